@@ -1,0 +1,75 @@
+#include "cheat_record.h"
+
+#include <cstdint>
+
+#include "numbers.h"
+
+namespace {
+
+constexpr std::string_view cheat_prefix = "<cheat desc=\"";
+
+// The window sits behind "<action>" and the 8 characters that follow it, and
+// holds a 6-digit address, "=" and a 2-digit value; whatever lies beyond it is
+// not read.
+constexpr std::size_t action_window_start = 16;
+constexpr std::size_t action_window_length = 9;
+
+}  // namespace
+
+std::string_view cheat_description(std::string_view line_text) {
+  const std::string_view rest = line_text.substr(cheat_prefix.size());
+  std::size_t end = rest.find("\">");
+  if (end == std::string_view::npos) {
+    end = rest.find('"');  // a self-closing cheat, or none at all: the whole rest
+  }
+  return rest.substr(0, end);
+}
+
+void start_cheat(ConversionState& state, std::string_view line_text) {
+  OutputFile& file = state.output_file;
+  if (!is_open(file)) {
+    return;
+  }
+  put_text(file, "[");
+  put_decimal(file, state.cheat_number);
+  put_text(file, "]\r\nName=");
+  put_text(file, cheat_description(line_text));
+  put_text(file, "\r\n0=Off\r\n");
+}
+
+void start_run_script(ConversionState& state) {
+  state.in_run_script = true;
+  state.first_pair_written = false;
+}
+
+// An action that does not give both numbers writes nothing: repeating an
+// earlier action's address or value would make a wrong cheat.
+void add_action(ConversionState& state, std::string_view line_text) {
+  if (!state.in_run_script || line_text.size() < action_window_start) {
+    return;
+  }
+  const std::string_view window = line_text.substr(action_window_start, action_window_length);
+  if (read_hex_pair(window, state.last_address, state.last_value) != 2) {
+    return;
+  }
+  OutputFile& file = state.output_file;
+  if (is_open(file)) {
+    put_text(file, state.first_pair_written ? "," : "1=On,");
+    put_hex(file, state.last_address);
+    put_text(file, ":");
+    put_hex(file, state.last_value);
+  }
+  state.first_pair_written = true;
+}
+
+void end_script(ConversionState& state) {
+  if (is_open(state.output_file)) {
+    put_text(state.output_file, "\r\n\r\n");
+  }
+  state.in_run_script = false;
+}
+
+// The count wraps like the 32-bit integer it is, rather than overflowing.
+void end_cheat(ConversionState& state) {
+  state.cheat_number = static_cast<std::int32_t>(static_cast<std::uint32_t>(state.cheat_number) + 1U);
+}

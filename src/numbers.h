@@ -1,0 +1,23 @@
+// Number formatting and the reading of an action's "address=value" window,
+// written out by hand because they run for every cheat line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+inline constexpr std::size_t max_decimal_length = 11;  // "-2147483648"
+inline constexpr std::size_t max_hex_length = 8;
+
+// Writes the digits into `into` and returns how many there are.
+std::size_t format_decimal(std::int32_t number, char* into);
+
+// Upper-case digits without leading zeros; zero is "0".
+std::size_t format_hex(std::uint32_t number, char* into);
+
+// Reads "<hex>=<hex>" the way formatted input reads "%X=%X": blanks before a
+// number are skipped, a number may carry a sign and "0x", only its last eight
+// digits count, and a minus sign gives the two's complement. The "=" must follow
+// the first number at once. Returns how many numbers were read (0, 1 or 2); a
+// number that was not read leaves its field unchanged.
+int read_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& second);

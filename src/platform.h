@@ -1,0 +1,41 @@
+// The one place that knows which system we run on: file handles, the path
+// separator, folder creation and the console. Everything above it sees plain
+// byte streams; every file is opened in binary mode, so the line-end rules
+// are applied by our own code and nothing is translated twice.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+#ifdef _WIN32
+inline constexpr char path_separator = '\\';
+#else
+inline constexpr char path_separator = '/';
+#endif
+
+inline constexpr int no_file = -1;
+
+// Returns no_file when the path cannot be opened or names a folder.
+int open_input(const char* path);
+
+// Bytes read, 0 at the end of the file, -1 on a read error.
+long read_file(int file, char* into, std::size_t capacity);
+
+// Creates the file or cuts an existing one to length zero.
+int create_output(const char* path);
+
+// False unless every byte reached the file.
+bool write_file(int file, const char* data, std::size_t size);
+
+bool close_file(int file);
+
+// The outcome is not reported: the folder may exist already.
+void make_directory(const char* path);
+
+// Console messages go to standard output in text mode, so that on Windows
+// each line feed reaches the console as CR LF.
+void print(std::string_view text);
+
+}  // namespace platform

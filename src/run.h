@@ -1,0 +1,36 @@
+// The entry of the converter: the command line, the one pass over the input
+// and the dispatch of each line to the section and cheat-record handlers.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "output_file.h"
+
+struct ConversionState {
+  OutputFile output_file;
+  std::int32_t cheat_number = 0;
+  bool in_run_script = false;
+  bool first_pair_written = false;
+  std::uint32_t last_address = 0;
+  std::uint32_t last_value = 0;
+};
+
+// The six line forms, in the order their prefixes are tested.
+enum class LineForm {
+  none,
+  section_separator,
+  cheat_start,
+  run_script_start,
+  action,
+  script_end,
+  cheat_end,
+};
+
+// The line text: the line without the spaces and tabs that begin it.
+std::string_view skip_blanks(std::string_view line);
+
+LineForm classify_line(std::string_view line_text);
+
+// Converts the file named by arguments[1]; returns the exit status.
+int run(int argument_count, char** arguments);

@@ -1,0 +1,96 @@
+#include "section.h"
+
+#include <cstring>
+
+#include "platform.h"
+
+namespace {
+
+constexpr std::string_view separator_prefix = "<cheat desc=\"-= ";
+constexpr std::string_view name_terminator = " =-\"/>";
+constexpr char output_folder[] = "Cheats";
+constexpr std::string_view output_extension = ".dat";
+constexpr std::string_view cannot_create_message =
+    "Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n";
+
+// A name that could reach outside the output folder, or that the file
+// system would cut short, is refused like a file that cannot be created.
+bool is_plain_file_name(std::string_view name) {
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+void form_output_path(std::string_view name, char* path) {
+  const std::size_t folder_length = sizeof output_folder - 1;
+  std::memcpy(path, output_folder, folder_length);
+  path[folder_length] = platform::path_separator;
+  char* name_start = path + folder_length + 1;
+  std::memcpy(name_start, name.data(), name.size());
+  std::memcpy(name_start + name.size(), output_extension.data(), output_extension.size());
+  name_start[name.size() + output_extension.size()] = '\0';
+}
+
+// The folder is made only after a failed create: a run whose first file can
+// be created never touches it.
+bool create_section_file(OutputFile& file, std::string_view name) {
+  form_output_path(name, file.path);
+  file.handle = platform::create_output(file.path);
+  if (file.handle == platform::no_file) {
+    platform::make_directory(output_folder);
+    file.handle = platform::create_output(file.path);
+  }
+  file.buffered = 0;
+  file.write_failed = false;
+  return file.handle != platform::no_file;
+}
+
+}  // namespace
+
+std::string_view section_name(std::string_view line_text) {
+  const std::string_view rest = line_text.substr(separator_prefix.size());
+  const std::size_t terminator = rest.find(name_terminator);
+  if (terminator != std::string_view::npos) {
+    return rest.substr(0, terminator);
+  }
+  // Without its terminator the name still ends at the closing quote, and
+  // loses the "=-" and the blank that would have closed it.
+  std::string_view name = rest.substr(0, rest.find('"'));
+  if (name.ends_with("=-")) {
+    name.remove_suffix(2);
+  }
+  if (name.ends_with(' ') || name.ends_with('\t')) {
+    name.remove_suffix(1);
+  }
+  return name;
+}
+
+bool start_section(ConversionState& state, std::string_view line_text) {
+  if (!close_output(state)) {
+    return false;
+  }
+  state.cheat_number = 0;
+  state.in_run_script = false;
+  state.first_pair_written = false;
+  const std::string_view name = section_name(line_text);
+  if (!is_plain_file_name(name) || !create_section_file(state.output_file, name)) {
+    platform::print(cannot_create_message);
+    return false;
+  }
+  return true;
+}
+
+bool close_output(ConversionState& state) {
+  OutputFile& file = state.output_file;
+  if (!is_open(file)) {
+    return true;
+  }
+  flush_output(file);
+  const bool closed = platform::close_file(file.handle);
+  file.handle = platform::no_file;
+  if (file.write_failed || !closed) {
+    platform::print("Error writing output cheat file ");
+    platform::print(file.path);
+    platform::print("\n");
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,110 @@
+#include "numbers.h"
+
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string decimal(std::int32_t number) {
+  char digits[max_decimal_length];
+  return {digits, format_decimal(number, digits)};
+}
+
+std::string hex(std::uint32_t number) {
+  char digits[max_hex_length];
+  return {digits, format_hex(number, digits)};
+}
+
+TEST(FormatDecimal, WritesSignedNumbersWithoutPadding) {
+  const struct {
+    std::int32_t number;
+    const char* text;
+  } cases[] = {
+      {0, "0"},         {7, "7"},           {10, "10"},           {99, "99"},
+      {100, "100"},     {101, "101"},       {1009, "1009"},       {123456789, "123456789"},
+      {-1, "-1"},       {-100, "-100"},     {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decimal(c.number), c.text) << c.number;
+  }
+}
+
+TEST(FormatHex, WritesUpperCaseDigitsWithoutLeadingZeros) {
+  const struct {
+    std::uint32_t number;
+    const char* text;
+  } cases[] = {
+      {0, "0"}, {5, "5"}, {0xA, "A"}, {0xFF, "FF"}, {0x100, "100"}, {0x1F0123, "1F0123"},
+      {0xABCDEF, "ABCDEF"}, {0x10000000, "10000000"}, {0xFFFFFFFF, "FFFFFFFF"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(hex(c.number), c.text) << c.number;
+  }
+}
+
+// Reading "%X=%X": how many numbers a window gives, and what they are.
+TEST(ReadHexPair, FollowsTheRulesOfFormattedInput) {
+  const struct {
+    const char* window;
+    int count;
+    std::uint32_t first;
+    std::uint32_t second;
+  } cases[] = {
+      {"1F0123=05", 2, 0x1F0123, 0x05},
+      {"F8F1=0A<", 2, 0xF8F1, 0x0A},
+      {"1F0123=01", 2, 0x1F0123, 0x01},  // a four-digit value cut by the window
+      {"ab=cd", 2, 0xAB, 0xCD},          // lower case
+      {"0=0", 2, 0, 0},
+      {" \t1=\r\n2", 2, 1, 2},           // blanks before either number
+      {"\v\f3= 4", 2, 3, 4},
+      {"1F=0x3", 2, 0x1F, 3},
+      {"0X1F=0Xa", 2, 0x1F, 0xA},
+      {"1F=-1", 2, 0x1F, 0xFFFFFFFF},
+      {"-2=+5", 2, 0xFFFFFFFE, 5},
+      {"123456789=1", 2, 0x23456789, 1},  // only the last eight digits count
+      {"1F=5</act", 2, 0x1F, 5},
+      {"1F =5", 1, 0x1F, 0},              // "=" must follow at once
+      {"1F", 1, 0x1F, 0},
+      {"1F=", 1, 0x1F, 0},
+      {"1F=x", 1, 0x1F, 0},
+      {"1F=-", 1, 0x1F, 0},               // a sign alone is no number
+      {"1F=0x", 1, 0x1F, 0},              // nor is "0x" alone
+      {"1F=0xG", 1, 0x1F, 0},
+      {"", 0, 0, 0},
+      {"=5", 0, 0, 0},
+      {"0x=5", 0, 0, 0},
+      {"+=5", 0, 0, 0},
+      {"- 5=1", 0, 0, 0},
+      {"G1=5", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    EXPECT_EQ(read_hex_pair(c.window, first, second), c.count) << c.window;
+    EXPECT_EQ(first, c.first) << c.window;
+    EXPECT_EQ(second, c.second) << c.window;
+  }
+}
+
+TEST(ReadHexPair, LeavesUnreadFieldsAsTheyWere) {
+  std::uint32_t first = 0x111;
+  std::uint32_t second = 0x222;
+  EXPECT_EQ(read_hex_pair("zz", first, second), 0);
+  EXPECT_EQ(first, 0x111U);
+  EXPECT_EQ(second, 0x222U);
+  EXPECT_EQ(read_hex_pair("5=", first, second), 1);
+  EXPECT_EQ(first, 5U);
+  EXPECT_EQ(second, 0x222U);
+}
+
+TEST(ReadHexPair, TreatsNulAsAnOrdinaryByte) {
+  std::uint32_t first = 0;
+  std::uint32_t second = 0;
+  EXPECT_EQ(read_hex_pair(std::string_view("\0" "1=2", 4), first, second), 0);
+  EXPECT_EQ(read_hex_pair(std::string_view("1=\0" "2", 4), first, second), 1);
+}
+
+}  // namespace

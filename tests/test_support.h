@@ -1,0 +1,45 @@
+// Helpers shared by the tests: private temporary folders, whole-file reading
+// and writing, and running the built converter as a user would.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A fresh folder of its own for each test, removed at the end.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void write_bytes(const std::filesystem::path& file, std::string_view bytes);
+std::string read_bytes(const std::filesystem::path& file);
+
+// Every file below `folder`, by its path relative to it (written with "/"),
+// with its content; folders appear as "name/" with an empty content.
+std::map<std::string, std::string> tree_of(const std::filesystem::path& folder);
+
+// Each LF written as CR LF: the line ends of a cheat file.
+std::string with_crlf(std::string_view text);
+
+struct ProgramResult {
+  int exit_status = -1;
+  std::string output;  // standard output
+  std::string errors;  // standard error
+};
+
+std::string converter_path();
+
+// Runs the built converter in `working_folder` with the given arguments
+// (the program's own name excluded), invoked by the name `invoked_as`.
+ProgramResult run_converter(const std::filesystem::path& working_folder, const std::vector<std::string>& arguments,
+                            const std::string& invoked_as = converter_path());
