@@ -38,7 +38,7 @@ struct Outcome {
 };
 
 [[noreturn]] void fail(const char* property) {
-  std::fprintf(stderr, "property broken: %s\n", property);
+  (void)std::fprintf(stderr, "property broken: %s\n", property);
   std::abort();
 }
 
@@ -61,15 +61,15 @@ const fs::path& workspace() {
     if (mkdtemp(pattern.data()) == nullptr) {
       fail("a private folder can be made");
     }
-    const fs::path work = fs::path(pattern) / "work";
+    fs::path work = fs::path(pattern) / "work";
     fs::create_directory(work);
     if (chdir(work.c_str()) != 0) {
       fail("the private folder can be entered");
     }
     // Plain storage: the handler runs after static objects are destroyed.
     static char root[4096];
-    std::snprintf(root, sizeof root, "%s", pattern.c_str());
-    std::atexit([] {
+    (void)std::snprintf(root, sizeof root, "%s", pattern.c_str());
+    (void)std::atexit([] {
       std::error_code ignored;
       fs::current_path(fs::temp_directory_path(), ignored);
       fs::remove_all(root, ignored);
@@ -81,12 +81,12 @@ const fs::path& workspace() {
 
 // Standard output goes to a file while the converter runs.
 std::string capture_output(int& status, int argument_count, char** arguments) {
-  std::fflush(stdout);
+  (void)std::fflush(stdout);
   const int saved = dup(1);
   const int capture = open("../fuzz-output", O_RDWR | O_CREAT | O_TRUNC, 0600);
   check(saved >= 0 && capture >= 0 && dup2(capture, 1) == 1, "standard output can be captured");
   status = run(argument_count, arguments);
-  std::fflush(stdout);
+  (void)std::fflush(stdout);
   dup2(saved, 1);
   close(saved);
   close(capture);

@@ -64,17 +64,17 @@ std::size_t format_decimal(std::int32_t number, char* into) {
     into[length++] = '-';
     magnitude = 0U - magnitude;
   }
-  char digits[max_decimal_length];
+  char digits[max_decimal_length] = {};
   std::size_t start = sizeof digits;
   while (magnitude >= 100) {
     const std::uint32_t pair = magnitude % 100;
     magnitude /= 100;
     start -= 2;
-    std::memcpy(digits + start, digit_pairs + 2 * pair, 2);
+    std::memcpy(digits + start, digit_pairs + std::size_t{2} * pair, 2);
   }
   if (magnitude >= 10) {
     start -= 2;
-    std::memcpy(digits + start, digit_pairs + 2 * magnitude, 2);
+    std::memcpy(digits + start, digit_pairs + std::size_t{2} * magnitude, 2);
   } else {
     digits[--start] = static_cast<char>('0' + magnitude);
   }

@@ -111,8 +111,10 @@ void make_directory(const char* path) {
 }
 
 void print(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+  // A console that cannot take the message cannot be told so either; the
+  // exit status still says what happened.
+  (void)std::fwrite(text.data(), 1, text.size(), stdout);
+  (void)std::fflush(stdout);
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "line_reader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +24,7 @@ long read_memory(void* source, char* into, std::size_t capacity) {
     return -1;
   }
   const std::size_t size = std::min({capacity, memory.chunk, memory.bytes.size() - memory.served});
-  std::memcpy(into, memory.bytes.data() + memory.served, size);
+  std::copy_n(memory.bytes.data() + memory.served, size, into);
   memory.served += size;
   return static_cast<long>(size);
 }

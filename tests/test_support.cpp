@@ -78,6 +78,7 @@ ProgramResult run_converter(const fs::path& working_folder, const std::vector<st
   std::vector<std::string> argument_texts{invoked_as};
   argument_texts.insert(argument_texts.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(argument_texts.size() + 1);
   for (std::string& text : argument_texts) {
     argv.push_back(text.data());
   }
