@@ -1,6 +1,7 @@
 #include "cheat_record.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "numbers.h"
 
@@ -25,16 +26,26 @@ std::string_view cheat_description(std::string_view line_text) {
   return rest.substr(0, end);
 }
 
+// Copies a text whose length the compiler knows, so that it needs no call.
+template <std::size_t size>
+char* put_literal(char* out, const char (&text)[size]) {
+  std::memcpy(out, text, size - 1);
+  return out + size - 1;
+}
+
 void start_cheat(ConversionState& state, std::string_view line_text) {
   OutputFile& file = state.output_file;
   if (!is_open(file)) {
     return;
   }
-  put_text(file, "[");
-  put_decimal(file, state.cheat_number);
-  put_text(file, "]\r\nName=");
-  put_text(file, cheat_description(line_text));
-  put_text(file, "\r\n0=Off\r\n");
+  const std::string_view description = cheat_description(line_text);
+  char* out = reserve_output(file, max_decimal_length + description.size() + 32);
+  *out++ = '[';
+  out += format_decimal(state.cheat_number, out);
+  out = put_literal(out, "]\r\nName=");
+  std::memcpy(out, description.data(), description.size());
+  out = put_literal(out + description.size(), "\r\n0=Off\r\n");
+  end_output(file, out);
 }
 
 void start_run_script(ConversionState& state) {
@@ -54,10 +65,12 @@ void add_action(ConversionState& state, std::string_view line_text) {
   }
   OutputFile& file = state.output_file;
   if (is_open(file)) {
-    put_text(file, state.first_pair_written ? "," : "1=On,");
-    put_hex(file, state.last_address);
-    put_text(file, ":");
-    put_hex(file, state.last_value);
+    char* out = reserve_output(file, 2 * max_hex_length + 8);
+    out = state.first_pair_written ? put_literal(out, ",") : put_literal(out, "1=On,");
+    out += format_hex(state.last_address, out);
+    *out++ = ':';
+    out += format_hex(state.last_value, out);
+    end_output(file, out);
   }
   state.first_pair_written = true;
 }

@@ -1,10 +1,39 @@
 #include "line_reader.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr char end_of_text = 0x1A;
+
+// Lines are short, so a call to memchr per line costs more than the search:
+// this looks at eight bytes at a time, inline.
+const char* find_line_feed(const char* text, std::size_t size) {
+  constexpr std::uint64_t ones = 0x0101010101010101ULL;
+  constexpr std::uint64_t highs = 0x8080808080808080ULL;
+  constexpr std::uint64_t line_feeds = ones * '\n';
+  std::size_t pos = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; pos + 8 <= size; pos += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text + pos, 8);
+      word ^= line_feeds;
+      // Exact for the lowest matching byte, which is the one wanted.
+      const std::uint64_t zero_bytes = (word - ones) & ~word & highs;
+      if (zero_bytes != 0) {
+        return text + pos + static_cast<std::size_t>(std::countr_zero(zero_bytes) / 8);
+      }
+    }
+  }
+  for (; pos < size; ++pos) {
+    if (text[pos] == '\n') {
+      return text + pos;
+    }
+  }
+  return nullptr;
+}
 
 // Moves what is left to the front of the block and reads behind it. Lines are
 // handed out as views into the block, so it moves only when the next line is
@@ -47,7 +76,7 @@ bool next_line(LineReader& reader, std::string_view& line) {
     const std::size_t available = reader.end - reader.start;
     // One byte past the longest line tells whether a CR there ends the line.
     const std::size_t scan = available < max_line_length + 1 ? available : max_line_length + 1;
-    const auto* line_feed = static_cast<const char*>(std::memchr(text, '\n', scan));
+    const char* line_feed = find_line_feed(text, scan);
     if (line_feed != nullptr) {
       const auto length = static_cast<std::size_t>(line_feed - text);
       const bool carriage_return = length > 0 && text[length - 1] == '\r';

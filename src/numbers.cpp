@@ -1,5 +1,7 @@
 #include "numbers.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -12,27 +14,34 @@ constexpr char digit_pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-int hex_digit_value(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
+// What each byte is to the reader of "%X": a digit's value, blank, or other.
+// A table, because this runs for every action line.
+constexpr unsigned char blank = 16;
+constexpr unsigned char other = 17;
+constexpr auto byte_classes = [] {
+  std::array<unsigned char, 256> classes{};
+  for (unsigned c = 0; c < 256; ++c) {
+    classes[c] = other;
   }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
+  for (unsigned c = 0; c < 10; ++c) {
+    classes['0' + c] = static_cast<unsigned char>(c);
   }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
+  for (unsigned c = 0; c < 6; ++c) {
+    classes['a' + c] = static_cast<unsigned char>(10 + c);
+    classes['A' + c] = static_cast<unsigned char>(10 + c);
   }
-  return -1;
-}
+  for (const char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+    classes[static_cast<unsigned char>(c)] = blank;
+  }
+  return classes;
+}();
 
-bool is_input_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+unsigned char byte_class(char c) { return byte_classes[static_cast<unsigned char>(c)]; }
 
 // Reads one number at `pos` and moves `pos` behind it. On failure `pos` is
 // left anywhere; the caller stops reading.
 bool read_hex(std::string_view text, std::size_t& pos, std::uint32_t& number) {
-  while (pos < text.size() && is_input_space(text[pos])) {
+  while (pos < text.size() && byte_class(text[pos]) == blank) {
     ++pos;
   }
   bool negative = false;
@@ -45,8 +54,8 @@ bool read_hex(std::string_view text, std::size_t& pos, std::uint32_t& number) {
   }
   const std::size_t digits_start = pos;
   std::uint32_t value = 0;
-  for (int digit = 0; pos < text.size() && (digit = hex_digit_value(text[pos])) >= 0; ++pos) {
-    value = (value << 4) | static_cast<std::uint32_t>(digit);
+  for (unsigned char digit = 0; pos < text.size() && (digit = byte_class(text[pos])) < blank; ++pos) {
+    value = (value << 4) | digit;
   }
   if (pos == digits_start) {
     return false;
@@ -83,10 +92,7 @@ std::size_t format_decimal(std::int32_t number, char* into) {
 }
 
 std::size_t format_hex(std::uint32_t number, char* into) {
-  std::size_t length = 1;
-  for (std::uint32_t rest = number >> 4; rest != 0; rest >>= 4) {
-    ++length;
-  }
+  const auto length = static_cast<std::size_t>((std::bit_width(number | 1U) + 3) / 4);
   for (std::size_t pos = length; pos > 0; --pos) {
     into[pos - 1] = hex_digits[number & 0xF];
     number >>= 4;

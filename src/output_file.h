@@ -40,6 +40,19 @@ inline void put_text(OutputFile& file, std::string_view text) {
   file.buffered += text.size();
 }
 
+// Room for `size` more bytes, for the writers of a record that build it in
+// place; end_output then takes what was written up to `end`.
+inline char* reserve_output(OutputFile& file, std::size_t size) {
+  if (sizeof file.buffer - file.buffered < size) {
+    flush_output(file);
+  }
+  return file.buffer + file.buffered;
+}
+
+inline void end_output(OutputFile& file, const char* end) {
+  file.buffered = static_cast<std::size_t>(end - file.buffer);
+}
+
 // Every line end in a cheat file is CR LF, on every platform.
 inline void put_line_end(OutputFile& file) { put_text(file, "\r\n"); }
 
