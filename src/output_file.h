@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -27,19 +26,6 @@ inline bool is_open(const OutputFile& file) { return file.handle != platform::no
 // Sends the buffer to the file; on failure drops it and sets write_failed.
 void flush_output(OutputFile& file);
 
-// Appends bytes unchanged; the caller writes line ends with put_line_end.
-inline void put_text(OutputFile& file, std::string_view text) {
-  if (text.size() > sizeof file.buffer - file.buffered) {
-    flush_output(file);
-    if (text.size() > sizeof file.buffer) {
-      file.write_failed |= !platform::write_file(file.handle, text.data(), text.size());
-      return;
-    }
-  }
-  std::memcpy(file.buffer + file.buffered, text.data(), text.size());
-  file.buffered += text.size();
-}
-
 // Room for `size` more bytes, for the writers of a record that build it in
 // place; end_output then takes what was written up to `end`.
 inline char* reserve_output(OutputFile& file, std::size_t size) {
@@ -53,8 +39,11 @@ inline void end_output(OutputFile& file, const char* end) {
   file.buffered = static_cast<std::size_t>(end - file.buffer);
 }
 
-// Every line end in a cheat file is CR LF, on every platform.
-inline void put_line_end(OutputFile& file) { put_text(file, "\r\n"); }
-
-void put_decimal(OutputFile& file, std::int32_t number);
-void put_hex(OutputFile& file, std::uint32_t number);
+// Appends bytes unchanged: every line end in a cheat file is written as
+// CR LF by the caller, on every platform. No record piece comes near the
+// buffer's size: a line holds at most 1023 characters.
+inline void put_text(OutputFile& file, std::string_view text) {
+  char* out = reserve_output(file, text.size());
+  std::memcpy(out, text.data(), text.size());
+  end_output(file, out + text.size());
+}

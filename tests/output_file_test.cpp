@@ -23,13 +23,12 @@ TEST(OutputFile, PiecesThatFillTheBufferToEveryLevelReachTheFileInOrder) {
     put_text(*file, piece);
     expected += piece;
     if (length % 97 == 0) {
-      put_line_end(*file);
-      put_hex(*file, static_cast<std::uint32_t>(length));
-      put_decimal(*file, -static_cast<std::int32_t>(length));
-      expected += "\r\n" + [&] {
-        char digits[16];
-        return std::string(digits, static_cast<std::size_t>(std::snprintf(digits, sizeof digits, "%zX", length)));
-      }() + "-" + std::to_string(length);
+      // Room made in place must not lose what is buffered.
+      char* out = reserve_output(*file, 1000);
+      out[0] = '[';
+      out[1] = ']';
+      end_output(*file, out + 2);
+      expected += "[]";
     }
   }
   flush_output(*file);
