@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+
 #ifdef _WIN32
 #include <direct.h>
 #include <io.h>
 #else
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -109,6 +110,37 @@ void make_directory(const char* path) {
   mkdir(path, 0777);
 #endif
 }
+
+#ifdef _WIN32
+bool is_device_name(std::string_view file_name) {
+  // The device is named by what stands before the first dot, blanks cut.
+  std::string_view base = file_name.substr(0, file_name.find('.'));
+  while (!base.empty() && base.back() == ' ') {
+    base.remove_suffix(1);
+  }
+  const auto same_letters = [](std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const char lower = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+      if (lower != b[i]) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (const std::string_view device : {"con", "prn", "aux", "nul", "conin$", "conout$"}) {
+    if (same_letters(base, device)) {
+      return true;
+    }
+  }
+  return base.size() == 4 && (same_letters(base.substr(0, 3), "com") || same_letters(base.substr(0, 3), "lpt")) &&
+         base[3] >= '1' && base[3] <= '9';
+}
+#else
+bool is_device_name(std::string_view) { return false; }
+#endif
 
 void print(std::string_view text) {
   // A console that cannot take the message cannot be told so either; the

@@ -12,7 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;
 
-constexpr char cannot_create[] = "Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n";
+const std::string cannot_create =
+    console_text("Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n");
 
 // A working folder "work" and an input "input.xml" beside it.
 class CommandLine : public testing::Test {
@@ -43,9 +44,9 @@ TEST_F(CommandLine, WithoutArgumentPrintsUsageWithTheInvokedName) {
   for (const std::string invoked_as : {"mess2pelagon", "/opt/tools/conv", "./m2p"}) {
     const ProgramResult result = run_converter(work(), {}, invoked_as);
     EXPECT_EQ(result.exit_status, 1);
-    EXPECT_EQ(result.output, "\nMESS XML cheats to Pelagon cheat converter\nUsage: " + invoked_as +
-                                 " [cheatfile.xml]\nNote: The converted files will be stored in a folder named "
-                                 "\"Cheats\" with the extension .dat\n");
+    EXPECT_EQ(result.output, console_text("\nMESS XML cheats to Pelagon cheat converter\nUsage: " + invoked_as +
+                                          " [cheatfile.xml]\nNote: The converted files will be stored in a folder "
+                                          "named \"Cheats\" with the extension .dat\n"));
     EXPECT_EQ(result.errors, "");
     EXPECT_TRUE(tree_of(work()).empty());
   }
@@ -63,17 +64,28 @@ TEST_F(CommandLine, ExtraArgumentsAreIgnored) {
 
 TEST_F(CommandLine, InputThatCannotBeOpenedIsNamedUnchanged) {
   fs::create_directory(root_path() / "a folder");
-  for (const std::string& path : std::vector<std::string>{"missing.xml", "*.xml", (root_path() / "a folder").string(),
+  for (const std::string& path : std::vector<std::string>{"missing.xml", (root_path() / "a folder").string(),
                                  ""}) {
     const ProgramResult result = convert_file(path);
     EXPECT_EQ(result.exit_status, 1) << path;
-    EXPECT_EQ(result.output, "Error opening input XML file " + path + "\n");
+    EXPECT_EQ(result.output, console_text("Error opening input XML file " + path + "\n"));
     EXPECT_EQ(result.errors, "");
     EXPECT_TRUE(tree_of(work()).empty()) << "no Cheats folder is made";
   }
 }
 
+TEST_F(CommandLine, WildcardInThePathIsNotExpanded) {
+  write_bytes(work() / "cheats.xml", two_sections);
+  const ProgramResult result = convert_file("*.xml");
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output, console_text("Error opening input XML file *.xml\n"));
+  EXPECT_EQ(tree_of(work()), (Files{{"cheats.xml", two_sections}}));
+}
+
 TEST_F(CommandLine, ReadErrorIsReportedNotTakenForTheEnd) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a file that opens but cannot be read: /proc/self/mem exists on Linux only";
+#endif
   // Reading a process's own memory at offset 0 fails: nothing is mapped there.
   const ProgramResult result = convert_file("/proc/self/mem");
   EXPECT_EQ(result.exit_status, 1);
@@ -132,16 +144,22 @@ TEST_F(CommandLine, SectionWhoseFileIsAFolderEndsTheRun) {
 }
 
 TEST_F(CommandLine, FullDiskIsAnErrorNotSuccess) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a full disk is made with a link to /dev/full, which Windows does not have";
+#endif
   fs::create_directory(work() / "Cheats");
   fs::create_symlink("/dev/full", work() / "Cheats/Second.dat");
   const ProgramResult result = convert(two_sections + "<cheat desc=\"-= Third =-\"/>\n");
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.output, "Error writing output cheat file Cheats/Second.dat\n");
+  EXPECT_EQ(result.output, console_text("Error writing output cheat file Cheats/Second.dat\n"));
   EXPECT_EQ(read_bytes(work() / "Cheats/First.dat"), first_file);
   EXPECT_FALSE(fs::exists(work() / "Cheats/Third.dat")) << "the run ends at the failed file";
 }
 
 TEST_F(CommandLine, FullDiskInTheMiddleOfALargeSectionEndsTheRunAtOnce) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a full disk is made with a link to /dev/full, which Windows does not have";
+#endif
   fs::create_directory(work() / "Cheats");
   fs::create_symlink("/dev/full", work() / "Cheats/First.dat");
   std::string input = "<cheat desc=\"-= First =-\"/>\n";
@@ -150,8 +168,40 @@ TEST_F(CommandLine, FullDiskInTheMiddleOfALargeSectionEndsTheRunAtOnce) {
   }
   const ProgramResult result = convert(input + "<cheat desc=\"-= Second =-\"/>\n");
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.output, "Error writing output cheat file Cheats/First.dat\n");
+  EXPECT_EQ(result.output, console_text("Error writing output cheat file Cheats/First.dat\n"));
   EXPECT_FALSE(fs::exists(work() / "Cheats/Second.dat"));
+}
+
+// On Windows the file system takes names that differ in letter case only for
+// the same file, so the later section replaces the earlier one there.
+TEST_F(CommandLine, NamesThatDifferInCaseOnly) {
+  const ProgramResult result =
+      convert("<cheat desc=\"-= Game =-\"/>\n<cheat desc=\"A\">\n<cheat desc=\"-= GAME =-\"/>\n<cheat desc=\"B\">\n");
+  EXPECT_EQ(result.exit_status, 0);
+#ifdef _WIN32
+  EXPECT_EQ(tree_of(work()), (Files{{"Cheats/", ""}, {"Cheats/Game.dat", "[0]\r\nName=B\r\n0=Off\r\n"}}));
+#else
+  EXPECT_EQ(tree_of(work()), (Files{{"Cheats/", ""},
+                                    {"Cheats/GAME.dat", "[0]\r\nName=B\r\n0=Off\r\n"},
+                                    {"Cheats/Game.dat", "[0]\r\nName=A\r\n0=Off\r\n"}}));
+#endif
+}
+
+// On Windows "NUL.dat" and its like are devices, not files: writing there
+// would lose the section, so such a name is refused.
+TEST_F(CommandLine, DeviceNamesOnWindows) {
+  for (const std::string name : {"NUL", "con", "Aux", "COM1", "lpt9", "nul.txt", "CON "}) {
+    fs::remove_all(work());
+    fs::create_directory(work());
+    const ProgramResult result = convert("<cheat desc=\"-= " + name + " =-\"/>\n<cheat desc=\"A\">\n");
+#ifdef _WIN32
+    EXPECT_EQ(result.exit_status, 1) << name;
+    EXPECT_EQ(result.output, cannot_create) << name;
+#else
+    EXPECT_EQ(result.exit_status, 0) << name;
+    EXPECT_EQ(tree_of(work()), (Files{{"Cheats/", ""}, {"Cheats/" + name + ".dat", first_file}})) << name;
+#endif
+  }
 }
 
 }  // namespace

@@ -31,6 +31,16 @@ std::map<std::string, std::string> tree_of(const std::filesystem::path& folder);
 // Each LF written as CR LF: the line ends of a cheat file.
 std::string with_crlf(std::string_view text);
 
+// A message as the console shows it: on Windows each LF reaches it as CR LF.
+std::string console_text(std::string_view text);
+
+// The separator of the output path: "Cheats/<name>.dat" or "Cheats\\<name>.dat".
+#ifdef _WIN32
+inline constexpr char path_separator = '\\';
+#else
+inline constexpr char path_separator = '/';
+#endif
+
 struct ProgramResult {
   int exit_status = -1;
   std::string output;  // standard output
