@@ -112,8 +112,11 @@ void make_directory(const char* path) {
 }
 
 #ifdef _WIN32
-bool is_device_name(std::string_view file_name) {
-  // The device is named by what stands before the first dot, blanks cut.
+bool is_special_file_name(std::string_view file_name) {
+  if (file_name.find(':') != std::string_view::npos) {
+    return true;
+  }
+  // A device is named by what stands before the first dot, blanks cut.
   std::string_view base = file_name.substr(0, file_name.find('.'));
   while (!base.empty() && base.back() == ' ') {
     base.remove_suffix(1);
@@ -139,7 +142,7 @@ bool is_device_name(std::string_view file_name) {
          base[3] >= '1' && base[3] <= '9';
 }
 #else
-bool is_device_name(std::string_view) { return false; }
+bool is_special_file_name(std::string_view) { return false; }
 #endif
 
 void print(std::string_view text) {

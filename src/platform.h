@@ -34,9 +34,10 @@ bool close_file(int file);
 // The outcome is not reported: the folder may exist already.
 void make_directory(const char* path);
 
-// True for a file name that the system takes for a device rather than a
-// file (on Windows "NUL.dat" or "com1.dat"); false on every other system.
-bool is_device_name(std::string_view file_name);
+// True for a file name that the system takes for something other than a file
+// of its own: on Windows a device ("NUL.dat", "com1.dat") or a stream of
+// another file ("a:b.dat"). Never on other systems.
+bool is_special_file_name(std::string_view file_name);
 
 // Console messages go to standard output in text mode, so that on Windows
 // each line feed reaches the console as CR LF.

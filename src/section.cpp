@@ -14,11 +14,11 @@ constexpr std::string_view cannot_create_message =
     "Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n";
 
 // A name that could reach outside the output folder, that the file system
-// would cut short, or that names a device is refused like a file that cannot
-// be created.
+// would cut short, or that it takes for a device or a stream is refused like
+// a file that cannot be created.
 bool is_plain_file_name(std::string_view name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
-         !platform::is_device_name(name);
+         !platform::is_special_file_name(name);
 }
 
 void form_output_path(std::string_view name, char* path) {

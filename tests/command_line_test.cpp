@@ -187,10 +187,11 @@ TEST_F(CommandLine, NamesThatDifferInCaseOnly) {
 #endif
 }
 
-// On Windows "NUL.dat" and its like are devices, not files: writing there
-// would lose the section, so such a name is refused.
-TEST_F(CommandLine, DeviceNamesOnWindows) {
-  for (const std::string name : {"NUL", "con", "Aux", "COM1", "lpt9", "nul.txt", "CON "}) {
+// On Windows "NUL.dat" and its like are devices, and "a:b.dat" is a stream
+// of the file "a": writing there would lose the section, so such a name is
+// refused.
+TEST_F(CommandLine, DeviceAndStreamNamesOnWindows) {
+  for (const std::string name : {"NUL", "con", "Aux", "COM1", "lpt9", "nul.txt", "CON ", "a:b"}) {
     fs::remove_all(work());
     fs::create_directory(work());
     const ProgramResult result = convert("<cheat desc=\"-= " + name + " =-\"/>\n<cheat desc=\"A\">\n");
