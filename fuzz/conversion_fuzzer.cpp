@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -48,13 +46,34 @@ void check(bool holds, const char* property) {
   }
 }
 
-std::string read_whole(const fs::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+// Bare system calls: the target runs the converter four times per input,
+// and file-system calls are most of its cost.
+std::string read_from(int file) {
+  std::string bytes;
+  char block[16384];
+  long got = 0;
+  for (off_t offset = 0; (got = pread(file, block, sizeof block, offset)) > 0; offset += got) {
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+  return bytes;
 }
 
-// A private folder per process: "work" is the working folder, and the
-// captured standard output lies beside it.
+std::string read_whole(const char* path) {
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  check(file >= 0, "a written file can be read back");
+  std::string bytes = read_from(file);
+  close(file);
+  return bytes;
+}
+
+void write_whole(const char* path, std::string_view bytes) {
+  const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  check(file >= 0 && write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && close(file) == 0,
+        "the input can be written");
+}
+
+// A private folder per process: "work" is the working folder, and standard
+// output goes for good to a file beside it, emptied before each run.
 const fs::path& workspace() {
   static const fs::path folder = [] {
     std::string pattern = (fs::temp_directory_path() / "mess2pelagon-fuzz-XXXXXX").string();
@@ -66,6 +85,9 @@ const fs::path& workspace() {
     if (chdir(work.c_str()) != 0) {
       fail("the private folder can be entered");
     }
+    const int capture = open("../output", O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    check(capture >= 0 && dup2(capture, 1) == 1, "standard output can be captured");
+    close(capture);
     // Plain storage: the handler runs after static objects are destroyed.
     static char root[4096];
     (void)std::snprintf(root, sizeof root, "%s", pattern.c_str());
@@ -79,28 +101,19 @@ const fs::path& workspace() {
   return folder;
 }
 
-// Standard output goes to a file while the converter runs.
 std::string capture_output(int& status, int argument_count, char** arguments) {
   (void)std::fflush(stdout);
-  const int saved = dup(1);
-  const int capture = open("../fuzz-output", O_RDWR | O_CREAT | O_TRUNC, 0600);
-  check(saved >= 0 && capture >= 0 && dup2(capture, 1) == 1, "standard output can be captured");
+  check(ftruncate(1, 0) == 0 && lseek(1, 0, SEEK_SET) == 0, "the captured output can be emptied");
   status = run(argument_count, arguments);
   (void)std::fflush(stdout);
-  dup2(saved, 1);
-  close(saved);
-  close(capture);
-  return read_whole("../fuzz-output");
+  return read_from(1);
 }
 
 Outcome convert(std::string_view input) {
   const fs::path& folder = workspace();
   std::error_code ignored;
   fs::remove_all(folder / "Cheats", ignored);
-  {
-    std::ofstream stream(folder / input_name, std::ios::binary | std::ios::trunc);
-    stream.write(input.data(), static_cast<std::streamsize>(input.size()));
-  }
+  write_whole(input_name, input);
   char program[] = "mess2pelagon";
   char path[] = "input.xml";
   char* arguments[] = {program, path, nullptr};
@@ -112,11 +125,11 @@ Outcome convert(std::string_view input) {
     check(name == input_name || (name == "Cheats" && entry.is_directory() && !entry.is_symlink()),
           "nothing is created outside Cheats");
   }
-  check(read_whole(folder / input_name) == input, "the input is left unchanged");
+  check(read_whole(input_name) == input, "the input is left unchanged");
   if (fs::exists(folder / "Cheats")) {
     for (const auto& entry : fs::directory_iterator(folder / "Cheats")) {
       check(entry.is_regular_file() && !entry.is_symlink(), "Cheats holds plain files only");
-      outcome.files[entry.path().filename().string()] = read_whole(entry.path());
+      outcome.files[entry.path().filename().string()] = read_whole(entry.path().c_str());
     }
   }
 

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
       ++replayed;
     }
   }
-  std::printf("replayed %d inputs\n", replayed);
+  // Standard output belongs to the converter under test.
+  (void)std::fprintf(stderr, "replayed %d inputs\n", replayed);
   return replayed > 0 ? 0 : 1;
 }
