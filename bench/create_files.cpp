@@ -5,7 +5,6 @@
 //
 // prints "wall_s cpu_s user_s system_s" (medians) of the create-write-close
 // loop alone; reading the source and removing the target are not timed.
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,17 +19,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace {
-
-double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-}  // namespace
+#include "timing.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {

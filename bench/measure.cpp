@@ -18,17 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-}  // namespace
+#include "timing.h"
 
 int main(int argc, char** argv) {
   if (argc < 6 || std::string(argv[4]) != "--") {
