@@ -1,5 +1,6 @@
 #include "output_file.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -9,32 +10,48 @@
 
 namespace {
 
-// Pieces of every length from 1 to 1100 bytes fill the buffer to every
-// possible level before it is flushed; the file must hold them all, in order.
-TEST(OutputFile, PiecesThatFillTheBufferToEveryLevelReachTheFileInOrder) {
+// Bytes right behind the buffer: a write past its end shows here even
+// without a sanitizer.
+struct GuardedOutput {
+  OutputFile file;
+  char guard[16];
+};
+
+// Each piece goes into a buffer filled so that it fits with one byte to spare,
+// exactly, or misses by one byte; the file must hold every byte, in order, and
+// nothing may be written past the buffer.
+TEST(OutputFile, PiecesAtTheEndOfTheBufferReachTheFileWhole) {
   const TempFolder folder;
   const std::string path = (folder.path() / "out.dat").string();
-  auto file = std::make_unique<OutputFile>();
-  file->handle = platform::create_output(path.c_str());
-  ASSERT_NE(file->handle, platform::no_file);
+  auto output = std::make_unique<GuardedOutput>();
+  std::memset(output->guard, 'G', sizeof output->guard);
+  OutputFile& file = output->file;
+  file.handle = platform::create_output(path.c_str());
+  ASSERT_NE(file.handle, platform::no_file);
   std::string expected;
-  for (std::size_t length = 1; length <= 1100; ++length) {
-    const std::string piece(length, static_cast<char>('a' + length % 26));
-    put_text(*file, piece);
-    expected += piece;
-    if (length % 97 == 0) {
-      // Room made in place must not lose what is buffered.
-      char* out = reserve_output(*file, 1000);
-      out[0] = '[';
-      out[1] = ']';
-      end_output(*file, out + 2);
-      expected += "[]";
+  char filler = 'a';
+  for (const std::size_t length : {1, 2, 3, 7, 64, 1023, 1100}) {
+    for (const std::size_t free_space : {length + 1, length, length - 1}) {
+      flush_output(file);
+      const std::string fill(sizeof file.buffer - free_space, filler);
+      const std::string piece(length, static_cast<char>(filler + 1));
+      put_text(file, fill);
+      ASSERT_EQ(file.buffered, fill.size());
+      put_text(file, piece);
+      expected += fill + piece;
+      filler = filler == 'x' ? 'a' : static_cast<char>(filler + 2);
     }
   }
-  flush_output(*file);
-  EXPECT_FALSE(file->write_failed);
-  ASSERT_TRUE(platform::close_file(file->handle));
+  // Room made in place keeps what is buffered.
+  char* out = reserve_output(file, 3);
+  std::memcpy(out, "[0]", 3);
+  end_output(file, out + 3);
+  expected += "[0]";
+  flush_output(file);
+  EXPECT_FALSE(file.write_failed);
+  ASSERT_TRUE(platform::close_file(file.handle));
   EXPECT_EQ(read_bytes(path), expected);
+  EXPECT_EQ(std::string(output->guard, sizeof output->guard), std::string(sizeof output->guard, 'G'));
 }
 
 }  // namespace
