@@ -1,5 +1,6 @@
 #include "output_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -44,7 +45,7 @@ TEST(OutputFile, PiecesAtTheEndOfTheBufferReachTheFileWhole) {
   }
   // Room made in place keeps what is buffered.
   char* out = reserve_output(file, 3);
-  std::memcpy(out, "[0]", 3);
+  std::copy_n("[0]", 3, out);
   end_output(file, out + 3);
   expected += "[0]";
   flush_output(file);
