@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,7 @@ TEST(OutputFile, PiecesAtTheEndOfTheBufferReachTheFileWhole) {
   ASSERT_NE(file.handle, platform::no_file);
   std::string expected;
   char filler = 'a';
-  for (const std::size_t length : {1, 2, 3, 7, 64, 1023, 1100}) {
+  for (const std::size_t length : std::initializer_list<std::size_t>{1, 2, 3, 7, 64, 1023, 1100}) {
     for (const std::size_t free_space : {length + 1, length, length - 1}) {
       flush_output(file);
       const std::string fill(sizeof file.buffer - free_space, filler);
