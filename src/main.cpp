@@ -1,5 +1,11 @@
 #include "run.h"
 
+#ifdef _WIN32
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
 #ifdef __MINGW32__
 // The input path is used as given: the runtime must not expand wildcards in it.
 extern "C" {
@@ -7,4 +13,17 @@ int _dowildcard = 0;
 }
 #endif
 
+// The wide entry: the narrow one would receive each argument through the
+// ANSI code page, with look-alikes for the characters it lacks.
+int wmain(int argument_count, wchar_t** wide_arguments) {
+  std::vector<std::string> texts = platform::arguments_from_utf16(argument_count, wide_arguments);
+  std::vector<char*> arguments;
+  for (std::string& text : texts) {
+    arguments.push_back(text.data());
+  }
+  arguments.push_back(nullptr);
+  return run(argument_count, arguments.data());
+}
+#else
 int main(int argc, char** argv) { return run(argc, argv); }
+#endif

@@ -9,6 +9,15 @@
 #ifdef _WIN32
 #include <direct.h>
 #include <io.h>
+#include <string>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include "platform_text.h"
 #else
 #include <unistd.h>
 #endif
@@ -24,6 +33,18 @@ constexpr int output_mode = _S_IREAD | _S_IWRITE;
 constexpr unsigned max_chunk = 1U << 30;  // _read and _write take an unsigned count
 
 int sys_open(const char* path, int flags, int mode) { return _open(path, flags, mode); }
+// The input path arrives as WTF-8 (see platform_text.h) and is opened by its
+// UTF-16 name: the ANSI call would take a look-alike for a character that
+// the code page lacks.
+int open_by_wide_name(const char* path, int flags) {
+  const std::optional<std::u16string> wide = utf16_from_wtf8(path);
+  return wide ? _wopen(reinterpret_cast<const wchar_t*>(wide->c_str()), flags) : -1;
+}
+// A device or a pipe under a name that passed every check still gets no
+// records: only a file on disk is an output.
+bool is_disk_file(int file) {
+  return GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(file))) == FILE_TYPE_DISK;
+}
 long sys_read(int file, char* into, std::size_t size) {
   return _read(file, into, static_cast<unsigned>(size));
 }
@@ -51,6 +72,8 @@ int sys_open(const char* path, int flags, int mode) {
 long sys_read(int file, char* into, std::size_t size) { return read(file, into, size); }
 long sys_write(int file, const char* data, std::size_t size) { return write(file, data, size); }
 int sys_close(int file) { return close(file); }
+int open_by_wide_name(const char* path, int flags) { return sys_open(path, flags, 0); }
+bool is_disk_file(int) { return true; }
 bool is_folder(int file) {
   struct stat status {};
   return fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
@@ -62,7 +85,7 @@ std::size_t chunk(std::size_t size) { return size < max_chunk ? size : max_chunk
 }  // namespace
 
 int open_input(const char* path) {
-  const int file = sys_open(path, input_flags, 0);
+  const int file = open_by_wide_name(path, input_flags);
   if (file < 0) {
     return no_file;
   }
@@ -83,7 +106,14 @@ long read_file(int file, char* into, std::size_t capacity) {
 
 int create_output(const char* path) {
   const int file = sys_open(path, output_flags, output_mode);
-  return file < 0 ? no_file : file;
+  if (file < 0) {
+    return no_file;
+  }
+  if (!is_disk_file(file)) {
+    sys_close(file);
+    return no_file;
+  }
+  return file;
 }
 
 bool write_file(int file, const char* data, std::size_t size) {
@@ -112,37 +142,91 @@ void make_directory(const char* path) {
 }
 
 #ifdef _WIN32
+namespace {
+
+std::wstring from_code_page(unsigned code_page, std::string_view text) {
+  const int size = static_cast<int>(text.size());
+  const int wide_size = MultiByteToWideChar(code_page, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(wide_size), L'\0');
+  MultiByteToWideChar(code_page, 0, text.data(), size, wide.data(), wide_size);
+  return wide;
+}
+
+bool same_letters(std::wstring_view name, std::wstring_view lower_case) {
+  if (name.size() != lower_case.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const wchar_t c = name[i];
+    if ((c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c) != lower_case[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Windows numbers its ports with the digits and with the superscripts 1 to 3.
+bool is_port_number(wchar_t c) { return (c >= L'0' && c <= L'9') || c == L'\u00B9' || c == L'\u00B2' || c == L'\u00B3'; }
+
+}  // namespace
+
 bool is_special_file_name(std::string_view file_name) {
-  if (file_name.find(':') != std::string_view::npos) {
+  // The bytes reach the file system through the ANSI code page: judge the
+  // name Windows will read, not the bytes.
+  const std::wstring name = from_code_page(CP_ACP, file_name);
+  if (name.find_first_of(L":/\\") != std::wstring::npos) {
     return true;
   }
   // A device is named by what stands before the first dot, blanks cut.
-  std::string_view base = file_name.substr(0, file_name.find('.'));
-  while (!base.empty() && base.back() == ' ') {
+  std::wstring_view base = std::wstring_view(name).substr(0, name.find(L'.'));
+  while (!base.empty() && base.back() == L' ') {
     base.remove_suffix(1);
   }
-  const auto same_letters = [](std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-      return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      const char lower = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-      if (lower != b[i]) {
-        return false;
-      }
-    }
-    return true;
-  };
-  for (const std::string_view device : {"con", "prn", "aux", "nul", "conin$", "conout$"}) {
+  for (const std::wstring_view device : {L"con", L"prn", L"aux", L"nul", L"conin$", L"conout$"}) {
     if (same_letters(base, device)) {
       return true;
     }
   }
-  return base.size() == 4 && (same_letters(base.substr(0, 3), "com") || same_letters(base.substr(0, 3), "lpt")) &&
-         base[3] >= '1' && base[3] <= '9';
+  return base.size() == 4 && (same_letters(base.substr(0, 3), L"com") || same_letters(base.substr(0, 3), L"lpt")) &&
+         is_port_number(base[3]);
+}
+
+void print_argument(std::string_view text) {
+  const std::optional<std::u16string> utf16 = utf16_from_wtf8(text);
+  if (!utf16) {
+    print(text);
+    return;
+  }
+  const std::wstring_view wide(reinterpret_cast<const wchar_t*>(utf16->data()), utf16->size());
+  (void)std::fflush(stdout);
+  const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  DWORD written = 0;
+  if (GetConsoleMode(console, &mode) && WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr)) {
+    return;
+  }
+  // A file or a pipe gets the ANSI code page, as a console program's output
+  // always has; a character the code page lacks shows as "?", never as a
+  // look-alike.
+  const unsigned code_page = GetACP();
+  const DWORD flags = code_page == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const int size = static_cast<int>(wide.size());
+  const int narrow_size = WideCharToMultiByte(code_page, flags, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(narrow_size), '\0');
+  WideCharToMultiByte(code_page, flags, wide.data(), size, narrow.data(), narrow_size, nullptr, nullptr);
+  print(narrow);
+}
+
+std::vector<std::string> arguments_from_utf16(int argument_count, wchar_t** arguments) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < argument_count; ++i) {
+    texts.push_back(wtf8_from_utf16(reinterpret_cast<const char16_t*>(arguments[i])));
+  }
+  return texts;
 }
 #else
 bool is_special_file_name(std::string_view) { return false; }
+void print_argument(std::string_view text) { print(text); }
 #endif
 
 void print(std::string_view text) {

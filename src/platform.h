@@ -6,6 +6,10 @@
 
 #include <cstddef>
 #include <string_view>
+#ifdef _WIN32
+#include <string>
+#include <vector>
+#endif
 
 namespace platform {
 
@@ -17,13 +21,15 @@ inline constexpr char path_separator = '/';
 
 inline constexpr int no_file = -1;
 
-// Returns no_file when the path cannot be opened or names a folder.
+// Returns no_file when the path cannot be opened or names a folder. On
+// Windows the path is WTF-8 (see platform_text.h), opened by its UTF-16 name.
 int open_input(const char* path);
 
 // Bytes read, 0 at the end of the file, -1 on a read error.
 long read_file(int file, char* into, std::size_t capacity);
 
-// Creates the file or cuts an existing one to length zero.
+// Creates the file or cuts an existing one to length zero; no_file for
+// anything that is not a file on disk (on Windows, a device).
 int create_output(const char* path);
 
 // False unless every byte reached the file.
@@ -42,5 +48,16 @@ bool is_special_file_name(std::string_view file_name);
 // Console messages go to standard output in text mode, so that on Windows
 // each line feed reaches the console as CR LF.
 void print(std::string_view text);
+
+// Prints a command-line argument (the input path, the program's name) as well
+// as the console can show it. On Windows the argument is WTF-8: a console
+// shows it whole; a file or pipe gets the ANSI code page, "?" for what it
+// lacks. Elsewhere the bytes go out unchanged.
+void print_argument(std::string_view text);
+
+#ifdef _WIN32
+// The UTF-16 command line of wmain, as WTF-8 for the run.
+std::vector<std::string> arguments_from_utf16(int argument_count, wchar_t** arguments);
+#endif
 
 }  // namespace platform

@@ -28,7 +28,7 @@ constexpr Prefix prefixes[] = {
 
 void print_with_argument(std::string_view before, const char* argument, std::string_view after) {
   platform::print(before);
-  platform::print(argument);
+  platform::print_argument(argument);
   platform::print(after);
 }
 

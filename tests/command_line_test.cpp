@@ -3,9 +3,18 @@
 #include <map>
 #include <string>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -190,8 +199,14 @@ TEST_F(CommandLine, NamesThatDifferInCaseOnly) {
 // On Windows "NUL.dat" and its like are devices, and "a:b.dat" is a stream
 // of the file "a": writing there would lose the section, so such a name is
 // refused.
+// The superscript digits are written in the code page 1252, as Windows reads
+// section names here.
 TEST_F(CommandLine, DeviceAndStreamNamesOnWindows) {
-  for (const std::string name : {"NUL", "con", "Aux", "COM1", "lpt9", "nul.txt", "CON ", "a:b"}) {
+#ifdef _WIN32
+  ASSERT_EQ(GetACP(), 1252U) << "the superscripts below are written for the code page 1252";
+#endif
+  for (const std::string name : {"NUL", "con", "Aux", "COM1", "lpt9", "nul.txt", "CON ", "a:b", "COM\xB2", "com\xB9",
+                                 "LPT\xB3.txt", "COM0"}) {
     fs::remove_all(work());
     fs::create_directory(work());
     const ProgramResult result = convert("<cheat desc=\"-= " + name + " =-\"/>\n<cheat desc=\"A\">\n");
@@ -203,6 +218,85 @@ TEST_F(CommandLine, DeviceAndStreamNamesOnWindows) {
     EXPECT_EQ(tree_of(work()), (Files{{"Cheats/", ""}, {"Cheats/" + name + ".dat", first_file}})) << name;
 #endif
   }
+}
+
+// Names from scripts that the usual Western code page lacks: on Windows they
+// reach the program only through its UTF-16 command line.
+const std::string foreign_names[] = {"\u03A9\u03BC\u03AD\u03B3\u03B1.xml",        // Greek
+                                     "\u0141\u00F3d\u017A-\u017C\u00F3\u0142w.xml",  // Polish
+                                     "\U0001F3AE games.xml"};                       // an emoji and a blank
+
+TEST_F(CommandLine, InputNamedOutsideTheCodePageIsConverted) {
+  for (const std::string& name : foreign_names) {
+    const fs::path input_file = root_path() / utf8_path(name);
+    write_bytes(input_file, two_sections);
+    for (const std::string& path : {utf8_text(input_file), "../" + name}) {
+      fs::remove_all(work() / "Cheats");
+      const ProgramResult result = convert_file(path);
+      EXPECT_EQ(result.exit_status, 0) << path;
+      EXPECT_EQ(result.output, "") << path;
+      EXPECT_EQ(tree_of(work()), (Files{{"Cheats/", ""},
+                                        {"Cheats/First.dat", first_file},
+                                        {"Cheats/Second.dat", "[0]\r\nName=B\r\n0=Off\r\n"}}))
+          << path;
+    }
+  }
+}
+
+// Best-fit mapping would turn the name asked for into one of these.
+TEST_F(CommandLine, LookAlikesBesideTheInputAreNeverConverted) {
+  const std::string named = "\u03A9mega-\u0141\u00F3d\u017A.xml";
+  write_bytes(work() / utf8_path(named), "<cheat desc=\"-= Named =-\"/>\n");
+  for (const std::string look_alike : {"Omega-L\u00F3dz.xml", "Omega-Lodz.xml"}) {
+    write_bytes(work() / utf8_path(look_alike), "<cheat desc=\"-= Look-alike =-\"/>\n");
+  }
+  const ProgramResult result = convert_file(named);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_TRUE(fs::exists(work() / "Cheats/Named.dat"));
+  EXPECT_FALSE(fs::exists(work() / "Cheats/Look-alike.dat"));
+}
+
+// The path is shown as well as the output can show it: whole on Linux, in
+// the ANSI code page on Windows, with "?" for what the code page lacks and
+// never a look-alike.
+TEST_F(CommandLine, MissingInputNamedOutsideTheCodePageKeepsTheMessageForm) {
+  const std::string missing = "\u03A9missing-\u0141\u00F3d\u017A.xml";
+  const ProgramResult result = convert_file(missing);
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_TRUE(tree_of(work()).empty());
+#ifdef _WIN32
+  if (GetACP() != 1252) {
+    GTEST_SKIP() << "the expected text is written for the code page 1252";
+  }
+  EXPECT_EQ(result.output, "Error opening input XML file ?missing-?\xF3" "d?.xml\r\n");
+#else
+  EXPECT_EQ(result.output, "Error opening input XML file " + missing + "\n");
+#endif
+}
+
+// A FIFO without a writer (a pipe on Windows) keeps the converter waiting
+// for its input for ever: the harness must end it, and say so.
+TEST_F(CommandLine, HarnessEndsAConverterThatHangs) {
+#ifdef _WIN32
+  const std::string pipe_name = "\\\\.\\pipe\\mess2pelagon-test-" + std::to_string(GetCurrentProcessId());
+  const HANDLE pipe = CreateNamedPipeA(pipe_name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  const std::string input_path = pipe_name;
+#else
+  const std::string input_path = (root_path() / "fifo").string();
+  ASSERT_EQ(mkfifo(input_path.c_str(), 0600), 0);
+#endif
+  ProgramResult result;
+  EXPECT_NONFATAL_FAILURE(result = run_converter(work(), {input_path}, converter_path(), std::chrono::seconds(2)),
+                          "ran past 2000 ms and was ended");
+  EXPECT_EQ(result.exit_status, -1);
+  EXPECT_FALSE(process_is_running(result.process_id));
+#ifdef _WIN32
+  CloseHandle(pipe);
+#else
+  // Nobody reads the FIFO any more: the converter is gone.
+  EXPECT_LT(open(input_path.c_str(), O_WRONLY | O_NONBLOCK), 0);
+#endif
 }
 
 }  // namespace

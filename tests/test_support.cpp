@@ -1,15 +1,22 @@
 #include "test_support.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
+
+#include <gtest/gtest.h>
 
 #ifdef _WIN32
 #include <random>
 
 #include <windows.h>
 #else
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +81,23 @@ std::map<std::string, std::string> tree_of(const fs::path& folder) {
   return tree;
 }
 
+fs::path utf8_path(std::string_view utf8) {
+  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+std::string utf8_text(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
+
+namespace {
+
+void report_time_limit(std::chrono::milliseconds time_limit) {
+  ADD_FAILURE() << "the converter ran past " << time_limit.count() << " ms and was ended";
+}
+
+}  // namespace
+
 std::string with_crlf(std::string_view text) {
   std::string converted;
   for (const char c : text) {
@@ -104,23 +128,24 @@ std::string converter_path() {
 namespace {
 
 // Quoted so that the program's start-up code splits it back into `argument`.
-std::string quoted(const std::string& argument) {
-  if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) {
+std::wstring quoted(const std::string& utf8_argument) {
+  const std::wstring argument = utf8_path(utf8_argument).wstring();
+  if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos) {
     return argument;
   }
-  std::string text = "\"";
+  std::wstring text = L"\"";
   std::size_t backslashes = 0;
-  for (const char c : argument) {
-    if (c == '\\') {
+  for (const wchar_t c : argument) {
+    if (c == L'\\') {
       ++backslashes;
       continue;
     }
-    text.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    text.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
     backslashes = 0;
     text += c;
   }
-  text.append(2 * backslashes, '\\');
-  return text + "\"";
+  text.append(2 * backslashes, L'\\');
+  return text + L"\"";
 }
 
 HANDLE inheritable_file(const fs::path& path, DWORD access, DWORD disposition) {
@@ -132,36 +157,43 @@ HANDLE inheritable_file(const fs::path& path, DWORD access, DWORD disposition) {
 }  // namespace
 
 ProgramResult run_converter(const fs::path& working_folder, const std::vector<std::string>& arguments,
-                            const std::string& invoked_as) {
+                            const std::string& invoked_as, std::chrono::milliseconds time_limit) {
   const TempFolder capture;
   const fs::path output_file = capture.path() / "stdout";
   const fs::path errors_file = capture.path() / "stderr";
-  std::string command_line = quoted(invoked_as);
+  std::wstring command_line = quoted(invoked_as);
   for (const std::string& argument : arguments) {
-    command_line += " " + quoted(argument);
+    command_line += L" " + quoted(argument);
   }
   ProgramResult result;
   {
     const HANDLE input = inheritable_file("NUL", GENERIC_READ, OPEN_EXISTING);
     const HANDLE output = inheritable_file(output_file, GENERIC_WRITE, CREATE_ALWAYS);
     const HANDLE errors = inheritable_file(errors_file, GENERIC_WRITE, CREATE_ALWAYS);
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = input;
     startup.hStdOutput = output;
     startup.hStdError = errors;
     PROCESS_INFORMATION process{};
-    const std::string program = converter_path();
-    const std::string folder = working_folder.string();
-    if (!CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+    const std::wstring program = utf8_path(converter_path()).wstring();
+    const std::wstring folder = working_folder.wstring();
+    if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
                         &startup, &process)) {
-      throw std::runtime_error("cannot start " + program);
+      throw std::runtime_error("cannot start " + converter_path());
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
+    result.process_id = static_cast<long>(process.dwProcessId);
+    const bool ended_in_time =
+        WaitForSingleObject(process.hProcess, static_cast<DWORD>(time_limit.count())) != WAIT_TIMEOUT;
+    if (!ended_in_time) {
+      TerminateProcess(process.hProcess, 1);
+      WaitForSingleObject(process.hProcess, INFINITE);
+      report_time_limit(time_limit);
+    }
     DWORD exit_code = 0;
     GetExitCodeProcess(process.hProcess, &exit_code);
-    result.exit_status = static_cast<int>(exit_code);
+    result.exit_status = ended_in_time ? static_cast<int>(exit_code) : -1;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     CloseHandle(input);
@@ -173,12 +205,22 @@ ProgramResult run_converter(const fs::path& working_folder, const std::vector<st
   return result;
 }
 
+bool process_is_running(long process_id) {
+  const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(process_id));
+  if (process == nullptr) {
+    return false;
+  }
+  const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return running;
+}
+
 #else
 
 std::string converter_path() { return MESS2PELAGON_PATH; }
 
 ProgramResult run_converter(const fs::path& working_folder, const std::vector<std::string>& arguments,
-                            const std::string& invoked_as) {
+                            const std::string& invoked_as, std::chrono::milliseconds time_limit) {
   // The captured streams sit beside the working folder, not in it.
   const TempFolder capture;
   const fs::path output_file = capture.path() / "stdout";
@@ -206,14 +248,37 @@ ProgramResult run_converter(const fs::path& working_folder, const std::vector<st
     execv(MESS2PELAGON_PATH, argv.data());
     _exit(127);
   }
+  // Polled, so that a hang ends here; most runs end within the first waits.
+  const auto deadline = std::chrono::steady_clock::now() + time_limit;
+  auto pause = std::chrono::microseconds(200);
   int wait_status = 0;
-  while (waitpid(child, &wait_status, 0) < 0) {
+  pid_t ended = 0;
+  for (;;) {
+    ended = waitpid(child, &wait_status, WNOHANG);
+    if (ended < 0 && errno != EINTR) {
+      throw std::runtime_error("cannot wait for the converter");
+    }
+    if (ended > 0 || std::chrono::steady_clock::now() >= deadline) {
+      break;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::microseconds(20000));
   }
   ProgramResult result;
-  result.exit_status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  result.process_id = child;
+  if (ended > 0) {
+    result.exit_status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  } else {
+    kill(child, SIGKILL);
+    while (waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
+    }
+    report_time_limit(time_limit);
+  }
   result.output = read_bytes(output_file);
   result.errors = read_bytes(errors_file);
   return result;
 }
+
+bool process_is_running(long process_id) { return kill(static_cast<pid_t>(process_id), 0) == 0; }
 
 #endif

@@ -2,6 +2,7 @@
 // and writing, and running the built converter as a user would.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -41,15 +42,29 @@ inline constexpr char path_separator = '\\';
 inline constexpr char path_separator = '/';
 #endif
 
+// A path from UTF-8 bytes, and back: on Windows a path's narrow string is
+// in the ANSI code page, which cannot hold every name a test uses.
+std::filesystem::path utf8_path(std::string_view utf8);
+std::string utf8_text(const std::filesystem::path& path);
+
 struct ProgramResult {
   int exit_status = -1;
   std::string output;  // standard output
   std::string errors;  // standard error
+  long process_id = 0;
 };
 
 std::string converter_path();
 
-// Runs the built converter in `working_folder` with the given arguments
-// (the program's own name excluded), invoked by the name `invoked_as`.
+// Longer than any test needs, shorter than CTest's own limit: CTest would end
+// the test but leave the converter running.
+inline constexpr std::chrono::seconds converter_time_limit{120};
+
+// Runs the built converter in `working_folder` with the given arguments (the
+// program's own name excluded, all UTF-8), invoked by the name `invoked_as`.
+// A converter that runs past `time_limit` is ended and the test fails.
 ProgramResult run_converter(const std::filesystem::path& working_folder, const std::vector<std::string>& arguments,
-                            const std::string& invoked_as = converter_path());
+                            const std::string& invoked_as = converter_path(),
+                            std::chrono::milliseconds time_limit = converter_time_limit);
+
+bool process_is_running(long process_id);
