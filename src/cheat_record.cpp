@@ -7,13 +7,11 @@
 
 namespace {
 
-constexpr std::string_view cheat_prefix = "<cheat desc=\"";
-
 // The window sits behind "<action>" and the 8 characters that follow it, and
 // holds a 6-digit address, "=" and a 2-digit value; whatever lies beyond it is
 // not read.
-constexpr std::size_t action_window_start = 16;
-constexpr std::size_t action_window_length = 9;
+constexpr std::size_t action_window_start = action_prefix.size() + 8;
+constexpr std::size_t action_window_length = action_window_size;
 
 }  // namespace
 

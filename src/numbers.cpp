@@ -36,6 +36,9 @@ constexpr auto byte_classes = [] {
   return classes;
 }();
 
+// std::byteswap is C++23; both compilers have the builtin.
+std::uint64_t reverse_bytes(std::uint64_t word) { return __builtin_bswap64(word); }
+
 unsigned char byte_class(char c) { return byte_classes[static_cast<unsigned char>(c)]; }
 
 // Reads one number at `pos` and moves `pos` behind it. On failure `pos` is
@@ -91,8 +94,23 @@ std::size_t format_decimal(std::int32_t number, char* into) {
   return length + sizeof digits - start;
 }
 
+// One nibble per byte, the most significant first in memory, turned into
+// ASCII digits and stored at once: no loop and no branch on the length.
 std::size_t format_hex(std::uint32_t number, char* into) {
   const auto length = static_cast<std::size_t>((std::bit_width(number | 1U) + 3) / 4);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t nibbles = number;
+    nibbles = (nibbles | (nibbles << 16)) & 0x0000FFFF0000FFFFULL;
+    nibbles = (nibbles | (nibbles << 8)) & 0x00FF00FF00FF00FFULL;
+    nibbles = (nibbles | (nibbles << 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    nibbles = reverse_bytes(nibbles);
+    // Each nibble above 9 gets the 7 that lies between '9' and 'A'.
+    const std::uint64_t letters = ((nibbles + 0x0606060606060606ULL) >> 4) & 0x0101010101010101ULL;
+    const std::uint64_t digits = nibbles + 0x3030303030303030ULL + letters * 7;
+    const std::uint64_t kept = digits >> (8 * (max_hex_length - length));
+    std::memcpy(into, &kept, sizeof kept);
+    return length;
+  }
   for (std::size_t pos = length; pos > 0; --pos) {
     into[pos - 1] = hex_digits[number & 0xF];
     number >>= 4;
@@ -100,7 +118,79 @@ std::size_t format_hex(std::uint32_t number, char* into) {
   return length;
 }
 
+namespace {
+
+constexpr std::uint64_t byte_ones = 0x0101010101010101ULL;
+constexpr std::uint64_t byte_highs = 0x8080808080808080ULL;
+
+// The high bit of each byte that lies in [low, high]; bytes of 0x80 and
+// above never do. Each byte is compared on its own, without carries.
+std::uint64_t bytes_in_range(std::uint64_t word, unsigned char low, unsigned char high) {
+  const std::uint64_t seven_bits = word & ~byte_highs;
+  const std::uint64_t at_least_low = seven_bits + byte_ones * (0x80U - low);
+  const std::uint64_t above_high = seven_bits + byte_ones * (0x7FU - high);
+  return at_least_low & ~above_high & ~word & byte_highs;
+}
+
+// How many hexadecimal digits begin the 8 bytes at `text`, and their value.
+std::size_t leading_hex_digits(const char* text, std::uint32_t& value) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text, sizeof word);
+  const std::uint64_t digits =
+      bytes_in_range(word, '0', '9') | bytes_in_range(word | (byte_ones * 0x20), 'a', 'f');
+  const auto count = static_cast<std::size_t>(std::countr_zero(digits ^ byte_highs) / 8);
+  if (count == 0) {
+    return 0;
+  }
+  // Each digit's value in its byte ('A' and 'a' have bit 6 and want 9 more),
+  // the first digit moved to the top, then the nibbles packed pairwise.
+  std::uint64_t nibbles = (word & (byte_ones * 0x0F)) + ((word >> 6) & byte_ones) * 9;
+  nibbles = reverse_bytes(nibbles << (8 * (8 - count))) ;
+  nibbles = (nibbles | (nibbles >> 4)) & 0x00FF00FF00FF00FFULL;
+  nibbles = (nibbles | (nibbles >> 8)) & 0x0000FFFF0000FFFFULL;
+  nibbles = (nibbles | (nibbles >> 16)) & 0x00000000FFFFFFFFULL;
+  value = static_cast<std::uint32_t>(nibbles);
+  return count;
+}
+
+// The usual window, "<digits>=<digits>" with at most 7 digits each, read
+// without a loop over its bytes. False for anything else (blanks, signs,
+// "0x", long numbers, no "="), which the general reader takes.
+bool read_plain_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& second) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return false;
+  }
+  // Zeros behind the window are no digits.
+  char bytes[24] = {};
+  if (window.size() == action_window_size) {
+    std::memcpy(bytes, window.data(), action_window_size);
+  } else if (window.size() < action_window_size) {
+    std::memcpy(bytes, window.data(), window.size());
+  } else {
+    return false;
+  }
+  std::uint32_t address = 0;
+  std::uint32_t value = 0;
+  const std::size_t address_digits = leading_hex_digits(bytes, address);
+  if (address_digits == 0 || address_digits > 7 || bytes[address_digits] != '=') {
+    return false;
+  }
+  const char* value_text = bytes + address_digits + 1;
+  const std::size_t value_digits = leading_hex_digits(value_text, value);
+  if (value_digits == 0 || (value_text[value_digits] | 0x20) == 'x') {
+    return false;  // no value, or a "0x" that the general reader must see
+  }
+  first = address;
+  second = value;
+  return true;
+}
+
+}  // namespace
+
 int read_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& second) {
+  if (read_plain_hex_pair(window, first, second)) {
+    return 2;
+  }
   std::size_t pos = 0;
   if (!read_hex(window, pos, first)) {
     return 0;

@@ -8,11 +8,13 @@
 
 inline constexpr std::size_t max_decimal_length = 11;  // "-2147483648"
 inline constexpr std::size_t max_hex_length = 8;
+inline constexpr std::size_t action_window_size = 9;
 
 // Writes the digits into `into` and returns how many there are.
 std::size_t format_decimal(std::int32_t number, char* into);
 
-// Upper-case digits without leading zeros; zero is "0".
+// Upper-case digits without leading zeros; zero is "0". Writes all of
+// max_hex_length bytes, of which the length returned counts.
 std::size_t format_hex(std::uint32_t number, char* into);
 
 // Reads "<hex>=<hex>" the way formatted input reads "%X=%X": blanks before a

@@ -1,5 +1,9 @@
 #include "run.h"
 
+#include <cstdint>
+#include <cstring>
+
+#include "byte_scan.h"
 #include "cheat_record.h"
 #include "line_reader.h"
 #include "platform.h"
@@ -10,21 +14,6 @@ namespace {
 constexpr std::string_view usage_before_name = "\nMESS XML cheats to Pelagon cheat converter\nUsage: ";
 constexpr std::string_view usage_after_name =
     " [cheatfile.xml]\nNote: The converted files will be stored in a folder named \"Cheats\" with the extension .dat\n";
-
-struct Prefix {
-  std::string_view text;
-  LineForm form;
-};
-
-// A separator also begins with the cheat-start prefix, so it is tested first.
-constexpr Prefix prefixes[] = {
-    {"<cheat desc=\"-= ", LineForm::section_separator},
-    {"<cheat desc=\"", LineForm::cheat_start},
-    {"<script state=\"run\">", LineForm::run_script_start},
-    {"<action>", LineForm::action},
-    {"</script>", LineForm::script_end},
-    {"</cheat>", LineForm::cheat_end},
-};
 
 void print_with_argument(std::string_view before, const char* argument, std::string_view after) {
   platform::print(before);
@@ -86,24 +75,58 @@ int convert(int input, const char* input_path) {
 
 }  // namespace
 
-std::string_view skip_blanks(std::string_view line) {
-  std::size_t pos = 0;
-  while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) {
-    ++pos;
-  }
-  return line.substr(pos);
+std::string_view skip_blanks(std::string_view line) { return line.substr(count_blanks(line.data(), line.size())); }
+
+namespace {
+
+std::uint64_t word_at(const char* text) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text, sizeof word);
+  return word;
 }
 
-LineForm classify_line(std::string_view line_text) {
-  if (line_text.empty() || line_text[0] != '<') {
-    return LineForm::none;
+// Compares 8-byte words, the last one overlapping its neighbour: the
+// prefixes are constants, so each word of theirs is one immediate value.
+bool begins_with(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) {
+    return false;
   }
-  for (const Prefix& prefix : prefixes) {
-    if (line_text.starts_with(prefix.text)) {
-      return prefix.form;
+  for (std::size_t pos = 0; pos + 8 < prefix.size(); pos += 8) {
+    if (word_at(text.data() + pos) != word_at(prefix.data() + pos)) {
+      return false;
     }
   }
-  return LineForm::none;
+  const std::size_t last = prefix.size() - 8;
+  return word_at(text.data() + last) == word_at(prefix.data() + last);
+}
+
+}  // namespace
+
+// The byte after "<" tells the forms apart, so that each line is compared
+// with one prefix (two for a cheat, whose separator shares its start).
+LineForm classify_line(std::string_view line_text) {
+  static_assert(action_prefix.size() == 8 && cheat_end_prefix.size() == 8, "the shortest prefixes");
+  if (line_text.size() < 8 || line_text[0] != '<') {
+    return LineForm::none;
+  }
+  switch (line_text[1]) {
+    case 'c':
+      if (!begins_with(line_text, cheat_prefix)) {
+        return LineForm::none;
+      }
+      return begins_with(line_text, separator_prefix) ? LineForm::section_separator : LineForm::cheat_start;
+    case 's':
+      return begins_with(line_text, run_script_prefix) ? LineForm::run_script_start : LineForm::none;
+    case 'a':
+      return begins_with(line_text, action_prefix) ? LineForm::action : LineForm::none;
+    case '/':
+      if (begins_with(line_text, script_end_prefix)) {
+        return LineForm::script_end;
+      }
+      return begins_with(line_text, cheat_end_prefix) ? LineForm::cheat_end : LineForm::none;
+    default:
+      return LineForm::none;
+  }
 }
 
 int run(int argument_count, char** arguments) {

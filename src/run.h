@@ -16,7 +16,17 @@ struct ConversionState {
   std::uint32_t last_value = 0;
 };
 
-// The six line forms, in the order their prefixes are tested.
+// The prefixes of the six line forms, each spelled here alone: the dispatch
+// tests them, the handlers read what follows them.
+inline constexpr std::string_view separator_prefix = "<cheat desc=\"-= ";
+inline constexpr std::string_view cheat_prefix = "<cheat desc=\"";
+inline constexpr std::string_view run_script_prefix = "<script state=\"run\">";
+inline constexpr std::string_view action_prefix = "<action>";
+inline constexpr std::string_view script_end_prefix = "</script>";
+inline constexpr std::string_view cheat_end_prefix = "</cheat>";
+
+// The six line forms. A separator also begins with the cheat-start prefix,
+// so it is tested first.
 enum class LineForm {
   none,
   section_separator,

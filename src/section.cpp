@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::string_view separator_prefix = "<cheat desc=\"-= ";
 constexpr std::string_view name_terminator = " =-\"/>";
 constexpr char output_folder[] = "Cheats";
 constexpr std::string_view output_extension = ".dat";

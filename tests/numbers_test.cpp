@@ -39,6 +39,7 @@ TEST(FormatHex, WritesUpperCaseDigitsWithoutLeadingZeros) {
   } cases[] = {
       {0, "0"}, {5, "5"}, {0xA, "A"}, {0xFF, "FF"}, {0x100, "100"}, {0x1F0123, "1F0123"},
       {0xABCDEF, "ABCDEF"}, {0x10000000, "10000000"}, {0xFFFFFFFF, "FFFFFFFF"},
+      {0x9ABCDEF0, "9ABCDEF0"}, {0x1234567, "1234567"}, {0xF0F0F, "F0F0F"}, {0xA0000000, "A0000000"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(hex(c.number), c.text) << c.number;
@@ -79,6 +80,23 @@ TEST(ReadHexPair, FollowsTheRulesOfFormattedInput) {
       {"+=5", 0, 0, 0},
       {"- 5=1", 0, 0, 0},
       {"G1=5", 0, 0, 0},
+      // Every digit count of the usual "digits=digits" window, and the bytes
+      // on either side of the digit and letter ranges.
+      {"1234567=8", 2, 0x1234567, 8},
+      {"9=fedcba9", 2, 9, 0xFEDCBA9},
+      {"12345678=", 1, 0x12345678, 0},
+      {"aBcDeF0=9", 2, 0xABCDEF0, 9},
+      {"1=05x", 2, 1, 5},
+      {"1=0", 2, 1, 0},
+      {"1=2\x80", 2, 1, 2},
+      {"1\xB1=2", 1, 1, 0},   // 0xB1 is "1" with the high bit set: no digit
+      {"A\xC1=2", 1, 0xA, 0},  // 0xC1 likewise "A"
+      {"/=1", 0, 0, 0},
+      {":=1", 0, 0, 0},
+      {"@=1", 0, 0, 0},
+      {"`=1", 0, 0, 0},
+      {"g=1", 0, 0, 0},
+      {"1=G", 1, 1, 0},
   };
   for (const auto& c : cases) {
     std::uint32_t first = 0;
