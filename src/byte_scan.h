@@ -1,15 +1,14 @@
-// The two searches that look at every byte of the input: the end of a line
-// and the end of its indentation. Each has an SSE2 form (every x86-64 has
+// The two searches that look at every byte of the input: the ends of lines
+// and the end of an indentation. Each has an SSE2 form (every x86-64 has
 // SSE2) and a portable twin that gives the same answers; building with
 // MESS2PELAGON_PORTABLE_SCAN selects the twin everywhere, so that the tests
-// run both. Inline: they run once or twice per line, and a call would cost
-// as much as a short line's search.
+// run both. Inline: they run for every line or two, and a call would cost
+// as much as the search.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__) && !defined(MESS2PELAGON_PORTABLE_SCAN)
 #include <emmintrin.h>
@@ -20,26 +19,20 @@ inline constexpr char end_of_text = 0x1A;
 
 #ifdef MESS2PELAGON_SSE2_SCAN
 
-// The first line feed or 0x1A in text[0, size), or size. Both are found in
-// one pass, so that no byte is looked at twice.
-inline std::size_t find_line_end(const char* text, std::size_t size) {
+// Bit i tells whether text[i] is a line feed or 0x1A, for the 64 bytes at
+// `text`: one pass finds both, so that no byte is looked at twice, and the
+// line reader takes line after line from the bits without a search per line.
+inline std::uint64_t line_end_mask(const char* text) {
   const __m128i line_feeds = _mm_set1_epi8('\n');
   const __m128i ends = _mm_set1_epi8(end_of_text);
-  std::size_t pos = 0;
-  for (; pos + 16 <= size; pos += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
+  std::uint64_t mask = 0;
+  for (unsigned part = 0; part < 4; ++part) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * part));
     const auto found = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, line_feeds), _mm_cmpeq_epi8(bytes, ends))));
-    if (found != 0) {
-      return pos + static_cast<std::size_t>(std::countr_zero(found));
-    }
+    mask |= static_cast<std::uint64_t>(found) << (16 * part);
   }
-  for (; pos < size; ++pos) {
-    if (text[pos] == '\n' || text[pos] == end_of_text) {
-      break;
-    }
-  }
-  return pos;
+  return mask;
 }
 
 // How many spaces and tabs begin text[0, size). Indents differ from line to
@@ -65,33 +58,12 @@ inline std::size_t count_blanks(const char* text, std::size_t size) {
 
 #else
 
-// Eight bytes at a time in a 64-bit word: a byte equal to `c` becomes zero
-// after the XOR, and the lowest zero byte's high bit is set exactly.
-inline std::uint64_t bytes_equal_to(std::uint64_t word, char c) {
-  constexpr std::uint64_t ones = 0x0101010101010101ULL;
-  constexpr std::uint64_t highs = 0x8080808080808080ULL;
-  const std::uint64_t differences = word ^ (ones * static_cast<unsigned char>(c));
-  return (differences - ones) & ~differences & highs;
-}
-
-inline std::size_t find_line_end(const char* text, std::size_t size) {
-  std::size_t pos = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; pos + 8 <= size; pos += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, text + pos, 8);
-      const std::uint64_t found = bytes_equal_to(word, '\n') | bytes_equal_to(word, end_of_text);
-      if (found != 0) {
-        return pos + static_cast<std::size_t>(std::countr_zero(found) / 8);
-      }
-    }
+inline std::uint64_t line_end_mask(const char* text) {
+  std::uint64_t mask = 0;
+  for (unsigned pos = 0; pos < 64; ++pos) {
+    mask |= static_cast<std::uint64_t>(text[pos] == '\n' || text[pos] == end_of_text) << pos;
   }
-  for (; pos < size; ++pos) {
-    if (text[pos] == '\n' || text[pos] == end_of_text) {
-      break;
-    }
-  }
-  return pos;
+  return mask;
 }
 
 inline std::size_t count_blanks(const char* text, std::size_t size) {

@@ -1,19 +1,36 @@
 #include "line_reader.h"
 
+#include <bit>
 #include <cstring>
 
 #include "byte_scan.h"
 
 namespace {
 
-// Moves what is left to the front of the block and reads behind it. Lines are
-// handed out as views into the block, so it moves only when the next line is
-// not wholly in it.
+// Scans the next 64 bytes of the block, or what is left of it.
+void scan_chunk(LineReader& reader) {
+  const std::size_t size = reader.end - reader.scanned < 64 ? reader.end - reader.scanned : 64;
+  if (size == 64) {
+    reader.line_ends = line_end_mask(reader.block + reader.scanned);
+  } else {
+    // The last bytes are scanned from a copy: nothing behind them is read.
+    char last[64] = {};
+    std::memcpy(last, reader.block + reader.scanned, size);
+    reader.line_ends = line_end_mask(last);
+  }
+  reader.chunk = reader.scanned;
+  reader.scanned += size;
+}
+
+// Moves what is left, which holds no line end, to the front of the block and
+// reads behind it. Lines are handed out as views into the block, so it moves
+// only when the next line is not wholly in it.
 void refill(LineReader& reader) {
   const std::size_t left = reader.end - reader.start;
   std::memmove(reader.block, reader.block + reader.start, left);
   reader.start = 0;
   reader.end = left;
+  reader.scanned = left;
   const long got = reader.read_block(reader.source, reader.block + left, sizeof reader.block - left);
   if (got <= 0) {
     reader.input_ended = true;
@@ -23,6 +40,15 @@ void refill(LineReader& reader) {
   reader.end = left + static_cast<std::size_t>(got);
 }
 
+// The next max_line_length characters, or what is left if fewer.
+std::string_view take_piece(LineReader& reader) {
+  const std::size_t available = reader.end - reader.start;
+  const std::size_t length = available < max_line_length ? available : max_line_length;
+  const std::string_view piece(reader.block + reader.start, length);
+  reader.start += length;
+  return piece;
+}
+
 }  // namespace
 
 void start_reading(LineReader& reader, ReadFunction read_block, void* source) {
@@ -30,44 +56,53 @@ void start_reading(LineReader& reader, ReadFunction read_block, void* source) {
   reader.source = source;
   reader.start = 0;
   reader.end = 0;
+  reader.scanned = 0;
+  reader.chunk = 0;
+  reader.line_ends = 0;
   reader.input_ended = false;
   reader.read_failed = false;
 }
 
 bool next_line(LineReader& reader, std::string_view& line) {
   for (;;) {
-    const char* text = reader.block + reader.start;
-    const std::size_t available = reader.end - reader.start;
-    // One byte past the longest line tells whether a CR there ends the line.
-    const std::size_t scan = available < max_line_length + 1 ? available : max_line_length + 1;
-    const std::size_t line_end = find_line_end(text, scan);
-    if (line_end < scan && text[line_end] == end_of_text) {
-      // Nothing behind the first 0x1A is read: the input ends there.
-      reader.end = reader.start + line_end;
-      reader.input_ended = true;
-      continue;
-    }
-    if (line_end < scan) {
-      const bool carriage_return = line_end > 0 && text[line_end - 1] == '\r';
-      const std::size_t content = carriage_return ? line_end - 1 : line_end;
-      if (content < max_line_length) {
-        line = std::string_view(text, content);
-        reader.start += line_end + 1;
+    if (reader.line_ends != 0) {
+      const std::size_t line_end = reader.chunk + static_cast<std::size_t>(std::countr_zero(reader.line_ends));
+      if (reader.block[line_end] == end_of_text) {
+        // Nothing behind the first 0x1A is read: the input ends there.
+        reader.end = line_end;
+        reader.scanned = line_end;
+        reader.line_ends = 0;
+        reader.input_ended = true;
+        continue;
+      }
+      const char* text = reader.block + reader.start;
+      const std::size_t length = line_end - reader.start;
+      const std::size_t content = length > 0 && text[length - 1] == '\r' ? length - 1 : length;
+      if (content >= max_line_length) {
+        // Too long, or its line feed would be character 1024: a piece.
+        line = take_piece(reader);
         return true;
       }
-      // The line feed would be character 1024: it begins the next piece.
-      line = std::string_view(text, max_line_length);
-      reader.start += max_line_length;
+      line = std::string_view(text, content);
+      reader.start = line_end + 1;
+      reader.line_ends &= reader.line_ends - 1;
       return true;
     }
-    if (available > max_line_length || (reader.input_ended && available > 0)) {
-      const std::size_t length = available < max_line_length ? available : max_line_length;
-      line = std::string_view(text, length);
-      reader.start += length;
+    // No line end within the longest line: a piece, before scanning further.
+    if (reader.scanned - reader.start > max_line_length) {
+      line = take_piece(reader);
       return true;
+    }
+    if (reader.scanned < reader.end) {
+      scan_chunk(reader);
+      continue;
     }
     if (reader.input_ended) {
-      return false;
+      if (reader.start == reader.end) {
+        return false;
+      }
+      line = take_piece(reader);
+      return true;
     }
     refill(reader);
     if (reader.read_failed) {

@@ -132,56 +132,58 @@ std::uint64_t bytes_in_range(std::uint64_t word, unsigned char low, unsigned cha
   return at_least_low & ~above_high & ~word & byte_highs;
 }
 
-// How many hexadecimal digits begin the 8 bytes at `text`, and their value.
-std::size_t leading_hex_digits(const char* text, std::uint32_t& value) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, text, sizeof word);
-  const std::uint64_t digits =
-      bytes_in_range(word, '0', '9') | bytes_in_range(word | (byte_ones * 0x20), 'a', 'f');
-  const auto count = static_cast<std::size_t>(std::countr_zero(digits ^ byte_highs) / 8);
-  if (count == 0) {
-    return 0;
-  }
-  // Each digit's value in its byte ('A' and 'a' have bit 6 and want 9 more),
-  // the first digit moved to the top, then the nibbles packed pairwise.
-  std::uint64_t nibbles = (word & (byte_ones * 0x0F)) + ((word >> 6) & byte_ones) * 9;
-  nibbles = reverse_bytes(nibbles << (8 * (8 - count))) ;
-  nibbles = (nibbles | (nibbles >> 4)) & 0x00FF00FF00FF00FFULL;
-  nibbles = (nibbles | (nibbles >> 8)) & 0x0000FFFF0000FFFFULL;
-  nibbles = (nibbles | (nibbles >> 16)) & 0x00000000FFFFFFFFULL;
-  value = static_cast<std::uint32_t>(nibbles);
-  return count;
+// The high bits of the 8 bytes gathered into bits 0 to 7: each moves by a
+// different power of two, and no two meet.
+unsigned gather_high_bits(std::uint64_t marks) {
+  return static_cast<unsigned>(((marks >> 7) * 0x0102040810204080ULL) >> 56);
 }
 
-// The usual window, "<digits>=<digits>" with at most 7 digits each, read
-// without a loop over its bytes. False for anything else (blanks, signs,
+// The 8 digit values (one per byte, 0 to 15) as the 8 nibbles of a number,
+// the first byte the most significant.
+std::uint64_t packed_nibbles(std::uint64_t values) {
+  std::uint64_t nibbles = reverse_bytes(values);
+  nibbles = (nibbles | (nibbles >> 4)) & 0x00FF00FF00FF00FFULL;
+  nibbles = (nibbles | (nibbles >> 8)) & 0x0000FFFF0000FFFFULL;
+  return (nibbles | (nibbles >> 16)) & 0x00000000FFFFFFFFULL;
+}
+
+// The usual window, "<digits>=<digits>" in all of its 9 characters, read
+// with a few operations on whole words: the bytes are classed at once into a
+// mask of digits, and the 9 digit values packed into one number, from which
+// both numbers are shifted out. False for anything else (blanks, signs,
 // "0x", long numbers, no "="), which the general reader takes.
 bool read_plain_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& second) {
-  if constexpr (std::endian::native != std::endian::little) {
+  if (std::endian::native != std::endian::little || window.size() != action_window_size) {
     return false;
   }
-  // Zeros behind the window are no digits.
-  char bytes[24] = {};
-  if (window.size() == action_window_size) {
-    std::memcpy(bytes, window.data(), action_window_size);
-  } else if (window.size() < action_window_size) {
-    std::memcpy(bytes, window.data(), window.size());
-  } else {
+  std::uint64_t word = 0;
+  std::memcpy(&word, window.data(), sizeof word);
+  const auto last = static_cast<unsigned char>(window[8]);
+  const unsigned last_class = byte_classes[last];
+  const std::uint64_t digit_bytes =
+      bytes_in_range(word, '0', '9') | bytes_in_range(word | (byte_ones * 0x20), 'a', 'f');
+  const unsigned digits = gather_high_bits(digit_bytes) | (last_class < 16 ? 0x100U : 0U);
+  const auto address_digits = static_cast<unsigned>(std::countr_one(digits));
+  if (address_digits == 0 || address_digits > 7 || window[address_digits] != '=') {
     return false;
   }
-  std::uint32_t address = 0;
-  std::uint32_t value = 0;
-  const std::size_t address_digits = leading_hex_digits(bytes, address);
-  if (address_digits == 0 || address_digits > 7 || bytes[address_digits] != '=') {
+  const unsigned value_start = address_digits + 1;
+  const auto value_digits = static_cast<unsigned>(std::countr_one(digits >> value_start));
+  if (value_digits == 0) {
     return false;
   }
-  const char* value_text = bytes + address_digits + 1;
-  const std::size_t value_digits = leading_hex_digits(value_text, value);
-  if (value_digits == 0 || (value_text[value_digits] | 0x20) == 'x') {
-    return false;  // no value, or a "0x" that the general reader must see
+  // A lone "0" followed by "x" may begin "0x": the general reader decides.
+  const unsigned value_end = value_start + value_digits;
+  if (value_digits == 1 && window[value_start] == '0' && value_end < action_window_size &&
+      (window[value_end] | 0x20) == 'x') {
+    return false;
   }
-  first = address;
-  second = value;
+  // Nibble i of `all` (from the top of 36 bits) is the value of character i.
+  const std::uint64_t values = (word & (byte_ones * 0x0F)) + ((word >> 6) & byte_ones) * 9;
+  const std::uint64_t all = (packed_nibbles(values) << 4) | (last_class & 0x0FU);
+  first = static_cast<std::uint32_t>(all >> (4 * (action_window_size - address_digits)));
+  second = static_cast<std::uint32_t>((all >> (4 * (action_window_size - value_end))) &
+                                      ((std::uint64_t{1} << (4 * value_digits)) - 1));
   return true;
 }
 
