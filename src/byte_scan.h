@@ -17,22 +17,29 @@
 
 inline constexpr char end_of_text = 0x1A;
 
+struct LineEnds {
+  std::uint64_t line_feeds;
+  std::uint64_t text_ends;  // bytes 0x1A
+};
+
 #ifdef MESS2PELAGON_SSE2_SCAN
 
-// Bit i tells whether text[i] is a line feed or 0x1A, for the 64 bytes at
-// `text`: one pass finds both, so that no byte is looked at twice, and the
-// line reader takes line after line from the bits without a search per line.
-inline std::uint64_t line_end_mask(const char* text) {
+// Where the line feeds and 0x1A bytes stand among the 64 bytes at `text`:
+// bit i of each mask tells of text[i]. One pass finds both, so that no byte
+// is looked at twice, and the line reader takes line after line from the
+// bits without a search per line.
+inline LineEnds find_line_ends(const char* text) {
   const __m128i line_feeds = _mm_set1_epi8('\n');
   const __m128i ends = _mm_set1_epi8(end_of_text);
-  std::uint64_t mask = 0;
+  LineEnds found{};
   for (unsigned part = 0; part < 4; ++part) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * part));
-    const auto found = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, line_feeds), _mm_cmpeq_epi8(bytes, ends))));
-    mask |= static_cast<std::uint64_t>(found) << (16 * part);
+    const auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, line_feeds)));
+    const auto text_ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, ends)));
+    found.line_feeds |= static_cast<std::uint64_t>(feeds) << (16 * part);
+    found.text_ends |= static_cast<std::uint64_t>(text_ends) << (16 * part);
   }
-  return mask;
+  return found;
 }
 
 // How many spaces and tabs begin text[0, size). Indents differ from line to
@@ -58,12 +65,13 @@ inline std::size_t count_blanks(const char* text, std::size_t size) {
 
 #else
 
-inline std::uint64_t line_end_mask(const char* text) {
-  std::uint64_t mask = 0;
+inline LineEnds find_line_ends(const char* text) {
+  LineEnds found{};
   for (unsigned pos = 0; pos < 64; ++pos) {
-    mask |= static_cast<std::uint64_t>(text[pos] == '\n' || text[pos] == end_of_text) << pos;
+    found.line_feeds |= static_cast<std::uint64_t>(text[pos] == '\n') << pos;
+    found.text_ends |= static_cast<std::uint64_t>(text[pos] == end_of_text) << pos;
   }
-  return mask;
+  return found;
 }
 
 inline std::size_t count_blanks(const char* text, std::size_t size) {

@@ -7,19 +7,29 @@
 
 namespace {
 
-// Scans the next 64 bytes of the block, or what is left of it.
+// Scans the next 64 bytes of the block, or what is left of it. The first
+// 0x1A ends the input: the block ends there, and nothing behind it is read.
 void scan_chunk(LineReader& reader) {
   const std::size_t size = reader.end - reader.scanned < 64 ? reader.end - reader.scanned : 64;
+  LineEnds found{};
   if (size == 64) {
-    reader.line_ends = line_end_mask(reader.block + reader.scanned);
+    found = find_line_ends(reader.block + reader.scanned);
   } else {
     // The last bytes are scanned from a copy: nothing behind them is read.
     char last[64] = {};
     std::memcpy(last, reader.block + reader.scanned, size);
-    reader.line_ends = line_end_mask(last);
+    found = find_line_ends(last);
   }
   reader.chunk = reader.scanned;
   reader.scanned += size;
+  if (found.text_ends != 0) {
+    const auto text_end = static_cast<unsigned>(std::countr_zero(found.text_ends));
+    found.line_feeds &= (std::uint64_t{1} << text_end) - 1;
+    reader.end = reader.chunk + text_end;
+    reader.scanned = reader.end;
+    reader.input_ended = true;
+  }
+  reader.line_ends = found.line_feeds;
 }
 
 // Moves what is left, which holds no line end, to the front of the block and
@@ -67,14 +77,6 @@ bool next_line(LineReader& reader, std::string_view& line) {
   for (;;) {
     if (reader.line_ends != 0) {
       const std::size_t line_end = reader.chunk + static_cast<std::size_t>(std::countr_zero(reader.line_ends));
-      if (reader.block[line_end] == end_of_text) {
-        // Nothing behind the first 0x1A is read: the input ends there.
-        reader.end = line_end;
-        reader.scanned = line_end;
-        reader.line_ends = 0;
-        reader.input_ended = true;
-        continue;
-      }
       const char* text = reader.block + reader.start;
       const std::size_t length = line_end - reader.start;
       const std::size_t content = length > 0 && text[length - 1] == '\r' ? length - 1 : length;

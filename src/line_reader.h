@@ -24,7 +24,7 @@ struct LineReader {
   std::size_t end = 0;
   std::size_t scanned = 0;  // block[.., scanned) has been scanned for line ends
   std::size_t chunk = 0;  // bit i of line_ends is block[chunk + i]
-  std::uint64_t line_ends = 0;  // the line ends of block[start, scanned)
+  std::uint64_t line_ends = 0;  // the line feeds of block[start, scanned)
   bool input_ended = false;
   bool read_failed = false;
   char block[256 * 1024];
