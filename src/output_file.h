@@ -18,7 +18,7 @@ struct OutputFile {
   bool write_failed = false;
   std::size_t buffered = 0;
   char path[max_output_path] = {};
-  char buffer[64 * 1024] = {};
+  char buffer[256 * 1024] = {};
 };
 
 inline bool is_open(const OutputFile& file) { return file.handle != platform::no_file; }
