@@ -1,8 +1,11 @@
 #include "line_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -121,6 +124,95 @@ TEST(LineReader, StopsAtAReadErrorAndSaysSo) {
   const ReadOutcome outcome = read_all(source);
   EXPECT_TRUE(outcome.read_failed);
   EXPECT_EQ(outcome.lines, (std::vector<std::string>{"one", "two"}));
+}
+
+// The line-end rules a byte at a time, as they are stated: the reader's
+// word-at-a-time scan must give the same lines.
+std::vector<std::string> reference_lines(std::string_view input) {
+  input = input.substr(0, input.find('\x1A'));
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < input.size()) {
+    const std::size_t feed = input.substr(pos, max_line_length + 1).find('\n');
+    if (feed != std::string_view::npos) {
+      const bool carriage_return = feed > 0 && input[pos + feed - 1] == '\r';
+      const std::size_t content = carriage_return ? feed - 1 : feed;
+      if (content < max_line_length) {
+        lines.emplace_back(input.substr(pos, content));
+        pos += feed + 1;
+        continue;
+      }
+    }
+    const std::size_t piece = std::min(max_line_length, input.size() - pos);
+    lines.emplace_back(input.substr(pos, piece));
+    pos += piece;
+  }
+  return lines;
+}
+
+// Lines of every length up to 63, then one cut to end `size` bytes in.
+std::string filler(std::size_t size) {
+  std::string text;
+  for (std::size_t length = 0; text.size() < size; length = (length + 1) % 64) {
+    text += std::string(length, static_cast<char>('a' + length % 26)) + "\n";
+  }
+  text.resize(size);
+  return text;
+}
+
+// Each way a line can end, placed at each offset of the first chunks of a
+// block and around the end of a full block, read whole and in reads that
+// cut across it.
+TEST(LineReader, EveryLineEndAtEveryOffset) {
+  const std::string events[] = {
+      "\n", "\r\n", "\r", "\x1A", "\r\x1A",
+      std::string(1022, 'p') + "\r\n",  // the longest line with CR LF
+      std::string(1023, 'p') + "\n",     // its line feed begins a piece
+      std::string(1030, 'p') + "\r\n",  // a piece, then the rest
+  };
+  const std::size_t block_size = sizeof(LineReader::block);
+  std::vector<std::size_t> offsets;
+  for (std::size_t offset = 0; offset <= 130; ++offset) {
+    offsets.push_back(offset);
+  }
+  for (std::size_t offset = block_size - 70; offset <= block_size + 3; ++offset) {
+    offsets.push_back(offset);
+  }
+  for (const std::string& event : events) {
+    for (const std::size_t offset : offsets) {
+      const std::string input = filler(offset) + event + "after\r\nlast";
+      const std::vector<std::string> expected = reference_lines(input);
+      const bool near_block_end = offset > 130;
+      for (const std::size_t chunk : near_block_end ? std::vector<std::size_t>{block_size, block_size - 1, 1 << 20}
+                                                     : std::vector<std::size_t>{1, 7, 63, 64, 65, 1 << 20}) {
+        ASSERT_EQ(read_all({input, chunk}).lines, expected)
+            << "event of " << event.size() << " bytes at " << offset << ", reads of " << chunk;
+      }
+    }
+  }
+}
+
+// Random inputs of short and long lines, every line end and stray CRs and
+// 0x1A bytes, against the rules stated a byte at a time.
+TEST(LineReader, RandomInputsFollowTheRules) {
+  std::mt19937 random(2026);
+  const auto below = [&random](unsigned limit) { return static_cast<std::size_t>(random() % limit); };
+  for (int round = 0; round < 300; ++round) {
+    std::string input;
+    for (std::size_t lines = below(60); lines > 0; --lines) {
+      const std::size_t length = below(10) == 0 ? 1000 + below(60) : below(90);
+      for (std::size_t i = 0; i < length; ++i) {
+        input += below(40) == 0 ? '\r' : static_cast<char>(' ' + below(95));
+      }
+      const std::size_t end = below(20);
+      input += end < 9 ? "\n" : end < 18 ? "\r\n" : end == 18 ? "\r" : "\x1A";
+    }
+    const std::vector<std::string> expected = reference_lines(input);
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{13}, std::size_t{64}, std::size_t{1000},
+                                    std::size_t{1} << 20}) {
+      ASSERT_EQ(read_all({input, chunk}).lines, expected) << "round " << round << ", reads of " << chunk;
+    }
+  }
 }
 
 }  // namespace
