@@ -33,7 +33,7 @@ inline LineEnds find_line_ends(const char* text) {
   const __m128i ends = _mm_set1_epi8(end_of_text);
   LineEnds found{};
   for (unsigned part = 0; part < 4; ++part) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * part));
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + std::size_t{16} * part));
     const auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, line_feeds)));
     const auto text_ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, ends)));
     found.line_feeds |= static_cast<std::uint64_t>(feeds) << (16 * part);

@@ -10,18 +10,18 @@ namespace {
 // Scans the next 64 bytes of the block, or what is left of it. The first
 // 0x1A ends the input: the block ends there, and nothing behind it is read.
 void scan_chunk(LineReader& reader) {
-  const std::size_t size = reader.end - reader.scanned < 64 ? reader.end - reader.scanned : 64;
+  const std::size_t left = reader.end - reader.scanned;
   LineEnds found{};
-  if (size == 64) {
+  if (left >= 64) {
     found = find_line_ends(reader.block + reader.scanned);
   } else {
     // The last bytes are scanned from a copy: nothing behind them is read.
     char last[64] = {};
-    std::memcpy(last, reader.block + reader.scanned, size);
+    std::memcpy(last, reader.block + reader.scanned, left);
     found = find_line_ends(last);
   }
   reader.chunk = reader.scanned;
-  reader.scanned += size;
+  reader.scanned += left < 64 ? left : 64;
   if (found.text_ends != 0) {
     const auto text_end = static_cast<unsigned>(std::countr_zero(found.text_ends));
     found.line_feeds &= (std::uint64_t{1} << text_end) - 1;

@@ -1,6 +1,7 @@
 #include "run.h"
 
 #ifdef _WIN32
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,8 @@ int _dowildcard = 0;
 // ANSI code page, with look-alikes for the characters it lacks.
 int wmain(int argument_count, wchar_t** wide_arguments) {
   std::vector<std::string> texts = platform::arguments_from_utf16(argument_count, wide_arguments);
-  std::vector<char*> arguments;
-  for (std::string& text : texts) {
-    arguments.push_back(text.data());
-  }
-  arguments.push_back(nullptr);
+  std::vector<char*> arguments(texts.size() + 1, nullptr);
+  std::transform(texts.begin(), texts.end(), arguments.begin(), [](std::string& text) { return text.data(); });
   return run(argument_count, arguments.data());
 }
 #else

@@ -169,7 +169,7 @@ bool read_plain_hex_pair(std::string_view window, std::uint32_t& first, std::uin
   }
   const unsigned value_start = address_digits + 1;
   const auto value_digits = static_cast<unsigned>(std::countr_one(digits >> value_start));
-  if (value_digits == 0) {
+  if (value_digits == 0 || value_digits > 7) {
     return false;
   }
   // A lone "0" followed by "x" may begin "0x": the general reader decides.

@@ -1,6 +1,8 @@
 #include "platform.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -20,6 +22,17 @@
 #include "platform_text.h"
 #else
 #include <unistd.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The web page shows how much of the chosen file has been read.
+EM_JS(void, report_bytes_read, (double count), {
+  if (Module["onBytesRead"]) {
+    Module["onBytesRead"](count);
+  }
+});
 #endif
 
 namespace platform {
@@ -82,6 +95,13 @@ bool is_folder(int file) {
 
 std::size_t chunk(std::size_t size) { return size < max_chunk ? size : max_chunk; }
 
+// A console that cannot take the message cannot be told so either; the exit
+// status still says what happened.
+void write_console(const char* text, std::size_t size) {
+  (void)std::fwrite(text, 1, size, stdout);
+  (void)std::fflush(stdout);
+}
+
 }  // namespace
 
 int open_input(const char* path) {
@@ -101,6 +121,11 @@ long read_file(int file, char* into, std::size_t capacity) {
   do {
     got = sys_read(file, into, chunk(capacity));
   } while (got < 0 && errno == EINTR);
+#ifdef __EMSCRIPTEN__
+  if (got > 0) {
+    report_bytes_read(static_cast<double>(got));
+  }
+#endif
   return got;
 }
 
@@ -182,10 +207,10 @@ bool is_special_file_name(std::string_view file_name) {
   while (!base.empty() && base.back() == L' ') {
     base.remove_suffix(1);
   }
-  for (const std::wstring_view device : {L"con", L"prn", L"aux", L"nul", L"conin$", L"conout$"}) {
-    if (same_letters(base, device)) {
-      return true;
-    }
+  const std::wstring_view devices[] = {L"con", L"prn", L"aux", L"nul", L"conin$", L"conout$"};
+  if (std::any_of(std::begin(devices), std::end(devices),
+                  [base](std::wstring_view device) { return same_letters(base, device); })) {
+    return true;
   }
   return base.size() == 4 && (same_letters(base.substr(0, 3), L"com") || same_letters(base.substr(0, 3), L"lpt")) &&
          is_port_number(base[3]);
@@ -214,7 +239,7 @@ void print_argument(std::string_view text) {
   const int narrow_size = WideCharToMultiByte(code_page, flags, wide.data(), size, nullptr, 0, nullptr, nullptr);
   std::string narrow(static_cast<std::size_t>(narrow_size), '\0');
   WideCharToMultiByte(code_page, flags, wide.data(), size, narrow.data(), narrow_size, nullptr, nullptr);
-  print(narrow);
+  write_console(narrow.data(), narrow.size());
 }
 
 std::vector<std::string> arguments_from_utf16(int argument_count, wchar_t** arguments) {
@@ -229,11 +254,6 @@ bool is_special_file_name(std::string_view) { return false; }
 void print_argument(std::string_view text) { print(text); }
 #endif
 
-void print(std::string_view text) {
-  // A console that cannot take the message cannot be told so either; the
-  // exit status still says what happened.
-  (void)std::fwrite(text.data(), 1, text.size(), stdout);
-  (void)std::fflush(stdout);
-}
+void print(std::string_view text) { write_console(text.data(), text.size()); }
 
 }  // namespace platform

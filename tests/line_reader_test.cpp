@@ -195,7 +195,7 @@ TEST(LineReader, EveryLineEndAtEveryOffset) {
 // Random inputs of short and long lines, every line end and stray CRs and
 // 0x1A bytes, against the rules stated a byte at a time.
 TEST(LineReader, RandomInputsFollowTheRules) {
-  std::mt19937 random(2026);
+  std::mt19937 random(2026);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same inputs in every run
   const auto below = [&random](unsigned limit) { return static_cast<std::size_t>(random() % limit); };
   for (int round = 0; round < 300; ++round) {
     std::string input;

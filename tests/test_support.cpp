@@ -98,17 +98,6 @@ void report_time_limit(std::chrono::milliseconds time_limit) {
 
 }  // namespace
 
-std::string with_crlf(std::string_view text) {
-  std::string converted;
-  for (const char c : text) {
-    if (c == '\n') {
-      converted += '\r';
-    }
-    converted += c;
-  }
-  return converted;
-}
-
 std::string console_text(std::string_view text) {
 #ifdef _WIN32
   return with_crlf(text);

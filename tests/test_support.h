@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion_cases.h"  // with_crlf
+
 // A fresh folder of its own for each test, removed at the end.
 class TempFolder {
  public:
@@ -28,9 +30,6 @@ std::string read_bytes(const std::filesystem::path& file);
 // Every file below `folder`, by its path relative to it (written with "/"),
 // with its content; folders appear as "name/" with an empty content.
 std::map<std::string, std::string> tree_of(const std::filesystem::path& folder);
-
-// Each LF written as CR LF: the line ends of a cheat file.
-std::string with_crlf(std::string_view text);
 
 // A message as the console shows it: on Windows each LF reaches it as CR LF.
 std::string console_text(std::string_view text);
