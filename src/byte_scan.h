@@ -1,6 +1,6 @@
-// The two searches that look at every byte of the input: the ends of lines
-// and the end of an indentation. Each has an SSE2 form (every x86-64 has
-// SSE2) and a portable twin that gives the same answers; building with
+// The two searches that look at the bytes of every line: the ends of lines
+// and the end of an indentation. The first has an SSE2 form (every x86-64
+// has SSE2) and a portable twin that gives the same answers; building with
 // MESS2PELAGON_PORTABLE_SCAN selects the twin everywhere, so that the tests
 // run both. Inline: they run for every line or two, and a call would cost
 // as much as the search.
@@ -42,27 +42,6 @@ inline LineEnds find_line_ends(const char* text) {
   return found;
 }
 
-// How many spaces and tabs begin text[0, size). Indents differ from line to
-// line, so a byte loop would mispredict its end; 16 bytes cover most indents
-// in one step.
-inline std::size_t count_blanks(const char* text, std::size_t size) {
-  const __m128i spaces = _mm_set1_epi8(' ');
-  const __m128i tabs = _mm_set1_epi8('\t');
-  std::size_t pos = 0;
-  for (; pos + 16 <= size; pos += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
-    const auto blanks = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, spaces), _mm_cmpeq_epi8(bytes, tabs))));
-    if (blanks != 0xFFFF) {
-      return pos + static_cast<std::size_t>(std::countr_one(blanks));
-    }
-  }
-  while (pos < size && (text[pos] == ' ' || text[pos] == '\t')) {
-    ++pos;
-  }
-  return pos;
-}
-
 #else
 
 inline LineEnds find_line_ends(const char* text) {
@@ -74,6 +53,12 @@ inline LineEnds find_line_ends(const char* text) {
   return found;
 }
 
+#endif
+
+// How many spaces and tabs begin text[0, size). A byte loop, not 16 bytes
+// at a time: indents follow the nesting, so its end is predicted, and the
+// dispatch of the line starts before the count is known. Compared at once,
+// every line waited for the compare (7% slower over a whole file).
 inline std::size_t count_blanks(const char* text, std::size_t size) {
   std::size_t pos = 0;
   while (pos < size && (text[pos] == ' ' || text[pos] == '\t')) {
@@ -81,5 +66,3 @@ inline std::size_t count_blanks(const char* text, std::size_t size) {
   }
   return pos;
 }
-
-#endif

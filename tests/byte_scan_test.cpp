@@ -1,5 +1,5 @@
 // The scanner's two searches, tested byte by byte at every position; the
-// portable preset runs the same tests on the plain C++ twins.
+// portable preset runs the same tests on the plain C++ line-end search.
 #include "byte_scan.h"
 
 #include <cstdint>
