@@ -52,23 +52,30 @@ void start_run_script(ConversionState& state) {
 }
 
 // An action that does not give both numbers writes nothing: repeating an
-// earlier action's address or value would make a wrong cheat.
+// earlier action's address or value would make a wrong cheat. Before the
+// first section the pair is written to scratch, to learn whether it counts.
 void add_action(ConversionState& state, std::string_view line_text) {
   if (!state.in_run_script || line_text.size() < action_window_start) {
     return;
   }
   const std::string_view window = line_text.substr(action_window_start, action_window_length);
-  if (read_hex_pair(window, state.last_address, state.last_value) != 2) {
+  OutputFile& file = state.output_file;
+  char scratch[hex_pair_room + 8];
+  char* out = is_open(file) ? reserve_output(file, hex_pair_room + 8) : scratch;
+  // The pair goes behind the place of its prefix, which is written once the
+  // pair is known to count.
+  char* pair = out + (state.first_pair_written ? 1 : 5);
+  const std::size_t pair_length = write_hex_pair(window, pair);
+  if (pair_length == 0) {
     return;
   }
-  OutputFile& file = state.output_file;
+  if (state.first_pair_written) {
+    put_literal(out, ",");
+  } else {
+    put_literal(out, "1=On,");
+  }
   if (is_open(file)) {
-    char* out = reserve_output(file, 2 * max_hex_length + 8);
-    out = state.first_pair_written ? put_literal(out, ",") : put_literal(out, "1=On,");
-    out += format_hex(state.last_address, out);
-    *out++ = ':';
-    out += format_hex(state.last_value, out);
-    end_output(file, out);
+    end_output(file, pair + pair_length);
   }
   state.first_pair_written = true;
 }

@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -138,61 +139,59 @@ unsigned gather_high_bits(std::uint64_t marks) {
   return static_cast<unsigned>(((marks >> 7) * 0x0102040810204080ULL) >> 56);
 }
 
-// The 8 digit values (one per byte, 0 to 15) as the 8 nibbles of a number,
-// the first byte the most significant.
-std::uint64_t packed_nibbles(std::uint64_t values) {
-  std::uint64_t nibbles = reverse_bytes(values);
-  nibbles = (nibbles | (nibbles >> 4)) & 0x00FF00FF00FF00FFULL;
-  nibbles = (nibbles | (nibbles >> 8)) & 0x0000FFFF0000FFFFULL;
-  return (nibbles | (nibbles >> 16)) & 0x00000000FFFFFFFFULL;
-}
-
-// The usual window, "<digits>=<digits>" in all of its 9 characters, read
-// with a few operations on whole words: the bytes are classed at once into a
-// mask of digits, and the 9 digit values packed into one number, from which
-// both numbers are shifted out. False for anything else (blanks, signs,
-// "0x", long numbers, no "="), which the general reader takes.
-bool read_plain_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& second) {
+// The usual window, "<digits>=<digits>" in all of its 9 characters, copied
+// as "<DIGITS>:<DIGITS>": upper case, leading zeros cut, which is what the
+// two numbers give when formatted, without reading them. The bytes are
+// classed with a few operations on one word (digits, letters, zeros) and the
+// two runs of digits shifted out of it. Returns 0 for anything else (blanks,
+// signs, "0x", long numbers, no "="), which is read as numbers.
+std::size_t copy_plain_hex_pair(std::string_view window, char* into) {
   if (std::endian::native != std::endian::little || window.size() != action_window_size) {
-    return false;
+    return 0;
   }
   std::uint64_t word = 0;
   std::memcpy(&word, window.data(), sizeof word);
   const auto last = static_cast<unsigned char>(window[8]);
   const unsigned last_class = byte_classes[last];
-  const std::uint64_t digit_bytes =
-      bytes_in_range(word, '0', '9') | bytes_in_range(word | (byte_ones * 0x20), 'a', 'f');
-  const unsigned digits = gather_high_bits(digit_bytes) | (last_class < 16 ? 0x100U : 0U);
+  const std::uint64_t letters = bytes_in_range(word | (byte_ones * 0x20), 'a', 'f');
+  const unsigned digits =
+      gather_high_bits(bytes_in_range(word, '0', '9') | letters) | (last_class < 16 ? 0x100U : 0U);
   const auto address_digits = static_cast<unsigned>(std::countr_one(digits));
   if (address_digits == 0 || address_digits > 7 || window[address_digits] != '=') {
-    return false;
+    return 0;
   }
   const unsigned value_start = address_digits + 1;
   const auto value_digits = static_cast<unsigned>(std::countr_one(digits >> value_start));
-  if (value_digits == 0 || value_digits > 7) {
-    return false;
+  if (value_digits == 0) {
+    return 0;
   }
   // A lone "0" followed by "x" may begin "0x": the general reader decides.
   const unsigned value_end = value_start + value_digits;
   if (value_digits == 1 && window[value_start] == '0' && value_end < action_window_size &&
       (window[value_end] | 0x20) == 'x') {
-    return false;
+    return 0;
   }
-  // Nibble i of `all` (from the top of 36 bits) is the value of character i.
-  const std::uint64_t values = (word & (byte_ones * 0x0F)) + ((word >> 6) & byte_ones) * 9;
-  const std::uint64_t all = (packed_nibbles(values) << 4) | (last_class & 0x0FU);
-  first = static_cast<std::uint32_t>(all >> (4 * (action_window_size - address_digits)));
-  second = static_cast<std::uint32_t>((all >> (4 * (action_window_size - value_end))) &
-                                      ((std::uint64_t{1} << (4 * value_digits)) - 1));
-  return true;
+  // The ninth byte is never a zero to cut: it can only be a value's last digit.
+  const unsigned zeros = gather_high_bits(bytes_in_range(word, '0', '0'));
+  const unsigned address_zeros = std::min(static_cast<unsigned>(std::countr_one(zeros)), address_digits - 1);
+  const unsigned value_zeros =
+      std::min(static_cast<unsigned>(std::countr_one(zeros >> value_start)), value_digits - 1);
+  // Letters lose their 0x20 bit; the ninth byte comes in above the eighth.
+  const std::uint64_t upper = word & ~(letters >> 2);
+  const std::uint64_t upper_last = last_class >= 10 ? last & ~0x20U : last;
+  const unsigned value_from = value_start + value_zeros;  // 2 to 8
+  const std::uint64_t address = upper >> (8 * address_zeros);
+  const std::uint64_t value = ((upper >> (8 * value_from - 8)) >> 8) | (upper_last << (8 * (8 - value_from)));
+  const std::size_t address_length = address_digits - address_zeros;
+  std::memcpy(into, &address, sizeof address);
+  into[address_length] = ':';
+  std::memcpy(into + address_length + 1, &value, sizeof value);
+  return address_length + 1 + value_end - value_from;
 }
 
 }  // namespace
 
 int read_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& second) {
-  if (read_plain_hex_pair(window, first, second)) {
-    return 2;
-  }
   std::size_t pos = 0;
   if (!read_hex(window, pos, first)) {
     return 0;
@@ -202,4 +201,19 @@ int read_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& 
   }
   ++pos;
   return read_hex(window, pos, second) ? 2 : 1;
+}
+
+std::size_t write_hex_pair(std::string_view window, char* into) {
+  const std::size_t copied = copy_plain_hex_pair(window, into);
+  if (copied != 0) {
+    return copied;
+  }
+  std::uint32_t address = 0;
+  std::uint32_t value = 0;
+  if (read_hex_pair(window, address, value) != 2) {
+    return 0;
+  }
+  const std::size_t address_length = format_hex(address, into);
+  into[address_length] = ':';
+  return address_length + 1 + format_hex(value, into + address_length + 1);
 }

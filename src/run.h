@@ -12,8 +12,6 @@ struct ConversionState {
   std::int32_t cheat_number = 0;
   bool in_run_script = false;
   bool first_pair_written = false;
-  std::uint32_t last_address = 0;
-  std::uint32_t last_value = 0;
 };
 
 // The prefixes of the six line forms, each spelled here alone: the dispatch

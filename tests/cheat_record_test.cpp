@@ -39,8 +39,6 @@ TEST_F(CheatRecordTest, LinesBeforeTheFirstSectionChangeStateButWriteNothing) {
   add_action(state, "<action>XXXXXXXX10=01</action>");
   EXPECT_TRUE(state.in_run_script);
   EXPECT_TRUE(state.first_pair_written);
-  EXPECT_EQ(state.last_address, 0x10U);
-  EXPECT_EQ(state.last_value, 0x01U);
   end_script(state);
   EXPECT_FALSE(state.in_run_script);
   end_cheat(state);

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,63 +49,110 @@ TEST(FormatHex, WritesUpperCaseDigitsWithoutLeadingZeros) {
 }
 
 // Reading "%X=%X": how many numbers a window gives, and what they are.
+struct HexPairCase {
+  const char* window;
+  int count;
+  std::uint32_t first;
+  std::uint32_t second;
+};
+const HexPairCase hex_pair_cases[] = {
+    {"1F0123=05", 2, 0x1F0123, 0x05},
+    {"F8F1=0A<", 2, 0xF8F1, 0x0A},
+    {"1F0123=01", 2, 0x1F0123, 0x01},  // a four-digit value cut by the window
+    {"ab=cd", 2, 0xAB, 0xCD},          // lower case
+    {"0=0", 2, 0, 0},
+    {" \t1=\r\n2", 2, 1, 2},           // blanks before either number
+    {"\v\f3= 4", 2, 3, 4},
+    {"1F=0x3", 2, 0x1F, 3},
+    {"0X1F=0Xa", 2, 0x1F, 0xA},
+    {"1F=-1", 2, 0x1F, 0xFFFFFFFF},
+    {"-2=+5", 2, 0xFFFFFFFE, 5},
+    {"123456789=1", 2, 0x23456789, 1},  // only the last eight digits count
+    {"1F=5</act", 2, 0x1F, 5},
+    {"1F =5", 1, 0x1F, 0},              // "=" must follow at once
+    {"1F", 1, 0x1F, 0},
+    {"1F=", 1, 0x1F, 0},
+    {"1F=x", 1, 0x1F, 0},
+    {"1F=-", 1, 0x1F, 0},               // a sign alone is no number
+    {"1F=0x", 1, 0x1F, 0},              // nor is "0x" alone
+    {"1F=0xG", 1, 0x1F, 0},
+    {"", 0, 0, 0},
+    {"=5", 0, 0, 0},
+    {"0x=5", 0, 0, 0},
+    {"+=5", 0, 0, 0},
+    {"- 5=1", 0, 0, 0},
+    {"G1=5", 0, 0, 0},
+    // Every digit count of the usual "digits=digits" window, and the bytes
+    // on either side of the digit and letter ranges.
+    {"1234567=8", 2, 0x1234567, 8},
+    {"9=fedcba9", 2, 9, 0xFEDCBA9},
+    {"12345678=", 1, 0x12345678, 0},
+    {"aBcDeF0=9", 2, 0xABCDEF0, 9},
+    {"1=05x", 2, 1, 5},
+    {"1=0", 2, 1, 0},
+    {"1=2\x80", 2, 1, 2},
+    {"1\xB1=2", 1, 1, 0},   // 0xB1 is "1" with the high bit set: no digit
+    {"A\xC1=2", 1, 0xA, 0},  // 0xC1 likewise "A"
+    {"/=1", 0, 0, 0},
+    {":=1", 0, 0, 0},
+    {"@=1", 0, 0, 0},
+    {"`=1", 0, 0, 0},
+    {"g=1", 0, 0, 0},
+    {"1=G", 1, 1, 0},
+    // Leading zeros, which the writer cuts
+    {"0001f=00<", 2, 0x1F, 0},
+    {"0000000=0", 2, 0, 0},
+    {"0=0000000", 2, 0, 0},
+    {"00a=0B0</", 2, 0xA, 0xB0},
+    {"1=00x5</a", 2, 1, 0},
+    {"1=0x5</ac", 2, 1, 5},
+    {"1=0X</act", 1, 1, 0},
+};
 TEST(ReadHexPair, FollowsTheRulesOfFormattedInput) {
-  const struct {
-    const char* window;
-    int count;
-    std::uint32_t first;
-    std::uint32_t second;
-  } cases[] = {
-      {"1F0123=05", 2, 0x1F0123, 0x05},
-      {"F8F1=0A<", 2, 0xF8F1, 0x0A},
-      {"1F0123=01", 2, 0x1F0123, 0x01},  // a four-digit value cut by the window
-      {"ab=cd", 2, 0xAB, 0xCD},          // lower case
-      {"0=0", 2, 0, 0},
-      {" \t1=\r\n2", 2, 1, 2},           // blanks before either number
-      {"\v\f3= 4", 2, 3, 4},
-      {"1F=0x3", 2, 0x1F, 3},
-      {"0X1F=0Xa", 2, 0x1F, 0xA},
-      {"1F=-1", 2, 0x1F, 0xFFFFFFFF},
-      {"-2=+5", 2, 0xFFFFFFFE, 5},
-      {"123456789=1", 2, 0x23456789, 1},  // only the last eight digits count
-      {"1F=5</act", 2, 0x1F, 5},
-      {"1F =5", 1, 0x1F, 0},              // "=" must follow at once
-      {"1F", 1, 0x1F, 0},
-      {"1F=", 1, 0x1F, 0},
-      {"1F=x", 1, 0x1F, 0},
-      {"1F=-", 1, 0x1F, 0},               // a sign alone is no number
-      {"1F=0x", 1, 0x1F, 0},              // nor is "0x" alone
-      {"1F=0xG", 1, 0x1F, 0},
-      {"", 0, 0, 0},
-      {"=5", 0, 0, 0},
-      {"0x=5", 0, 0, 0},
-      {"+=5", 0, 0, 0},
-      {"- 5=1", 0, 0, 0},
-      {"G1=5", 0, 0, 0},
-      // Every digit count of the usual "digits=digits" window, and the bytes
-      // on either side of the digit and letter ranges.
-      {"1234567=8", 2, 0x1234567, 8},
-      {"9=fedcba9", 2, 9, 0xFEDCBA9},
-      {"12345678=", 1, 0x12345678, 0},
-      {"aBcDeF0=9", 2, 0xABCDEF0, 9},
-      {"1=05x", 2, 1, 5},
-      {"1=0", 2, 1, 0},
-      {"1=2\x80", 2, 1, 2},
-      {"1\xB1=2", 1, 1, 0},   // 0xB1 is "1" with the high bit set: no digit
-      {"A\xC1=2", 1, 0xA, 0},  // 0xC1 likewise "A"
-      {"/=1", 0, 0, 0},
-      {":=1", 0, 0, 0},
-      {"@=1", 0, 0, 0},
-      {"`=1", 0, 0, 0},
-      {"g=1", 0, 0, 0},
-      {"1=G", 1, 1, 0},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : hex_pair_cases) {
     std::uint32_t first = 0;
     std::uint32_t second = 0;
     EXPECT_EQ(read_hex_pair(c.window, first, second), c.count) << c.window;
     EXPECT_EQ(first, c.first) << c.window;
     EXPECT_EQ(second, c.second) << c.window;
+  }
+}
+
+TEST(WriteHexPair, WritesTheNumbersTheWindowGives) {
+  for (const auto& c : hex_pair_cases) {
+    char written[hex_pair_room];
+    const std::size_t length = write_hex_pair(c.window, written);
+    EXPECT_EQ(std::string(written, length), c.count == 2 ? hex(c.first) + ":" + hex(c.second) : "") << c.window;
+  }
+}
+
+// Windows of the usual shape, digits "=" digits with many zeros and letters of
+// both cases, and windows of random bytes: the copy of the digits must give
+// what reading the numbers and formatting them gives, and stay in its room.
+TEST(WriteHexPair, CopiesWhatReadingAndFormattingGive) {
+  std::mt19937 random(2026);
+  const std::string digits = "0000123456789abcdefABCDEF";
+  const std::string others = "=xX+- \t<G\x80";
+  for (int round = 0; round < 50000; ++round) {
+    std::string window(9, ' ');
+    for (char& c : window) {
+      c = random() % 4 == 0 ? others[random() % others.size()] : digits[random() % digits.size()];
+    }
+    if (round % 2 == 0) {
+      for (char& c : window) {
+        c = digits[random() % digits.size()];
+      }
+      window[1 + random() % 7] = '=';
+      window[8 - random() % 3] = random() % 2 == 0 ? '<' : 'x';
+    }
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    const std::string expected = read_hex_pair(window, first, second) == 2 ? hex(first) + ":" + hex(second) : "";
+    char written[hex_pair_room + 8];
+    std::memset(written, '#', sizeof written);
+    const std::size_t length = write_hex_pair(window, written);
+    ASSERT_EQ(std::string(written, length), expected) << window;
+    ASSERT_EQ(std::string(written + hex_pair_room, 8), "########") << window;
   }
 }
 
