@@ -1,9 +1,9 @@
-// The two searches that look at the bytes of every line: the ends of lines
-// and the end of an indentation. The first has an SSE2 form (every x86-64
-// has SSE2) and a portable twin that gives the same answers; building with
-// MESS2PELAGON_PORTABLE_SCAN selects the twin everywhere, so that the tests
-// run both. Inline: they run for every line or two, and a call would cost
-// as much as the search.
+// The searches that look at the bytes of every line: the ends of lines, the
+// end of an indentation, and the digits of an action's window. The first and
+// the last have an SSE2 form (every x86-64 has SSE2) and a portable twin that
+// gives the same answers; building with MESS2PELAGON_PORTABLE_SCAN selects
+// the twins everywhere, so that the tests run both. Inline: they run for
+// every line or two, and a call would cost as much as the search.
 #pragma once
 
 #include <bit>
@@ -20,6 +20,15 @@ inline constexpr char end_of_text = 0x1A;
 struct LineEnds {
   std::uint64_t line_feeds;
   std::uint64_t text_ends;  // bytes 0x1A
+};
+
+// The 16 bytes at `text` classed for the copy of an action's numbers: bit i
+// of each mask tells of text[i]; `upper` holds the bytes with the letters a-f
+// in upper case, text[0] the lowest byte of upper[0] (little-endian words).
+struct HexClasses {
+  unsigned hex_digits;  // 0-9, a-f, A-F
+  unsigned zeros;       // "0"
+  std::uint64_t upper[2];
 };
 
 #ifdef MESS2PELAGON_SSE2_SCAN
@@ -42,6 +51,25 @@ inline LineEnds find_line_ends(const char* text) {
   return found;
 }
 
+// All 16 bytes in a handful of operations: a byte loop here costs as much as
+// the rest of an action line's conversion.
+inline HexClasses class_hex_digits(const char* text) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+  // Signed compares: bytes of 0x80 and above are below "0" and "a".
+  const __m128i decimal =
+      _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
+  const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+  const __m128i letters =
+      _mm_and_si128(_mm_cmpgt_epi8(folded, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(folded, _mm_set1_epi8('f' + 1)));
+  const __m128i upper = _mm_andnot_si128(_mm_and_si128(letters, _mm_set1_epi8(0x20)), bytes);
+  HexClasses classes{};
+  classes.hex_digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(decimal, letters)));
+  classes.zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('0'))));
+  classes.upper[0] = static_cast<std::uint64_t>(_mm_cvtsi128_si64(upper));
+  classes.upper[1] = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(upper, upper)));
+  return classes;
+}
+
 #else
 
 inline LineEnds find_line_ends(const char* text) {
@@ -51,6 +79,21 @@ inline LineEnds find_line_ends(const char* text) {
     found.text_ends |= static_cast<std::uint64_t>(text[pos] == end_of_text) << pos;
   }
   return found;
+}
+
+inline HexClasses class_hex_digits(const char* text) {
+  HexClasses classes{};
+  for (unsigned pos = 0; pos < 16; ++pos) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    const auto folded = static_cast<unsigned char>(byte | 0x20U);
+    const bool letter = folded >= 'a' && folded <= 'f';
+    const bool hex_digit = letter || (byte >= '0' && byte <= '9');
+    classes.hex_digits |= static_cast<unsigned>(hex_digit) << pos;
+    classes.zeros |= static_cast<unsigned>(byte == '0') << pos;
+    const auto upper = static_cast<unsigned char>(letter ? byte & ~0x20U : byte);
+    classes.upper[pos / 8] |= std::uint64_t{upper} << (8 * (pos % 8));
+  }
+  return classes;
 }
 
 #endif

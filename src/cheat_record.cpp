@@ -8,10 +8,9 @@
 namespace {
 
 // The window sits behind "<action>" and the 8 characters that follow it, and
-// holds a 6-digit address, "=" and a 2-digit value; whatever lies beyond it is
-// not read.
+// holds a 6-digit address, "=" and a 2-digit value; whatever lies beyond it
+// does not count.
 constexpr std::size_t action_window_start = action_prefix.size() + 8;
-constexpr std::size_t action_window_length = action_window_size;
 
 }  // namespace
 
@@ -58,14 +57,14 @@ void add_action(ConversionState& state, std::string_view line_text) {
   if (!state.in_run_script || line_text.size() < action_window_start) {
     return;
   }
-  const std::string_view window = line_text.substr(action_window_start, action_window_length);
+  const std::string_view window_and_rest = line_text.substr(action_window_start);
   OutputFile& file = state.output_file;
   char scratch[hex_pair_room + 8];
   char* out = is_open(file) ? reserve_output(file, hex_pair_room + 8) : scratch;
   // The pair goes behind the place of its prefix, which is written once the
   // pair is known to count.
   char* pair = out + (state.first_pair_written ? 1 : 5);
-  const std::size_t pair_length = write_hex_pair(window, pair);
+  const std::size_t pair_length = write_hex_pair(window_and_rest, pair);
   if (pair_length == 0) {
     return;
   }

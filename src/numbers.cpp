@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "byte_scan.h"
+
 namespace {
 
 constexpr char hex_digits[] = "0123456789ABCDEF";
@@ -121,67 +123,42 @@ std::size_t format_hex(std::uint32_t number, char* into) {
 
 namespace {
 
-constexpr std::uint64_t byte_ones = 0x0101010101010101ULL;
-constexpr std::uint64_t byte_highs = 0x8080808080808080ULL;
-
-// The high bit of each byte that lies in [low, high]; bytes of 0x80 and
-// above never do. Each byte is compared on its own, without carries.
-std::uint64_t bytes_in_range(std::uint64_t word, unsigned char low, unsigned char high) {
-  const std::uint64_t seven_bits = word & ~byte_highs;
-  const std::uint64_t at_least_low = seven_bits + byte_ones * (0x80U - low);
-  const std::uint64_t above_high = seven_bits + byte_ones * (0x7FU - high);
-  return at_least_low & ~above_high & ~word & byte_highs;
-}
-
-// The high bits of the 8 bytes gathered into bits 0 to 7: each moves by a
-// different power of two, and no two meet.
-unsigned gather_high_bits(std::uint64_t marks) {
-  return static_cast<unsigned>(((marks >> 7) * 0x0102040810204080ULL) >> 56);
-}
-
 // The usual window, "<digits>=<digits>" in all of its 9 characters, copied
 // as "<DIGITS>:<DIGITS>": upper case, leading zeros cut, which is what the
-// two numbers give when formatted, without reading them. The bytes are
-// classed with a few operations on one word (digits, letters, zeros) and the
-// two runs of digits shifted out of it. Returns 0 for anything else (blanks,
-// signs, "0x", long numbers, no "="), which is read as numbers.
-std::size_t copy_plain_hex_pair(std::string_view window, char* into) {
-  if (std::endian::native != std::endian::little || window.size() != action_window_size) {
+// two numbers give when formatted, without reading them. The 16 bytes from
+// the window's start are classed at once, and the two runs of digits shifted
+// out of the upper-cased words. Returns 0 for anything else (blanks, signs,
+// "0x", long numbers, no "="), which is read as numbers.
+std::size_t copy_plain_hex_pair(const char* window, char* into) {
+  if (std::endian::native != std::endian::little) {
     return 0;
   }
-  std::uint64_t word = 0;
-  std::memcpy(&word, window.data(), sizeof word);
-  const auto last = static_cast<unsigned char>(window[8]);
-  const unsigned last_class = byte_classes[last];
-  const std::uint64_t letters = bytes_in_range(word | (byte_ones * 0x20), 'a', 'f');
-  const unsigned digits =
-      gather_high_bits(bytes_in_range(word, '0', '9') | letters) | (last_class < 16 ? 0x100U : 0U);
-  const auto address_digits = static_cast<unsigned>(std::countr_one(digits));
+  const HexClasses classes = class_hex_digits(window);
+  const auto address_digits = static_cast<unsigned>(std::countr_one(classes.hex_digits));
   if (address_digits == 0 || address_digits > 7 || window[address_digits] != '=') {
     return 0;
   }
+  // Digits behind the window do not count.
   const unsigned value_start = address_digits + 1;
-  const auto value_digits = static_cast<unsigned>(std::countr_one(digits >> value_start));
+  const unsigned value_digits = std::min(static_cast<unsigned>(std::countr_one(classes.hex_digits >> value_start)),
+                                         static_cast<unsigned>(action_window_size) - value_start);
+  const unsigned value_end = value_start + value_digits;
   if (value_digits == 0) {
     return 0;
   }
   // A lone "0" followed by "x" may begin "0x": the general reader decides.
-  const unsigned value_end = value_start + value_digits;
   if (value_digits == 1 && window[value_start] == '0' && value_end < action_window_size &&
       (window[value_end] | 0x20) == 'x') {
     return 0;
   }
-  // The ninth byte is never a zero to cut: it can only be a value's last digit.
-  const unsigned zeros = gather_high_bits(bytes_in_range(word, '0', '0'));
-  const unsigned address_zeros = std::min(static_cast<unsigned>(std::countr_one(zeros)), address_digits - 1);
+  const unsigned address_zeros =
+      std::min(static_cast<unsigned>(std::countr_one(classes.zeros)), address_digits - 1);
   const unsigned value_zeros =
-      std::min(static_cast<unsigned>(std::countr_one(zeros >> value_start)), value_digits - 1);
-  // Letters lose their 0x20 bit; the ninth byte comes in above the eighth.
-  const std::uint64_t upper = word & ~(letters >> 2);
-  const std::uint64_t upper_last = last_class >= 10 ? last & ~0x20U : last;
+      std::min(static_cast<unsigned>(std::countr_one(classes.zeros >> value_start)), value_digits - 1);
   const unsigned value_from = value_start + value_zeros;  // 2 to 8
-  const std::uint64_t address = upper >> (8 * address_zeros);
-  const std::uint64_t value = ((upper >> (8 * value_from - 8)) >> 8) | (upper_last << (8 * (8 - value_from)));
+  const std::uint64_t address = classes.upper[0] >> (8 * address_zeros);
+  const std::uint64_t value =
+      ((classes.upper[0] >> (8 * value_from - 8)) >> 8) | (classes.upper[1] << (8 * (8 - value_from)));
   const std::size_t address_length = address_digits - address_zeros;
   std::memcpy(into, &address, sizeof address);
   into[address_length] = ':';
@@ -203,11 +180,14 @@ int read_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& 
   return read_hex(window, pos, second) ? 2 : 1;
 }
 
-std::size_t write_hex_pair(std::string_view window, char* into) {
-  const std::size_t copied = copy_plain_hex_pair(window, into);
-  if (copied != 0) {
-    return copied;
+std::size_t write_hex_pair(std::string_view text, char* into) {
+  if (text.size() >= hex_class_width) {
+    const std::size_t copied = copy_plain_hex_pair(text.data(), into);
+    if (copied != 0) {
+      return copied;
+    }
   }
+  const std::string_view window = text.substr(0, action_window_size);
   std::uint32_t address = 0;
   std::uint32_t value = 0;
   if (read_hex_pair(window, address, value) != 2) {

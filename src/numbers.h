@@ -24,9 +24,13 @@ std::size_t format_hex(std::uint32_t number, char* into);
 // number that was not read leaves its field unchanged.
 int read_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& second);
 
-// What an action writes for its window: the two numbers read_hex_pair reads,
-// each as format_hex writes it, joined by ":". Returns the length written,
-// or 0 when the window does not give both numbers. Writes up to
-// hex_pair_room bytes, of which the length returned counts.
+// What an action writes for its window, the first action_window_size
+// characters of `text`: the two numbers read_hex_pair reads there, each as
+// format_hex writes it, joined by ":". Returns the length written, or 0 when
+// the window does not give both numbers. Writes up to hex_pair_room bytes, of
+// which the length returned counts. Nothing behind the window counts, but
+// when `text` holds hex_class_width bytes they are all looked at, to class
+// them at once.
 inline constexpr std::size_t hex_pair_room = 2 * max_hex_length + 1;
-std::size_t write_hex_pair(std::string_view window, char* into);
+inline constexpr std::size_t hex_class_width = 16;
+std::size_t write_hex_pair(std::string_view text, char* into);

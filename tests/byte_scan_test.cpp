@@ -1,5 +1,5 @@
-// The scanner's two searches, tested byte by byte at every position; the
-// portable preset runs the same tests on the plain C++ line-end search.
+// The scanner's searches, tested byte by byte at every position; the
+// portable preset runs the same tests on the plain C++ twins.
 #include "byte_scan.h"
 
 #include <cstdint>
@@ -51,6 +51,33 @@ TEST(CountBlanks, CountsSpacesAndTabsUpToTheFirstOtherByte) {
           buffer[i] = i == blanks ? other : 'x';
         }
         EXPECT_EQ(count_blanks(buffer.data(), size), blanks) << size << " bytes, " << blanks << " blanks";
+      }
+    }
+  }
+}
+
+// Every byte value at every position, among neighbours that are each class
+// in turn: only the byte itself decides its bits and its upper-case form.
+TEST(ClassHexDigits, ClassesEachByteOnItsOwn) {
+  for (const char neighbour : {'0', 'a', '=', '\x80'}) {
+    for (unsigned position = 0; position < 16; ++position) {
+      for (unsigned value = 0; value < 256; ++value) {
+        std::string text(16, neighbour);
+        text[position] = static_cast<char>(value);
+        const HexClasses classes = class_hex_digits(text.data());
+        const bool decimal = value >= '0' && value <= '9';
+        const bool letter = (value >= 'a' && value <= 'f') || (value >= 'A' && value <= 'F');
+        const unsigned neighbour_digit = neighbour == '0' || neighbour == 'a' ? 0xFFFF : 0;
+        const unsigned others = 0xFFFF & ~(1U << position);
+        EXPECT_EQ(classes.hex_digits, (neighbour_digit & others) | ((decimal || letter) ? 1U << position : 0))
+            << value << " at " << position;
+        EXPECT_EQ(classes.zeros, (neighbour == '0' ? others : 0) | (value == '0' ? 1U << position : 0))
+            << value << " at " << position;
+        const auto upper = static_cast<unsigned char>(classes.upper[position / 8] >> (8 * (position % 8)));
+        EXPECT_EQ(upper, value >= 'a' && value <= 'f' ? value - 0x20 : value) << value << " at " << position;
+        const auto upper_neighbour =
+            static_cast<unsigned char>(classes.upper[(position + 1) % 16 / 8] >> (8 * ((position + 1) % 8)));
+        EXPECT_EQ(upper_neighbour, neighbour == 'a' ? 'A' : static_cast<unsigned char>(neighbour));
       }
     }
   }

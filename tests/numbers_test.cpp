@@ -118,25 +118,43 @@ TEST(ReadHexPair, FollowsTheRulesOfFormattedInput) {
   }
 }
 
+std::string written_pair(std::string_view text) {
+  char written[hex_pair_room];
+  return {written, write_hex_pair(text, written)};
+}
+
+// Each window alone, and (when it fills the window) with the rest of an
+// action line behind it, long enough for the bytes to be classed at once.
 TEST(WriteHexPair, WritesTheNumbersTheWindowGives) {
   for (const auto& c : hex_pair_cases) {
-    char written[hex_pair_room];
-    const std::size_t length = write_hex_pair(c.window, written);
-    EXPECT_EQ(std::string(written, length), c.count == 2 ? hex(c.first) + ":" + hex(c.second) : "") << c.window;
+    const std::string window = c.window;
+    if (window.size() > action_window_size) {
+      continue;  // longer than any action's window
+    }
+    const std::string expected = c.count == 2 ? hex(c.first) + ":" + hex(c.second) : "";
+    EXPECT_EQ(written_pair(window), expected) << window;
+    if (window.size() == action_window_size) {
+      EXPECT_EQ(written_pair(window + "</action>"), expected) << window;
+      EXPECT_EQ(written_pair(window + "1234567"), expected) << window;
+    }
   }
 }
 
 // Windows of the usual shape, digits "=" digits with many zeros and letters of
-// both cases, and windows of random bytes: the copy of the digits must give
+// both cases, and windows of random bytes, each followed by random bytes
+// (digits among them, which must not count): the copy of the digits must give
 // what reading the numbers and formatting them gives, and stay in its room.
 TEST(WriteHexPair, CopiesWhatReadingAndFormattingGive) {
   std::mt19937 random(2026);
   const std::string digits = "0000123456789abcdefABCDEF";
   const std::string others = "=xX+- \t<G\x80";
+  const auto random_byte = [&] {
+    return random() % 4 == 0 ? others[random() % others.size()] : digits[random() % digits.size()];
+  };
   for (int round = 0; round < 50000; ++round) {
-    std::string window(9, ' ');
+    std::string window(action_window_size, ' ');
     for (char& c : window) {
-      c = random() % 4 == 0 ? others[random() % others.size()] : digits[random() % digits.size()];
+      c = random_byte();
     }
     if (round % 2 == 0) {
       for (char& c : window) {
@@ -145,14 +163,18 @@ TEST(WriteHexPair, CopiesWhatReadingAndFormattingGive) {
       window[1 + random() % 7] = '=';
       window[8 - random() % 3] = random() % 2 == 0 ? '<' : 'x';
     }
+    std::string text = window;
+    for (std::size_t rest = random() % 12; rest > 0; --rest) {
+      text += random_byte();
+    }
     std::uint32_t first = 0;
     std::uint32_t second = 0;
     const std::string expected = read_hex_pair(window, first, second) == 2 ? hex(first) + ":" + hex(second) : "";
     char written[hex_pair_room + 8];
     std::memset(written, '#', sizeof written);
-    const std::size_t length = write_hex_pair(window, written);
-    ASSERT_EQ(std::string(written, length), expected) << window;
-    ASSERT_EQ(std::string(written + hex_pair_room, 8), "########") << window;
+    const std::size_t length = write_hex_pair(text, written);
+    ASSERT_EQ(std::string(written, length), expected) << text;
+    ASSERT_EQ(std::string(written + hex_pair_room, 8), "########") << text;
   }
 }
 
