@@ -79,18 +79,20 @@ void PrefixDispatch(benchmark::State& state) {
 }
 BENCHMARK(PrefixDispatch);
 
-void HexReading(benchmark::State& state) {
-  const std::string_view windows[] = {"1F0123=05", "C0DE=FF</", "ab=0x3</a", "123456=-1"};
-  std::uint32_t address = 0;
-  std::uint32_t value = 0;
+// An action's window with the rest of its line behind it: the usual ones
+// take the copy of their digits, the last two the general reader.
+void ActionPairs(benchmark::State& state) {
+  const std::string_view texts[] = {"1F0123=05</action>", "00C0DE=FF</action>", "ab=0x3</action>",
+                                    "123456=-1</action>"};
+  char written[hex_pair_room];
   for (auto _ : state) {
-    for (const std::string_view window : windows) {
-      benchmark::DoNotOptimize(read_hex_pair(window, address, value));
+    for (const std::string_view text : texts) {
+      benchmark::DoNotOptimize(write_hex_pair(text, written));
     }
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 4));
 }
-BENCHMARK(HexReading);
+BENCHMARK(ActionPairs);
 
 void HexWriting(benchmark::State& state) {
   char digits[max_hex_length];
