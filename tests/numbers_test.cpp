@@ -145,7 +145,7 @@ TEST(WriteHexPair, WritesTheNumbersTheWindowGives) {
 // (digits among them, which must not count): the copy of the digits must give
 // what reading the numbers and formatting them gives, and stay in its room.
 TEST(WriteHexPair, CopiesWhatReadingAndFormattingGive) {
-  std::mt19937 random(2026);
+  std::mt19937 random(2026);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same windows in every run
   const std::string digits = "0000123456789abcdefABCDEF";
   const std::string others = "=xX+- \t<G\x80";
   const auto random_byte = [&] {
