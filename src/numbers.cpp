@@ -157,6 +157,8 @@ std::size_t copy_plain_hex_pair(const char* window, char* into) {
       std::min(static_cast<unsigned>(std::countr_one(classes.zeros >> value_start)), value_digits - 1);
   const unsigned value_from = value_start + value_zeros;  // 2 to 8
   const std::uint64_t address = classes.upper[0] >> (8 * address_zeros);
+  // The value may end on the ninth byte, the first of upper[1]. The shift is
+  // made in two steps, so that a value from byte 8 never shifts by 64.
   const std::uint64_t value =
       ((classes.upper[0] >> (8 * value_from - 8)) >> 8) | (classes.upper[1] << (8 * (8 - value_from)));
   const std::size_t address_length = address_digits - address_zeros;
