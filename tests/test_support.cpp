@@ -215,7 +215,16 @@ ProgramResult run_converter(const fs::path& working_folder, const std::vector<st
   const fs::path output_file = capture.path() / "stdout";
   const fs::path errors_file = capture.path() / "stderr";
 
+#ifdef MESS2PELAGON_EMULATOR
+  // A cross-built converter runs under the same emulator as the tests; qemu's
+  // -0 hands it the name it was invoked as.
+  std::vector<std::string> argument_texts{MESS2PELAGON_EMULATOR};
+  const std::string program = argument_texts.front();
+  argument_texts.insert(argument_texts.end(), {"-0", invoked_as, MESS2PELAGON_PATH});
+#else
+  const std::string program = MESS2PELAGON_PATH;
   std::vector<std::string> argument_texts{invoked_as};
+#endif
   argument_texts.insert(argument_texts.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   argv.reserve(argument_texts.size() + 1);
@@ -234,7 +243,7 @@ ProgramResult run_converter(const fs::path& working_folder, const std::vector<st
     if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(working_folder.c_str()) != 0) {
       _exit(126);
     }
-    execv(MESS2PELAGON_PATH, argv.data());
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   // Polled, so that a hang ends here; most runs end within the first waits.
