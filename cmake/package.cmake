@@ -1,0 +1,106 @@
+# Writes the packages from a folder the install step filled (cmake -P, called
+# by the packages target), so that nothing in them depends on the build's
+# clock, user, umask or folder, or on the order in which the file system lists
+# the files. Every entry has the time of the last commit (EPOCH), owner root,
+# mode 644 or 755, and its place in name order.
+#   Linux:   NAME_VERSION_DEBIAN_ARCH.deb and NAME-VERSION-SYSTEM.tar.gz
+#   Windows: NAME-VERSION-SYSTEM.zip, its files at the top
+
+set(stage ${STAGE})
+set(epoch ${EPOCH})
+set(package_name ${NAME}-${VERSION}-${SYSTEM})
+file(MAKE_DIRECTORY ${OUT})
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "packaging failed (${status}): ${command}")
+  endif()
+endfunction()
+
+# Modes and times of the staged tree made canonical; the archivers take them
+# from there.
+run(chmod -R u+rw,go=rX ${stage})
+run(find ${stage} -exec touch -h -d @${epoch} {} +)
+file(GLOB_RECURSE staged_files LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/*)
+list(SORT staged_files)
+
+set(built_packages)
+
+if(SYSTEM MATCHES "^windows")
+  set(zip_file ${OUT}/${package_name}.zip)
+  file(REMOVE ${zip_file})
+  # -X leaves out the owner and the extra time fields; DOS times are local.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -X -9 -q ${zip_file} ${staged_files}
+    WORKING_DIRECTORY ${stage} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "packaging failed: zip (${status}); is the zip program installed?")
+  endif()
+  list(APPEND built_packages ${zip_file})
+else()
+  set(tar_file ${OUT}/${package_name}.tar.gz)
+  set(top ${package_name})
+  execute_process(
+    COMMAND tar --create --format=gnu --sort=name --owner=0 --group=0 --numeric-owner --mtime=@${epoch}
+      --transform=s|^\\.|${top}| -C ${stage} .
+    COMMAND gzip -9 -n
+    OUTPUT_FILE ${tar_file} RESULTS_VARIABLE statuses)
+  if(NOT statuses STREQUAL "0;0")
+    message(FATAL_ERROR "packaging failed: tar | gzip (${statuses})")
+  endif()
+  list(APPEND built_packages ${tar_file})
+
+  # The program's libraries are all the C library's; the version it needs is
+  # the newest symbol version it asks for.
+  set(program ${stage}${PREFIX}/bin/${NAME})
+  execute_process(COMMAND readelf -d -V -W ${program} OUTPUT_VARIABLE elf_text RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "packaging failed: readelf cannot read ${program}")
+  endif()
+  string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" needed "${elf_text}")
+  foreach(library IN LISTS needed)
+    if(NOT library MATCHES "\\[(libc|libm|ld-linux[-a-z0-9_]*)\\.so\\.[0-9]+\\]")
+      message(FATAL_ERROR "packaging failed: the program needs ${library}, which no dependency names")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "GLIBC_[0-9]+\\.[0-9]+(\\.[0-9]+)?" glibc_versions "${elf_text}")
+  string(REPLACE "GLIBC_" "" glibc_versions "${glibc_versions}")
+  list(REMOVE_DUPLICATES glibc_versions)
+  list(SORT glibc_versions COMPARE NATURAL ORDER DESCENDING)
+  list(GET glibc_versions 0 glibc_version)
+
+  set(size 0)
+  set(md5sums "")
+  foreach(path IN LISTS staged_files)
+    file(SIZE ${stage}/${path} bytes)
+    math(EXPR size "${size} + (${bytes} + 1023) / 1024")
+    file(MD5 ${stage}/${path} md5)
+    string(APPEND md5sums "${md5}  ${path}\n")
+  endforeach()
+
+  set(control_dir ${stage}/DEBIAN)
+  file(MAKE_DIRECTORY ${control_dir})
+  file(WRITE ${control_dir}/control
+    "Package: ${NAME}\n"
+    "Version: ${VERSION}\n"
+    "Architecture: ${DEBIAN_ARCH}\n"
+    "Maintainer: ${CONTACT}\n"
+    "Installed-Size: ${size}\n"
+    "Depends: libc6 (>= ${glibc_version})\n"
+    "Section: utils\n"
+    "Priority: optional\n"
+    "Description: ${SUMMARY}\n")
+  file(WRITE ${control_dir}/md5sums "${md5sums}")
+  run(chmod -R u+rw,go=rX ${control_dir})
+  run(find ${control_dir} -exec touch -h -d @${epoch} {} +)
+  set(deb_file ${OUT}/${NAME}_${VERSION}_${DEBIAN_ARCH}.deb)
+  # dpkg-deb sorts the entries and takes every time stamp from SOURCE_DATE_EPOCH.
+  run(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
+    dpkg-deb --root-owner-group -Zgzip -z9 --build ${stage} ${deb_file})
+  list(APPEND built_packages ${deb_file})
+endif()
+
+foreach(package IN LISTS built_packages)
+  message(STATUS "package: ${package}")
+endforeach()
