@@ -1,0 +1,49 @@
+# The release (cmake --workflow --preset dist): every package of this commit
+# in build/packages, with SHA256SUMS beside them. It refuses a changelog
+# without an entry for the version and a work tree with changes that are not
+# committed, whose packages would pass for the commit's.
+#   cmake -DSOURCE_DIR=<dir> -DVERSION=<x.y.z> -P dist.cmake
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${SOURCE_DIR}/CHANGELOG.md -DVERSION=${VERSION}
+  -P ${CMAKE_CURRENT_LIST_DIR}/check-changelog.cmake RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "no release of ${VERSION} without its changelog entry")
+endif()
+
+find_package(Git REQUIRED)
+execute_process(COMMAND ${GIT_EXECUTABLE} status --porcelain WORKING_DIRECTORY ${SOURCE_DIR}
+  OUTPUT_VARIABLE changes RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${SOURCE_DIR} is not a git work tree: a release is built from a commit")
+endif()
+if(NOT changes STREQUAL "")
+  message(FATAL_ERROR "the work tree has changes that are not committed; commit or stash them first, "
+    "since packages built from it would pass for the commit's:\n${changes}")
+endif()
+
+set(packages_dir ${SOURCE_DIR}/build/packages)
+file(REMOVE_RECURSE ${packages_dir})
+foreach(preset package-linux package-linux-arm64 package-windows)
+  message(STATUS "dist: ${preset}")
+  # The inner builds must not take this build's make job server for theirs.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS --unset=MAKELEVEL
+      ${CMAKE_COMMAND} --workflow --preset ${preset}
+    WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_QUIET RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "dist: cmake --workflow --preset ${preset} failed (${status}); run it alone to see why")
+  endif()
+endforeach()
+
+file(GLOB packages RELATIVE ${packages_dir} ${packages_dir}/*.deb ${packages_dir}/*.tar.gz ${packages_dir}/*.zip)
+list(SORT packages)
+list(LENGTH packages count)
+if(NOT count EQUAL 5)
+  message(FATAL_ERROR "dist: expected 5 packages in ${packages_dir}, found ${count}: ${packages}")
+endif()
+set(sums "")
+foreach(package IN LISTS packages)
+  file(SHA256 ${packages_dir}/${package} sum)
+  string(APPEND sums "${sum}  ${package}\n")
+endforeach()
+file(WRITE ${packages_dir}/SHA256SUMS "${sums}")
+message(STATUS "dist: ${count} packages of ${VERSION} and SHA256SUMS in ${packages_dir}")
