@@ -11,5 +11,5 @@ foreach(heading IN LISTS headings)
     return()
   endif()
 endforeach()
-message(FATAL_ERROR "${CHANGELOG} has no entry for version ${VERSION} "
+message(FATAL_ERROR "no entry for version ${VERSION} in ${CHANGELOG} "
   "(a heading \"## [${VERSION}] - YYYY-MM-DD\"): write it before the release")
