@@ -1,15 +1,16 @@
-// The page only chooses the file, shows the worker's progress and result,
-// and offers the files: the conversion itself runs in worker.js.
+// The page only chooses the files, shows the worker's progress and results,
+// and offers the files: the conversion itself runs in the worker, made from
+// `worker_source`, which the build puts before this code.
 'use strict';
 
 const elements = Object.fromEntries(
-  ['choose', 'file', 'progress-area', 'progress', 'progress-text', 'status', 'result', 'outcome',
-    'messages-area', 'messages', 'files-area', 'files', 'zip'].map((id) => [id, document.getElementById(id)]));
+  ['choose', 'file', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result', 'outcome',
+    'batch', 'files-area', 'files', 'zip'].map((id) => [id, document.getElementById(id)]));
 
-const worker = new Worker('worker.js');
-let converted = [];  // { name, bytes, url } of the last conversion
-let converting = false;
-let file_name = '';
+let worker = null;
+let batch = null;  // { files, done_bytes, total_bytes, outcomes } of the batch being converted
+let offered = [];  // object URLs of the last result
+let zip_blob = null;
 
 function set_state(state, status_text) {
   document.body.dataset.state = state;
@@ -18,7 +19,7 @@ function set_state(state, status_text) {
 
 function size_text(bytes) {
   if (bytes < 1024) {
-    return `${bytes} bytes`;
+    return bytes === 1 ? '1 byte' : `${bytes} bytes`;
   }
   const units = ['KiB', 'MiB', 'GiB'];
   let value = bytes / 1024;
@@ -28,6 +29,20 @@ function size_text(bytes) {
     unit += 1;
   }
   return `${value.toFixed(1)} ${units[unit]}`;
+}
+
+const count_text = (count, one, many) => `${count} ${count === 1 ? one : many}`;
+
+// What this browser lacks of what the page needs, in words; empty when
+// nothing. WebAssembly SIMD: a module of one function that uses v128.
+function missing_features() {
+  if (typeof WebAssembly !== 'object' || typeof Worker !== 'function' || typeof Blob !== 'function' ||
+      typeof URL.createObjectURL !== 'function') {
+    return 'WebAssembly and Web Workers';
+  }
+  const simd_module = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0,
+    65, 0, 253, 15, 253, 98, 11]);
+  return WebAssembly.validate(simd_module) ? '' : 'WebAssembly SIMD';
 }
 
 function offer_download(blob, name) {
@@ -41,100 +56,227 @@ function offer_download(blob, name) {
 }
 
 function forget_last_result() {
-  for (const file of converted) {
-    URL.revokeObjectURL(file.url);
+  for (const url of offered) {
+    URL.revokeObjectURL(url);
   }
-  converted = [];
+  offered = [];
+  zip_blob = null;
   elements.files.replaceChildren();
-  elements.messages.textContent = '';
+  elements.batch.replaceChildren();
+  elements.outcome.textContent = '';
 }
 
-function convert(file) {
-  if (converting || !file) {
+function show_progress() {
+  const file = batch.files[batch.current];
+  const read = batch.done_bytes + batch.bytes_read;
+  elements.progress.value = read;
+  elements['progress-label'].textContent = batch.files.length === 1 ? `Reading ${file.name}`
+    : `Reading ${file.name} (${batch.current + 1} of ${batch.files.length})`;
+  elements['progress-text'].textContent = `${size_text(read)} of ${size_text(batch.total_bytes)}`;
+}
+
+// Converts `files` in this order; `note` tells what the choice left out.
+function convert(files, note = '') {
+  if (batch || !worker) {
     return;
   }
-  converting = true;
+  if (files.length === 0) {
+    set_state(document.body.dataset.state === 'loading' ? 'loading' : 'ready',
+      note || 'Nothing to convert: choose or drop cheat files (.xml), or a folder that holds them.');
+    return;
+  }
   forget_last_result();
+  const total_bytes = files.reduce((sum, file) => sum + file.size, 0);
+  batch = { files, note, current: 0, done_bytes: 0, bytes_read: 0, total_bytes, outcomes: [] };
   elements.result.hidden = true;
   elements['progress-area'].hidden = false;
-  elements.progress.max = Math.max(file.size, 1);
-  elements.progress.value = 0;
-  elements['progress-text'].textContent = `0 of ${size_text(file.size)}`;
+  elements.progress.max = Math.max(total_bytes, 1);
+  show_progress();
   elements.file.disabled = true;
-  file_name = file.name;
-  set_state('converting', `Converting ${file.name}…`);
-  worker.postMessage({ file });
+  set_state('converting', files.length === 1 ? `Converting ${files[0].name}…`
+    : `Converting ${count_text(files.length, 'file', 'files')}…`);
+  worker.postMessage({ files });
 }
 
-function show_result(result) {
-  converting = false;
+function file_outcome(file, status, output) {
+  const item = document.createElement('li');
+  const name = document.createElement('strong');
+  name.textContent = file.name;
+  const messages = new TextDecoder().decode(output);
+  const text = status === 0 ? ': converted (exit status 0)' : `: stopped with an error (exit status ${status})`;
+  item.append(name, `${text}${messages === '' ? '.' : ', with the messages:'}`);
+  item.dataset.status = String(status);
+  if (messages !== '') {
+    const shown = document.createElement('pre');
+    shown.className = 'messages';
+    shown.textContent = messages;
+    item.append(shown);
+  }
+  elements.batch.append(item);
+  return { status, messages };
+}
+
+function show_result(message) {
+  const { files: converted_files, outcomes, note } = batch;
+  batch = null;
   elements.file.disabled = false;
   elements['progress-area'].hidden = true;
-  const messages = new TextDecoder().decode(result.output);
-  elements.messages.textContent = messages;
-  elements['messages-area'].hidden = messages === '';
-  converted = result.files.map((file) => ({ ...file, url: URL.createObjectURL(new Blob([file.bytes])) }));
-  for (const file of converted) {
+  for (const file of message.files) {
+    const url = URL.createObjectURL(file.blob);
+    offered.push(url);
     const item = document.createElement('li');
     const link = document.createElement('a');
-    link.href = file.url;
+    link.href = url;
     link.download = file.name;
     link.textContent = file.name;
-    item.append(link, ` (${size_text(file.bytes.length)})`);
+    item.append(link, ` (${size_text(file.size)})`);
     elements.files.append(item);
   }
+  zip_blob = message.zip;
+  const failed = outcomes.filter((outcome) => outcome.status !== 0).length;
+  const written = count_text(message.files.length, 'cheat file', 'cheat files');
   let outcome;
-  if (result.status === 0) {
-    outcome = `Converted: ${converted.length === 1 ? '1 cheat file' : `${converted.length} cheat files`} written.`;
+  if (converted_files.length === 1) {
+    outcome = failed === 0 ? `Converted: ${written} written.`
+      : `The conversion stopped with an error (exit status ${outcomes[0].status}), as the command-line program ` +
+        `would. ${message.files.length === 0 ? 'No file was completed before it.'
+          : `The ${written} completed before it ${message.files.length === 1 ? 'is' : 'are'} below.`}`;
   } else {
-    const completed = converted.length === 0 ? 'No file was completed before it.'
-      : converted.length === 1 ? 'The file completed before it is below.'
-        : `The ${converted.length} files completed before it are below.`;
-    outcome = `The conversion stopped with an error (exit status ${result.status}), as the command-line ` +
-      `program would. ${completed}`;
+    outcome = failed === 0 ? `Converted ${count_text(converted_files.length, 'file', 'files')}: ${written} in Cheats.`
+      : `${converted_files.length - failed} of ${converted_files.length} files converted, ${failed} stopped with ` +
+        `an error, as the command-line program would; ${written} in Cheats.`;
+  }
+  if (note) {
+    outcome += ` ${note}`;
   }
   elements.outcome.textContent = outcome;
-  elements['files-area'].hidden = converted.length === 0;
+  elements['files-area'].hidden = message.files.length === 0;
   elements.result.hidden = false;
-  set_state('done', `${file_name}: ${outcome}`);
+  set_state('done', outcome);
 }
 
-worker.onmessage = (event) => {
-  const message = event.data;
+function handle(message) {
   if (message.kind === 'ready') {
     elements.file.disabled = false;
-    set_state('ready', 'Ready: choose a cheat file.');
+    set_state('ready', 'Ready: choose cheat files.');
+  } else if (message.kind === 'file-start') {
+    batch.current = message.index;
+    batch.bytes_read = 0;
+    show_progress();
   } else if (message.kind === 'progress') {
-    elements.progress.value = message.bytes_read;
-    elements['progress-text'].textContent = `${size_text(message.bytes_read)} of ${size_text(message.size)}`;
+    batch.bytes_read = message.bytes_read;
+    show_progress();
+  } else if (message.kind === 'file-done') {
+    const file = batch.files[message.index];
+    batch.outcomes.push(file_outcome(file, message.status, message.output));
+    batch.done_bytes += file.size;
+    batch.bytes_read = 0;
+    elements.result.hidden = false;
   } else if (message.kind === 'done') {
     show_result(message);
   } else if (message.kind === 'failed') {
-    converting = false;
+    batch = null;
     elements.file.disabled = false;
     elements['progress-area'].hidden = true;
     set_state('failed', message.message);
   }
-};
+}
 
-elements.file.addEventListener('change', () => convert(elements.file.files[0]));
+// The files of a drop: files as they are, folders walked for their .xml files
+// (in name order), anything else counted.
+async function dropped_files(data) {
+  const entries = [...data.items].filter((item) => item.kind === 'file').map((item) => item.webkitGetAsEntry?.())
+    .filter((entry) => entry);
+  if (entries.length === 0) {
+    return { files: [...data.files], note: '' };
+  }
+  const files = [];
+  let skipped = 0;
+  let folders = 0;
+  const file_of = (entry) => new Promise((resolve, reject) => entry.file(resolve, reject));
+  async function walk(folder) {
+    folders += 1;
+    const reader = folder.createReader();
+    const children = [];
+    for (;;) {
+      const some = await new Promise((resolve, reject) => reader.readEntries(resolve, reject));
+      if (some.length === 0) {
+        break;
+      }
+      children.push(...some);
+    }
+    children.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+    for (const child of children) {
+      if (child.isDirectory) {
+        await walk(child);
+      } else if (/\.xml$/i.test(child.name)) {
+        files.push(await file_of(child));
+      } else {
+        skipped += 1;
+      }
+    }
+  }
+  for (const entry of entries) {
+    if (entry.isDirectory) {
+      await walk(entry);
+    } else {
+      files.push(await file_of(entry));
+    }
+  }
+  let note = '';
+  if (folders > 0 && skipped > 0) {
+    note = `${count_text(skipped, 'file that is not .xml was', 'files that are not .xml were')} skipped.`;
+  }
+  if (files.length === 0 && folders > 0) {
+    note = `The folder holds no .xml file${skipped > 0 ? ` (${count_text(skipped, 'other file', 'other files')} skipped)` : ''}; ` +
+      'nothing was converted.';
+  }
+  return { files, note };
+}
 
-elements.zip.addEventListener('click', () => {
-  const entries = Object.fromEntries(converted.map((file) => [`Cheats/${file.name}`, file.bytes]));
-  offer_download(new Blob([fflate.zipSync(entries)], { type: 'application/zip' }), 'Cheats.zip');
-});
-
-for (const type of ['dragenter', 'dragover']) {
-  elements.choose.addEventListener(type, (event) => {
+function start() {
+  const missing = missing_features();
+  if (missing) {
+    set_state('unsupported', `This page needs a browser with ${missing} (a current Chromium, Firefox, Edge, or ` +
+      'Safari 16.4 or later). The command-line program mess2pelagon converts the same files without one.');
+    return;
+  }
+  worker = new Worker(URL.createObjectURL(new Blob([worker_source], { type: 'text/javascript' })));
+  worker.onmessage = (event) => handle(event.data);
+  worker.onerror = (event) => {
     event.preventDefault();
-    elements.choose.classList.add('dragging');
+    handle({ kind: 'failed', message: `The converter stopped: ${event.message || 'an error in its worker'}` });
+  };
+
+  elements.file.addEventListener('change', () => {
+    convert([...elements.file.files]);
+    elements.file.value = '';
   });
+  elements.zip.addEventListener('click', () => {
+    if (zip_blob) {
+      offer_download(zip_blob, 'Cheats.zip');
+    }
+  });
+  for (const type of ['dragenter', 'dragover']) {
+    elements.choose.addEventListener(type, (event) => {
+      event.preventDefault();
+      elements.choose.classList.add('dragging');
+    });
+  }
+  for (const type of ['dragleave', 'drop']) {
+    elements.choose.addEventListener(type, () => elements.choose.classList.remove('dragging'));
+  }
+  elements.choose.addEventListener('drop', (event) => {
+    event.preventDefault();
+    if (batch) {
+      return;
+    }
+    // The items are readable only during the event: their entries are taken now.
+    dropped_files(event.dataTransfer).then(
+      ({ files, note }) => convert(files, note),
+      (error) => set_state(document.body.dataset.state, `The drop could not be read: ${error}`));
+  });
+  elements.choose.addEventListener('submit', (event) => event.preventDefault());
 }
-for (const type of ['dragleave', 'drop']) {
-  elements.choose.addEventListener(type, () => elements.choose.classList.remove('dragging'));
-}
-elements.choose.addEventListener('drop', (event) => {
-  event.preventDefault();
-  convert(event.dataTransfer.files[0]);
-});
-elements.choose.addEventListener('submit', (event) => event.preventDefault());
+
+start();

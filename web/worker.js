@@ -1,43 +1,58 @@
-// The conversion runs here, off the page's thread. For each file a fresh
-// converter module is created, the file is mounted into it (WORKERFS reads
-// it in slices as the converter asks, never whole), and the converter runs
-// as the command line would: `mess2pelagon /input/<name>` in the working
-// folder /work. Its console bytes, exit status and the files of /work/Cheats
-// go back to the page.
+// The conversion runs here, off the page's thread, on the files of a batch
+// one after the other, as the command line would run on each in turn in one
+// working folder. For each file a fresh converter module is created, the
+// Cheats folder of the files before it is laid into it, the file is mounted
+// (WORKERFS reads it in slices as the converter asks, never whole), and the
+// converter runs as `mess2pelagon /input/<name>` in the working folder /work.
+// The page gets each file's console bytes and exit status, and at the end
+// the Cheats folder and Cheats.zip.
+//
+// The page makes this worker from its own text: createConverter (the
+// module's glue), fflate (the zip library) and converter_wasm_base64 (the
+// module) stand before this code.
 'use strict';
-
-importScripts('mess2pelagon.js');
 
 const input_folder = '/input';
 const work_folder = '/work';
+const cheats_folder = `${work_folder}/Cheats`;
 
-// Fetched and compiled once, when the page opens: no request is made later.
-const compiled = WebAssembly.compileStreaming
-  ? WebAssembly.compileStreaming(fetch('mess2pelagon.wasm'))
-  : fetch('mess2pelagon.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+function module_bytes() {
+  const text = atob(converter_wasm_base64);
+  const bytes = new Uint8Array(text.length);
+  for (let index = 0; index < text.length; index += 1) {
+    bytes[index] = text.charCodeAt(index);
+  }
+  return bytes;
+}
+
+// Compiled once, when the page opens.
+const compiled = WebAssembly.compile(module_bytes());
 
 compiled.then(
   () => postMessage({ kind: 'ready' }),
   (error) => postMessage({ kind: 'failed', message: `The converter could not be loaded: ${error}` }));
 
+// The Cheats folder after a run: every file by name, in name order.
 function cheat_files(FS) {
-  const folder = `${work_folder}/Cheats`;
-  if (!FS.analyzePath(folder).exists) {
-    return [];
+  const files = new Map();
+  if (!FS.analyzePath(cheats_folder).exists) {
+    return files;
   }
-  const files = [];
-  for (const name of FS.readdir(folder)) {
-    const path = `${folder}/${name}`;
+  for (const name of FS.readdir(cheats_folder).sort()) {
+    const path = `${cheats_folder}/${name}`;
     if (name !== '.' && name !== '..' && FS.isFile(FS.stat(path).mode)) {
-      files.push({ name, bytes: FS.readFile(path) });
+      files.set(name, FS.readFile(path));
     }
   }
-  return files.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+  return files;
 }
 
-async function convert(file) {
+// One file of the batch; `cheats` is the folder the files before it left,
+// or null when none of them made it.
+async function convert_one(file, index, cheats) {
   const output = [];
   let bytes_read = 0;
+  let reported = 0;
   const module = await compiled;
   const converter = await createConverter({
     instantiateWasm: (imports, receive) => {
@@ -52,20 +67,69 @@ async function convert(file) {
     stderr: () => {},
     onBytesRead: (count) => {
       bytes_read += count;
-      postMessage({ kind: 'progress', bytes_read, size: file.size });
+      // A message per megabyte is enough for the bar, and cheap.
+      if (bytes_read - reported >= 1 << 20 || bytes_read === file.size) {
+        reported = bytes_read;
+        postMessage({ kind: 'progress', index, bytes_read });
+      }
     },
   });
   const { FS } = converter;
   FS.mkdir(input_folder);
   FS.mount(FS.filesystems.WORKERFS, { files: [file] }, input_folder);
   FS.mkdir(work_folder);
+  if (cheats !== null) {
+    FS.mkdir(cheats_folder);
+    for (const [name, bytes] of cheats) {
+      FS.writeFile(`${cheats_folder}/${name}`, bytes);
+    }
+  }
   FS.chdir(work_folder);
   const status = converter.callMain([`${input_folder}/${file.name}`]);
-  const files = cheat_files(FS);
-  postMessage({ kind: 'done', status, output: new Uint8Array(output), files },
-    files.map((cheat_file) => cheat_file.bytes.buffer));
+  const folder_made = FS.analyzePath(cheats_folder).exists;
+  return { status, output: new Uint8Array(output), cheats: folder_made ? cheat_files(FS) : null };
+}
+
+// Files stored, not compressed: they stay on the user's machine, and storing
+// takes a fraction of the time.
+function zip_of(files) {
+  const chunks = [];
+  let failure = null;
+  const zip = new fflate.Zip((error, chunk) => {
+    if (error) {
+      failure = error;
+    } else {
+      chunks.push(chunk);
+    }
+  });
+  for (const [name, bytes] of files) {
+    const entry = new fflate.ZipPassThrough(`Cheats/${name}`);
+    zip.add(entry);
+    entry.push(bytes, true);
+  }
+  zip.end();
+  if (failure) {
+    throw failure;
+  }
+  return new Blob(chunks, { type: 'application/zip' });
+}
+
+async function convert_batch(files) {
+  let cheats = null;
+  for (const [index, file] of files.entries()) {
+    postMessage({ kind: 'file-start', index });
+    const result = await convert_one(file, index, cheats);
+    cheats = result.cheats;
+    postMessage({ kind: 'file-done', index, status: result.status, output: result.output }, [result.output.buffer]);
+  }
+  const written = cheats === null ? new Map() : cheats;
+  postMessage({
+    kind: 'done',
+    files: [...written].map(([name, bytes]) => ({ name, blob: new Blob([bytes]), size: bytes.length })),
+    zip: written.size === 0 ? null : zip_of(written),
+  });
 }
 
 onmessage = (event) => {
-  convert(event.data.file).catch((error) => postMessage({ kind: 'failed', message: String(error) }));
+  convert_batch(event.data.files).catch((error) => postMessage({ kind: 'failed', message: String(error) }));
 };

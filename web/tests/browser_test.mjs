@@ -1,70 +1,80 @@
-// The page in a real browser: Chromium, headless, driven by puppeteer-core.
-// The test serves the web build folder on a local port, opens the page and
-// gives it three inputs: the bundled example, a generated input of 50 MB, and
-// an input whose second section cannot be created. Each time it waits for
-// the result, downloads Cheats.zip and compares every entry, the messages and
-// the exit status with what the native program gives for the same input.
-// It checks that the progress bar moves and the page answers during a long
-// conversion, that no request is made once the page is ready, and saves a
-// screenshot of the finished page as screenshot.png in the build folder.
+// The page, mess2pelagon.html, in a real browser (Chromium through the
+// DevTools protocol, Firefox through WebDriver BiDi; puppeteer-core drives
+// both), opened both ways a user opens it: from disk and from a local server.
+// Each time it converts the bundled example, a batch of three files (the
+// second replaces a section of the first, the third ends in "Cannot create")
+// and a generated input of 50 MB; every zip entry, message and exit status
+// must equal the native program's run on the same files in turn in one
+// folder. It checks that no request is made from disk and none beyond the
+// page itself when served, that the progress bar moves and the page answers
+// while it converts, that axe-core finds no violation when the page is
+// ready, converting, done and showing an error, that the keyboard alone
+// reaches every control, and that the page fits a phone's width. It saves
+// a screenshot of the batch's result as screenshot-<browser>.png in the
+// build folder.
 //
-//   node browser_test.mjs WEB_BUILD_FOLDER NATIVE_PROGRAM EXAMPLE_XML CHROMIUM
+//   node browser_test.mjs WEB_BUILD_FOLDER NATIVE_PROGRAM EXAMPLE_XML chrome|firefox BROWSER_PROGRAM
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { createRequire } from 'node:module';
+import { pathToFileURL } from 'node:url';
 import { unzipSync } from 'fflate';
 import puppeteer from 'puppeteer-core';
 
-const [web_folder, native_program, example, chromium] = process.argv.slice(2).map((argument, index) => (index < 3 ? path.resolve(argument) : argument));
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'mess2pelagon-browser-'));
+const [web_folder, native_program, example] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
+const [browser_name, browser_program] = process.argv.slice(5);
+const page_file = path.join(web_folder, 'mess2pelagon.html');
+const axe_source = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), `mess2pelagon-${browser_name}-`));
 let failures = 0;
 
 function check(holds, what) {
-  console.log(`${holds ? 'ok    ' : 'FAILED'} ${what}`);
+  console.log(`${holds ? 'ok    ' : 'FAILED'} ${browser_name}: ${what}`);
   if (!holds) {
     failures += 1;
   }
 }
 
-if (!fs.existsSync(native_program) || !chromium) {
-  console.log(`needs the native program ${native_program} (cmake --workflow --preset example) and chromium`);
+if (!fs.existsSync(native_program) || !fs.existsSync(page_file) || !browser_program) {
+  console.log(`needs ${page_file}, the native program ${native_program} (cmake --workflow --preset example) ` +
+    `and the browser (${browser_name})`);
   process.exit(1);
 }
 
-// The native program's outcome for an input, in a fresh working folder.
-function native_outcome(input_path) {
+// The native program run on `inputs` in turn in one fresh working folder:
+// each run's status and messages, and the Cheats folder at the end.
+function native_batch(inputs) {
   const work = fs.mkdtempSync(path.join(scratch, 'native-'));
-  const run = spawnSync(native_program, [input_path], { cwd: work });
+  const runs = inputs.map((input) => {
+    const run = spawnSync(native_program, [input], { cwd: work });
+    return { name: path.basename(input), status: run.status, messages: run.stdout.toString() };
+  });
   const files = {};
   const cheats = path.join(work, 'Cheats');
   for (const name of fs.existsSync(cheats) ? fs.readdirSync(cheats) : []) {
     files[`Cheats/${name}`] = fs.readFileSync(path.join(cheats, name));
   }
-  return { status: run.status, messages: run.stdout.toString(), files };
+  return { runs, files };
 }
 
 const same_files = (a, b) => Object.keys(a).length === Object.keys(b).length &&
   Object.keys(a).every((name) => b[name] !== undefined && Buffer.compare(Buffer.from(a[name]), Buffer.from(b[name])) === 0);
 
-// A served file's type, as browsers need it for scripts and WebAssembly.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+// Every request the server sees; the page is its only file.
 const served = [];
 const server = http.createServer((request, response) => {
   served.push(request.url);
-  const file = path.join(web_folder, path.normalize(decodeURIComponent(request.url.split('?')[0])).replace(/^(\.\.[/\\])+/, ''));
-  const name = file.endsWith(path.sep) ? path.join(file, 'index.html') : file;
-  fs.readFile(name, (error, bytes) => {
-    if (error) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(name)] ?? 'application/octet-stream' }).end(bytes);
-  });
+  if (request.url !== '/mess2pelagon.html') {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(fs.readFileSync(page_file));
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const served_url = `http://127.0.0.1:${server.address().port}/mess2pelagon.html`;
 
 // A deterministic cheat file of about `size` bytes, in sections of cheats.
 function generated_input(size) {
@@ -90,108 +100,211 @@ function generated_input(size) {
   return parts.join('');
 }
 
+const cheat = (description, actions) => `  <cheat desc="${description}">\n    <script state="run">\n` +
+  actions.map((action) => `      <action>XXXXXXXX${action}</action>\n`).join('') + '    </script>\n  </cheat>\n';
+const batch_inputs = [
+  ['one.xml', '<cheat desc="-= Shared =-"/>\n' + cheat('Lives', ['1F0123=05']) +
+    '<cheat desc="-= First =-"/>\n' + cheat('Time', ['2A00=63'])],
+  ['two.xml', '<cheat desc="-= Shared =-"/>\n' + cheat('Lives (replaced)', ['1F0123=09', '1F0124=01']) +
+    '<cheat desc="-= Pokémon =-"/>\n' + cheat('Money', ['C0DE=FF'])],
+  ['three.xml', '<cheat desc="-= Third =-"/>\n' + cheat('Power', ['00FF=10']) +
+    '<cheat desc="-= a/b =-"/>\n' + cheat('Never written', ['0001=01'])],
+].map(([name, text]) => {
+  const file = path.join(scratch, name);
+  fs.writeFileSync(file, text);
+  return file;
+});
+const large = path.join(scratch, 'large.xml');
+fs.writeFileSync(large, generated_input(50 * 1000 * 1000));
+
+const downloads = path.join(scratch, 'downloads');
+fs.mkdirSync(downloads);
+const chromium_flags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const browser = await puppeteer.launch({
-  executablePath: chromium,
+  browser: browser_name,
+  executablePath: browser_program,
   headless: true,
   userDataDir: path.join(scratch, 'profile'),
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
+  args: browser_name === 'chrome' ? chromium_flags : [],
+  downloadBehavior: browser_name === 'chrome' ? { policy: 'allow', downloadPath: downloads } : undefined,
+  extraPrefsFirefox: {
+    'browser.download.folderList': 2,
+    'browser.download.dir': downloads,
+    'browser.download.useDownloadDir': true,
+    'browser.download.always_ask_before_handling_new_types': false,
+    'browser.helperApps.neverAsk.saveToDisk': 'application/zip',
+    // The downloads panel, opening, would take the keyboard from the page.
+    'browser.download.alwaysOpenPanel': false,
+  },
 });
-try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 900, height: 1000 });
-  const foreign_requests = [];
-  page.on('request', (request) => {
-    const url = request.url();
-    if (!url.startsWith(origin) && !url.startsWith('blob:') && !url.startsWith('data:')) {
-      foreign_requests.push(url);
+
+async function wait_for_download(name) {
+  const file = path.join(downloads, name);
+  for (let waited = 0; waited < 60000; waited += 100) {
+    const pending = fs.readdirSync(downloads).some((entry) => entry.endsWith('.part') || entry.endsWith('.crdownload'));
+    if (fs.existsSync(file) && !pending) {
+      return fs.readFileSync(file);
     }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return null;
+}
+
+async function axe_violations(page) {
+  await page.evaluate(axe_source);
+  const results = await page.evaluate(async () => {
+    const found = await window.axe.run(document, { resultTypes: ['violations'] });
+    return found.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
   });
-  const downloads = path.join(scratch, 'downloads');
-  fs.mkdirSync(downloads);
-  const session = await browser.target().createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  return results;
+}
 
-  await page.goto(`${origin}/index.html`);
-  await page.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
-  const requests_when_ready = served.length;
+const state_of = (page) => page.evaluate(() => document.body.dataset.state);
 
-  // Converts `input_path` on the page and returns what it shows and offers.
-  async function convert_on_page(input_path, while_converting = async () => {}) {
-    const zip_path = path.join(downloads, 'Cheats.zip');
-    fs.rmSync(zip_path, { force: true });
-    const chooser = await page.$('#file');
-    await chooser.uploadFile(input_path);
-    await page.waitForSelector('body[data-state="converting"]', { timeout: 10000 }).catch(() => {});
-    await while_converting();
-    await page.waitForSelector('body[data-state="done"]', { timeout: 300000 });
-    const shown = await page.evaluate(() => ({
-      outcome: document.getElementById('outcome').textContent,
-      messages: document.getElementById('messages').textContent,
-      listed: [...document.querySelectorAll('#files a')].map((link) => link.textContent),
-      zip_offered: !document.getElementById('files-area').hidden,
-    }));
-    let files = {};
-    if (shown.zip_offered) {
-      await page.click('#zip');
-      for (let waited = 0; !fs.existsSync(zip_path) && waited < 30000; waited += 100) {
-        await new Promise((resolve) => setTimeout(resolve, 100));
-      }
-      files = unzipSync(fs.readFileSync(zip_path));
+// Chooses `inputs` on the page and returns what it shows and offers.
+async function convert_on_page(page, inputs, while_converting = async () => {}) {
+  fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
+  const chooser = await page.$('#file');
+  await chooser.uploadFile(...inputs);
+  await page.waitForSelector('body[data-state="converting"]', { timeout: 10000 }).catch(() => {});
+  await while_converting();
+  await page.waitForSelector('body[data-state="done"]', { timeout: 300000 });
+  const shown = await page.evaluate(() => ({
+    outcome: document.getElementById('outcome').textContent,
+    runs: [...document.querySelectorAll('#batch > li')].map((item) => ({
+      name: item.querySelector('strong').textContent,
+      status: Number(item.dataset.status),
+      messages: item.querySelector('pre')?.textContent ?? '',
+    })),
+    listed: [...document.querySelectorAll('#files a')].map((link) => link.textContent),
+    zip_offered: !document.getElementById('files-area').hidden,
+  }));
+  let files = {};
+  if (shown.zip_offered) {
+    await page.click('#zip');
+    const zip = await wait_for_download('Cheats.zip');
+    files = zip ? unzipSync(zip) : { 'no Cheats.zip was downloaded': new Uint8Array() };
+  }
+  return { ...shown, files };
+}
+
+function compare(opening, what, on_page, native) {
+  check(same_files(on_page.files, native.files),
+    `${opening}: ${what}: Cheats.zip holds the native program's ${Object.keys(native.files).length} files, byte for byte`);
+  check(JSON.stringify(on_page.runs) === JSON.stringify(native.runs),
+    `${opening}: ${what}: each file's exit status and messages are the native program's ${JSON.stringify(native.runs.map((run) => [run.status, run.messages]))}`);
+  check(JSON.stringify(on_page.listed) === JSON.stringify(Object.keys(native.files).map((name) => name.slice(7)).sort()),
+    `${opening}: ${what}: every file is listed for download alone`);
+}
+
+try {
+  for (const opening of ['disk', 'served']) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 900, height: 1000 });
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    const url = opening === 'disk' ? pathToFileURL(page_file).href : served_url;
+    served.length = 0;
+    await page.goto(url);
+    await page.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
+    check((await axe_violations(page)).length === 0, `${opening}: axe finds no violation when ready`);
+
+    const example_page = await convert_on_page(page, [example]);
+    compare(opening, 'the example', example_page, native_batch([example]));
+    check(example_page.outcome.startsWith('Converted:'), `${opening}: the outcome says so: "${example_page.outcome}"`);
+    const done_violations = await axe_violations(page);
+    check(done_violations.length === 0, `${opening}: axe finds no violation when done ${done_violations.join('; ')}`);
+
+    const batch_page = await convert_on_page(page, batch_inputs);
+    compare(opening, 'the batch of three', batch_page, native_batch(batch_inputs));
+    check(batch_page.outcome.includes('2 of 3 files converted'), `${opening}: the batch's outcome: "${batch_page.outcome}"`);
+    const error_violations = await axe_violations(page);
+    check(error_violations.length === 0, `${opening}: axe finds no violation showing an error ${error_violations.join('; ')}`);
+    if (opening === 'disk') {
+      await page.screenshot({ path: path.join(web_folder, `screenshot-${browser_name}.png`), fullPage: true });
     }
-    return { ...shown, files };
+
+    // 50 MB: the bar moves, the page answers, axe while converting.
+    const progress_seen = new Set();
+    let slowest_answer = 0;
+    let converting_violations = null;
+    const large_page = await convert_on_page(page, [large], async () => {
+      while (await state_of(page) === 'converting') {
+        const asked = Date.now();
+        const value = await page.evaluate(() => document.getElementById('progress').value);
+        slowest_answer = Math.max(slowest_answer, Date.now() - asked);
+        progress_seen.add(value);
+        if (converting_violations === null) {
+          converting_violations = await axe_violations(page);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 10));
+      }
+    });
+    compare(opening, 'the 50 MB input', large_page, native_batch([large]));
+    check([...progress_seen].filter((value) => value > 0).length >= 2,
+      `${opening}: the progress bar moved (${progress_seen.size} values seen)`);
+    check(slowest_answer < 1000, `${opening}: the page answered within ${slowest_answer} ms while converting`);
+    check(converting_violations !== null && converting_violations.length === 0,
+      `${opening}: axe finds no violation while converting ${(converting_violations ?? ['(not seen converting)']).join('; ')}`);
+
+    // The keyboard alone: Tab reaches the file field, each file and the zip button, and Enter downloads.
+    await page.evaluate(() => document.activeElement?.blur());
+    const reached = new Set();
+    for (let press = 0; press < large_page.listed.length + 10; press += 1) {
+      await page.keyboard.press('Tab');
+      reached.add(await page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent || ''));
+      if (reached.has('zip')) {
+        break;
+      }
+    }
+    const listed = large_page.listed;
+    check(reached.has('file') && reached.has('zip') && listed.every((name) => reached.has(name)),
+      `${opening}: Tab reaches the file field, ${listed.length} file links and the zip button`);
+    fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
+    await page.keyboard.press('Enter');
+    const zip_by_keyboard = await wait_for_download('Cheats.zip');
+    check(zip_by_keyboard !== null && Object.keys(unzipSync(zip_by_keyboard)).length === listed.length,
+      `${opening}: Enter on the zip button downloads Cheats.zip`);
+
+    // A drop of text, not files: a clear line, and the page stays usable.
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'not a file');
+      document.getElementById('choose').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    });
+    const after_drop = await page.evaluate(() => document.getElementById('status').textContent);
+    check(after_drop.startsWith('Nothing to convert'), `${opening}: a drop of text says "${after_drop}"`);
+
+    const foreign = requests.filter((request) => request !== url && !request.startsWith('blob:') && !request.startsWith('data:'));
+    check(foreign.length === 0, `${opening}: no request beyond the page itself (${foreign.join(', ')})`);
+    if (opening === 'served') {
+      check(served.length === 1, `served: the server saw one request, the page's (${served.join(', ')})`);
+    }
+    await page.close();
   }
 
-  // 1. The bundled example.
-  const example_native = native_outcome(example);
-  const example_page = await convert_on_page(example);
-  check(same_files(example_page.files, example_native.files),
-    `the example's Cheats.zip holds the native program's ${Object.keys(example_native.files).length} files, byte for byte`);
-  check(example_page.messages === '' && example_native.messages === '', 'the example gives no message');
-  check(example_page.outcome.startsWith('Converted:'), `the outcome says so: "${example_page.outcome}"`);
-  check(JSON.stringify(example_page.listed) === JSON.stringify(Object.keys(example_native.files).map((name) => name.slice(7)).sort()),
-    'every file is listed for download alone');
-  await page.screenshot({ path: path.join(web_folder, 'screenshot.png'), fullPage: true });
-
-  // 2. 50 MB: the progress bar moves and the page answers while it runs.
-  const large = path.join(scratch, 'large.xml');
-  fs.writeFileSync(large, generated_input(50 * 1000 * 1000));
-  const progress_seen = new Set();
-  let slowest_answer = 0;
-  const large_page = await convert_on_page(large, async () => {
-    while (await page.evaluate(() => document.body.dataset.state) === 'converting') {
-      const asked = Date.now();
-      const value = await page.evaluate(() => document.getElementById('progress').value);
-      slowest_answer = Math.max(slowest_answer, Date.now() - asked);
-      progress_seen.add(value);
-      await new Promise((resolve) => setTimeout(resolve, 20));
-    }
-  });
-  const large_native = native_outcome(large);
-  check([...progress_seen].filter((value) => value > 0).length >= 3,
-    `the progress bar moved (${progress_seen.size} values seen)`);
-  check(slowest_answer < 1000, `the page answered within ${slowest_answer} ms while converting`);
-  check(same_files(large_page.files, large_native.files) && large_native.status === 0,
-    `the 50 MB input's Cheats.zip holds the native program's ${Object.keys(large_native.files).length} files, byte for byte`);
-
-  // 3. A section that cannot be created: the message, and the earlier file.
-  const refused = path.join(scratch, 'refused.xml');
-  fs.writeFileSync(refused, '<cheat desc="-= Before =-"/>\n<cheat desc="A">\n</cheat>\n<cheat desc="-= a/b =-"/>\n<cheat desc="B">\n');
-  const refused_native = native_outcome(refused);
-  const refused_page = await convert_on_page(refused);
-  check(refused_native.status === 1 && refused_page.outcome.includes('exit status 1'),
-    `the outcome tells of exit status 1: "${refused_page.outcome}"`);
-  check(refused_page.messages === refused_native.messages && refused_page.messages.startsWith('Cannot create'),
-    `the message is the native program's: ${JSON.stringify(refused_page.messages)}`);
-  check(same_files(refused_page.files, refused_native.files) && Object.keys(refused_page.files).length === 1,
-    'the file completed before it is offered, as the native program leaves it');
-
-  check(served.length === requests_when_ready, `no request once the page was ready (${served.length - requests_when_ready} made)`);
-  check(foreign_requests.length === 0, `no request beyond the local server (${foreign_requests.join(', ')})`);
+  // A phone's width (Chromium's device emulation; in Firefox a narrow
+  // window): nothing wider than the screen, ready and showing a batch.
+  const phone = await browser.newPage();
+  await phone.setViewport({ width: 360, height: 740, isMobile: browser_name === 'chrome', hasTouch: browser_name === 'chrome' });
+  await phone.goto(pathToFileURL(page_file).href);
+  await phone.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
+  const overflow = () => phone.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+  const ready_overflow = await overflow();
+  await convert_on_page(phone, batch_inputs);
+  const done_overflow = await overflow();
+  check(ready_overflow <= 0 && done_overflow <= 0,
+    `the page fits a phone's width (${ready_overflow} and ${done_overflow} px too wide, ready and done)`);
+  const phone_violations = await axe_violations(phone);
+  check(phone_violations.length === 0, `axe finds no violation at a phone's width ${phone_violations.join('; ')}`);
+  if (browser_name === 'chrome') {
+    await phone.screenshot({ path: path.join(web_folder, 'screenshot-phone.png'), fullPage: true });
+  }
 } finally {
   await browser.close();
   server.close();
   fs.rmSync(scratch, { recursive: true, force: true });
 }
-console.log(failures === 0 ? 'the page passed' : `${failures} checks failed`);
+console.log(failures === 0 ? `the page passed in ${browser_name}` : `${failures} checks failed in ${browser_name}`);
 process.exit(failures === 0 ? 0 : 1);
