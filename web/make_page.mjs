@@ -1,20 +1,20 @@
 // Makes the page one file that needs nothing else: the styles, the page's
 // script and, as a string inside it, the worker's code (the module's glue,
-// the zip library, the module itself in base64 and worker.js). A policy in
+// zip.js, the module itself in base64 and worker.js). A policy in
 // the page allows exactly these two inline blocks by their hashes, the worker
 // made from a blob, and WebAssembly; nothing can be fetched from anywhere.
 //
-//   node make_page.mjs WEB_SOURCE_FOLDER GLUE_JS MODULE_WASM FFLATE_JS OUTPUT_HTML
+//   node make_page.mjs WEB_SOURCE_FOLDER GLUE_JS MODULE_WASM OUTPUT_HTML
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
-const [source_folder, glue_path, wasm_path, fflate_path, output_path] = process.argv.slice(2);
+const [source_folder, glue_path, wasm_path, output_path] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, 'utf8');
 
 const worker_source = [
   read(glue_path),
-  read(fflate_path),
+  read(path.join(source_folder, 'zip.js')),
   `const converter_wasm_base64 = '${fs.readFileSync(wasm_path).toString('base64')}';`,
   read(path.join(source_folder, 'worker.js')),
 ].join('\n');

@@ -146,11 +146,15 @@ function show_result(message) {
       : `${converted_files.length - failed} of ${converted_files.length} files converted, ${failed} stopped with ` +
         `an error, as the command-line program would; ${written} in Cheats.`;
   }
+  if (message.files.length > 0 && !zip_blob) {
+    outcome += ' Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone.';
+  }
   if (note) {
     outcome += ` ${note}`;
   }
   elements.outcome.textContent = outcome;
   elements['files-area'].hidden = message.files.length === 0;
+  elements.zip.hidden = !zip_blob;
   elements.result.hidden = false;
   set_state('done', outcome);
 }

@@ -8,7 +8,7 @@
 // the Cheats folder and Cheats.zip.
 //
 // The page makes this worker from its own text: createConverter (the
-// module's glue), fflate (the zip library) and converter_wasm_base64 (the
+// module's glue), zip_of_cheats (zip.js) and converter_wasm_base64 (the
 // module) stand before this code.
 'use strict';
 
@@ -32,7 +32,56 @@ compiled.then(
   () => postMessage({ kind: 'ready' }),
   (error) => postMessage({ kind: 'failed', message: `The converter could not be loaded: ${error}` }));
 
-// The Cheats folder after a run: every file by name, in name order.
+// MEMFS grows a file by an eighth at a time once it passes a megabyte,
+// copying it each time: a 100 MB output was copied about 8 times over.
+// Doubling copies it about twice in all.
+function grow_by_doubling(FS) {
+  const memfs = FS.filesystems.MEMFS;
+  memfs.expandFileStorage = (node, needed) => {
+    const capacity = node.contents ? node.contents.length : 0;
+    if (capacity >= needed) {
+      return;
+    }
+    const old_contents = node.contents;
+    node.contents = new Uint8Array(Math.max(needed, capacity * 2, 256));
+    if (node.usedBytes > 0) {
+      node.contents.set(old_contents.subarray(0, node.usedBytes), 0);
+    }
+  };
+}
+
+// WORKERFS reads the file in the converter's 256 KiB blocks, each through a
+// FileReaderSync of its own, and in Chromium that took over a second for
+// 200 MB. The input is read here in slices of 16 MiB instead, and the
+// converter's blocks are cut from the slice in hand; the file is still never
+// held whole.
+function read_in_large_slices(FS, path, file) {
+  const slice_size = 16 << 20;
+  const reader = new FileReaderSync();
+  let slice_start = 0;
+  let slice = new Uint8Array(0);
+  const { node } = FS.lookupPath(path);
+  node.stream_ops = {
+    ...node.stream_ops,
+    read: (stream, buffer, offset, length, position) => {
+      let copied = 0;
+      while (copied < length && position + copied < file.size) {
+        const at = position + copied;
+        if (at < slice_start || at >= slice_start + slice.length) {
+          slice_start = at;
+          slice = new Uint8Array(reader.readAsArrayBuffer(file.slice(at, at + Math.max(slice_size, length))));
+        }
+        const count = Math.min(length - copied, slice_start + slice.length - at);
+        buffer.set(slice.subarray(at - slice_start, at - slice_start + count), offset + copied);
+        copied += count;
+      }
+      return copied;
+    },
+  };
+}
+
+// The Cheats folder after a run: every file by name, in name order. The
+// module is dropped after the run, so its files' bytes are taken, not copied.
 function cheat_files(FS) {
   const files = new Map();
   if (!FS.analyzePath(cheats_folder).exists) {
@@ -41,7 +90,8 @@ function cheat_files(FS) {
   for (const name of FS.readdir(cheats_folder).sort()) {
     const path = `${cheats_folder}/${name}`;
     if (name !== '.' && name !== '..' && FS.isFile(FS.stat(path).mode)) {
-      files.set(name, FS.readFile(path));
+      const { node } = FS.lookupPath(path);
+      files.set(name, node.contents ? node.contents.subarray(0, node.usedBytes) : new Uint8Array(0));
     }
   }
   return files;
@@ -75,8 +125,10 @@ async function convert_one(file, index, cheats) {
     },
   });
   const { FS } = converter;
+  grow_by_doubling(FS);
   FS.mkdir(input_folder);
   FS.mount(FS.filesystems.WORKERFS, { files: [file] }, input_folder);
+  read_in_large_slices(FS, `${input_folder}/${file.name}`, file);
   FS.mkdir(work_folder);
   if (cheats !== null) {
     FS.mkdir(cheats_folder);
@@ -90,30 +142,6 @@ async function convert_one(file, index, cheats) {
   return { status, output: new Uint8Array(output), cheats: folder_made ? cheat_files(FS) : null };
 }
 
-// Files stored, not compressed: they stay on the user's machine, and storing
-// takes a fraction of the time.
-function zip_of(files) {
-  const chunks = [];
-  let failure = null;
-  const zip = new fflate.Zip((error, chunk) => {
-    if (error) {
-      failure = error;
-    } else {
-      chunks.push(chunk);
-    }
-  });
-  for (const [name, bytes] of files) {
-    const entry = new fflate.ZipPassThrough(`Cheats/${name}`);
-    zip.add(entry);
-    entry.push(bytes, true);
-  }
-  zip.end();
-  if (failure) {
-    throw failure;
-  }
-  return new Blob(chunks, { type: 'application/zip' });
-}
-
 async function convert_batch(files) {
   let cheats = null;
   for (const [index, file] of files.entries()) {
@@ -122,12 +150,8 @@ async function convert_batch(files) {
     cheats = result.cheats;
     postMessage({ kind: 'file-done', index, status: result.status, output: result.output }, [result.output.buffer]);
   }
-  const written = cheats === null ? new Map() : cheats;
-  postMessage({
-    kind: 'done',
-    files: [...written].map(([name, bytes]) => ({ name, blob: new Blob([bytes]), size: bytes.length })),
-    zip: written.size === 0 ? null : zip_of(written),
-  });
+  const { zip, files: written } = zip_of_cheats(cheats === null ? [] : [...cheats]);
+  postMessage({ kind: 'done', files: written, zip: written.length === 0 ? null : zip });
 }
 
 onmessage = (event) => {
