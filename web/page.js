@@ -136,7 +136,10 @@ function show_result(message) {
   const failed = outcomes.filter((outcome) => outcome.status !== 0).length;
   const written = count_text(message.files.length, 'cheat file', 'cheat files');
   let outcome;
-  if (converted_files.length === 1) {
+  if (failed === 0 && message.files.length === 0) {
+    outcome = `Converted, but no cheat file was written: ${converted_files.length === 1 ? 'the file holds'
+      : 'none of the files holds'} a section separator (a line that begins with <cheat desc="-= ).`;
+  } else if (converted_files.length === 1) {
     outcome = failed === 0 ? `Converted: ${written} written.`
       : `The conversion stopped with an error (exit status ${outcomes[0].status}), as the command-line program ` +
         `would. ${message.files.length === 0 ? 'No file was completed before it.'

@@ -114,6 +114,13 @@ const batch_inputs = [
   fs.writeFileSync(file, text);
   return file;
 });
+// Not cheat files at all: empty, not XML, and 0x1A before a separator.
+const odd_inputs = [['empty.xml', ''], ['not-xml.xml', 'Just some text.\n'],
+  ['end-of-text.xml', '\x1a<cheat desc="-= Hidden =-"/>\n']].map(([name, text]) => {
+  const file = path.join(scratch, name);
+  fs.writeFileSync(file, text);
+  return file;
+});
 const large = path.join(scratch, 'large.xml');
 fs.writeFileSync(large, generated_input(50 * 1000 * 1000));
 
@@ -221,6 +228,10 @@ try {
     check(batch_page.outcome.includes('2 of 3 files converted'), `${opening}: the batch's outcome: "${batch_page.outcome}"`);
     const error_violations = await axe_violations(page);
     check(error_violations.length === 0, `${opening}: axe finds no violation showing an error ${error_violations.join('; ')}`);
+    const odd_page = await convert_on_page(page, odd_inputs);
+    compare(opening, 'files that are no cheat files', odd_page, native_batch(odd_inputs));
+    check(odd_page.outcome.includes('no cheat file was written'), `${opening}: which is said plainly: "${odd_page.outcome}"`);
+    await convert_on_page(page, batch_inputs);
     if (opening === 'disk') {
       await page.screenshot({ path: path.join(web_folder, `screenshot-${browser_name}.png`), fullPage: true });
     }
@@ -283,6 +294,17 @@ try {
     }
     await page.close();
   }
+
+  // A browser without WebAssembly: a sentence instead of a dead page.
+  const bare = await browser.newPage();
+  await bare.evaluateOnNewDocument(() => {
+    delete globalThis.WebAssembly;
+  });
+  await bare.goto(pathToFileURL(page_file).href);
+  await bare.waitForSelector('body[data-state="unsupported"]', { timeout: 10000 }).catch(() => {});
+  const bare_status = await bare.evaluate(() => document.getElementById('status').textContent);
+  check(bare_status.startsWith('This page needs a browser with WebAssembly'), `without WebAssembly it says "${bare_status}"`);
+  await bare.close();
 
   // A phone's width (Chromium's device emulation; in Firefox a narrow
   // window): nothing wider than the screen, ready and showing a batch.
