@@ -23,7 +23,8 @@ endif()
 
 set(packages_dir ${SOURCE_DIR}/build/packages)
 file(REMOVE_RECURSE ${packages_dir})
-foreach(preset package-linux package-linux-arm64 package-windows)
+# The web page first: every package holds it.
+foreach(preset web package-linux package-linux-arm64 package-windows)
   message(STATUS "dist: ${preset}")
   # The inner builds must not take this build's make job server for theirs.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS --unset=MAKELEVEL

@@ -5,6 +5,7 @@
 # mode 644 or 755, and its place in name order.
 #   Linux:   NAME_VERSION_DEBIAN_ARCH.deb and NAME-VERSION-SYSTEM.tar.gz
 #   Windows: NAME-VERSION-SYSTEM.zip, its files at the top
+# Each holds the web page, mess2pelagon.html.
 
 set(stage ${STAGE})
 set(epoch ${EPOCH})
@@ -18,6 +19,16 @@ function(run)
     message(FATAL_ERROR "packaging failed (${status}): ${command}")
   endif()
 endfunction()
+
+if(SYSTEM MATCHES "^windows")
+  set(page ${stage}/mess2pelagon.html)
+else()
+  set(page ${stage}${PREFIX}/share/mess2pelagon/mess2pelagon.html)
+endif()
+if(NOT EXISTS ${page})
+  message(FATAL_ERROR "packaging failed: the web page is missing; build it first (cmake --workflow --preset web), "
+    "every package holds it")
+endif()
 
 # Modes and times of the staged tree made canonical; the archivers take them
 # from there.
