@@ -9,8 +9,8 @@ const elements = Object.fromEntries(
 
 let worker = null;
 let batch = null;  // { files, done_bytes, total_bytes, outcomes } of the batch being converted
-let offered = [];  // object URLs of the last result
-let zip_blob = null;
+let zip_blob = null;  // the last result's Cheats.zip; each file is a slice of it
+let zip_fits = false;  // whether it is a valid zip, or too large for one
 
 function set_state(state, status_text) {
   document.body.dataset.state = state;
@@ -56,10 +56,6 @@ function offer_download(blob, name) {
 }
 
 function forget_last_result() {
-  for (const url of offered) {
-    URL.revokeObjectURL(url);
-  }
-  offered = [];
   zip_blob = null;
   elements.files.replaceChildren();
   elements.batch.replaceChildren();
@@ -121,18 +117,23 @@ function show_result(message) {
   batch = null;
   elements.file.disabled = false;
   elements['progress-area'].hidden = true;
-  for (const file of message.files) {
-    const url = URL.createObjectURL(file.blob);
-    offered.push(url);
-    const item = document.createElement('li');
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = file.name;
-    link.textContent = file.name;
-    item.append(link, ` (${size_text(file.size)})`);
-    elements.files.append(item);
-  }
   zip_blob = message.zip;
+  zip_fits = message.zip_fits;
+  // A button for each file, its download made when it is pressed: an object
+  // URL for each of 20,000 files took seconds.
+  const items = document.createDocumentFragment();
+  for (const file of message.files) {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'file';
+    button.textContent = file.name;
+    button.addEventListener('click', () => offer_download(zip_blob.slice(file.start, file.start + file.size,
+      'application/octet-stream'), file.name));
+    item.append(button, ` (${size_text(file.size)})`);
+    items.append(item);
+  }
+  elements.files.append(items);
   const failed = outcomes.filter((outcome) => outcome.status !== 0).length;
   const written = count_text(message.files.length, 'cheat file', 'cheat files');
   let outcome;
@@ -149,7 +150,7 @@ function show_result(message) {
       : `${converted_files.length - failed} of ${converted_files.length} files converted, ${failed} stopped with ` +
         `an error, as the command-line program would; ${written} in Cheats.`;
   }
-  if (message.files.length > 0 && !zip_blob) {
+  if (message.files.length > 0 && !zip_fits) {
     outcome += ' Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone.';
   }
   if (note) {
@@ -157,7 +158,7 @@ function show_result(message) {
   }
   elements.outcome.textContent = outcome;
   elements['files-area'].hidden = message.files.length === 0;
-  elements.zip.hidden = !zip_blob;
+  elements.zip.hidden = !zip_fits;
   elements.result.hidden = false;
   set_state('done', outcome);
 }
@@ -260,7 +261,7 @@ function start() {
     elements.file.value = '';
   });
   elements.zip.addEventListener('click', () => {
-    if (zip_blob) {
+    if (zip_blob && zip_fits) {
       offer_download(zip_blob, 'Cheats.zip');
     }
   });

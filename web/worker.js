@@ -150,8 +150,8 @@ async function convert_batch(files) {
     cheats = result.cheats;
     postMessage({ kind: 'file-done', index, status: result.status, output: result.output }, [result.output.buffer]);
   }
-  const { zip, files: written } = zip_of_cheats(cheats === null ? [] : [...cheats]);
-  postMessage({ kind: 'done', files: written, zip: written.length === 0 ? null : zip });
+  const { bytes, fits, files: written } = zip_of_cheats(cheats === null ? [] : [...cheats]);
+  postMessage({ kind: 'done', zip: new Blob([bytes], { type: 'application/zip' }), zip_fits: fits, files: written });
 }
 
 onmessage = (event) => {

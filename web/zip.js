@@ -1,8 +1,10 @@
-// Cheats.zip, written here: the files stored as they are (they stay on the
-// user's machine, and compressing 100 MB took longer than converting it),
-// names in UTF-8, each file's bytes once in the zip and offered alone as a
-// slice of it. A plain zip holds at most 65,535 files and 4 GiB; past that
-// none is made and the files are offered alone.
+// Cheats.zip, written here into one array: the files stored as they are
+// (they stay on the user's machine, and compressing 100 MB took longer than
+// converting it), names in UTF-8. Each file is offered alone as a slice of
+// the zip: one Blob for a batch, whatever its number of files (in Chromium a
+// Blob or an object URL for each of 20,000 files took 20 s). A plain zip
+// holds at most 65,535 files and 4 GiB; past that the array is no valid zip
+// and only the slices are offered.
 'use strict';
 
 // CRC-32 eight bytes at a time: table k gives a byte's CRC followed by k
@@ -43,55 +45,57 @@ function crc32(bytes) {
 }
 
 // `files`: [name, bytes] in the order they go into the zip, below "Cheats/".
-// Returns the zip (null when a plain zip cannot hold them) and each file as
-// a Blob of its own.
+// Returns the zip's bytes, whether they are a valid zip, and where each
+// file's bytes stand in them.
 function zip_of_cheats(files, when = new Date()) {
   const dos_time = (when.getHours() << 11) | (when.getMinutes() << 5) | (when.getSeconds() >> 1);
   const dos_date = ((when.getFullYear() - 1980) << 9) | ((when.getMonth() + 1) << 5) | when.getDate();
   const encoder = new TextEncoder();
-  const parts = [];
-  const central = [];
-  const places = [];
-  let offset = 0;
-  for (const [name, bytes] of files) {
-    const path = encoder.encode(`Cheats/${name}`);
-    const header = new DataView(new ArrayBuffer(46));
-    // The fields a local header and a central one share, from "version needed" on.
-    const shared = (view, at) => {
-      view.setUint16(at, 10, true);  // version needed: 1.0, stored
-      view.setUint16(at + 2, 0x0800, true);  // the name is UTF-8
-      view.setUint16(at + 4, 0, true);  // stored
-      view.setUint16(at + 6, dos_time, true);
-      view.setUint16(at + 8, dos_date, true);
-      view.setUint32(at + 10, crc32(bytes), true);
-      view.setUint32(at + 14, bytes.length, true);
-      view.setUint32(at + 18, bytes.length, true);
-      view.setUint16(at + 22, path.length, true);
-    };
-    const local = new DataView(new ArrayBuffer(30));
-    local.setUint32(0, 0x04034b50, true);
-    shared(local, 4);
-    header.setUint32(0, 0x02014b50, true);
-    header.setUint16(4, 0x031e, true);  // made by: Unix, 3.0 (the mode below is a Unix mode)
-    shared(header, 6);
-    header.setUint32(38, 0o100644 << 16, true);  // a regular file, rw-r--r--
-    header.setUint32(42, offset, true);
-    central.push(header, path);
-    parts.push(local, path, bytes);
-    places.push({ name, start: offset + 30 + path.length, size: bytes.length });
-    offset += 30 + path.length + bytes.length;
+  const entries = files.map(([name, bytes]) => ({ name, bytes, path: encoder.encode(`Cheats/${name}`) }));
+  const central_size = entries.reduce((sum, entry) => sum + 46 + entry.path.length, 0);
+  const central_start = entries.reduce((sum, entry) => sum + 30 + entry.path.length + entry.bytes.length, 0);
+  const zip = new Uint8Array(central_start + central_size + 22);
+  const view = new DataView(zip.buffer);
+  // The fields a local header and a central one share, from "version needed" on.
+  const shared = (at, entry) => {
+    view.setUint16(at, 10, true);  // version needed: 1.0, stored
+    view.setUint16(at + 2, 0x0800, true);  // the name is UTF-8
+    view.setUint16(at + 4, 0, true);  // stored
+    view.setUint16(at + 6, dos_time, true);
+    view.setUint16(at + 8, dos_date, true);
+    view.setUint32(at + 10, entry.crc, true);
+    view.setUint32(at + 14, entry.bytes.length, true);
+    view.setUint32(at + 18, entry.bytes.length, true);
+    view.setUint16(at + 22, entry.path.length, true);
+  };
+  let at = 0;
+  for (const entry of entries) {
+    entry.crc = crc32(entry.bytes);
+    entry.header_at = at;
+    view.setUint32(at, 0x04034b50, true);
+    shared(at + 4, entry);
+    zip.set(entry.path, at + 30);
+    entry.start = at + 30 + entry.path.length;
+    zip.set(entry.bytes, entry.start);
+    at = entry.start + entry.bytes.length;
   }
-  const central_size = central.reduce((sum, part) => sum + part.byteLength, 0);
-  const end = new DataView(new ArrayBuffer(22));
-  end.setUint32(0, 0x06054b50, true);
-  end.setUint16(8, files.length, true);
-  end.setUint16(10, files.length, true);
-  end.setUint32(12, central_size, true);
-  end.setUint32(16, offset, true);
-  const fits = files.length <= 0xffff && offset + central_size <= 0xffffffff;
-  if (!fits) {
-    return { zip: null, files: files.map(([name, bytes]) => ({ name, blob: new Blob([bytes]), size: bytes.length })) };
+  for (const entry of entries) {
+    view.setUint32(at, 0x02014b50, true);
+    view.setUint16(at + 4, 0x031e, true);  // made by: Unix, 3.0 (the mode below is a Unix mode)
+    shared(at + 6, entry);
+    view.setUint32(at + 38, 0o100644 << 16, true);  // a regular file, rw-r--r--
+    view.setUint32(at + 42, entry.header_at, true);
+    zip.set(entry.path, at + 46);
+    at += 46 + entry.path.length;
   }
-  const zip = new Blob([...parts, ...central, end], { type: 'application/zip' });
-  return { zip, files: places.map(({ name, start, size }) => ({ name, blob: zip.slice(start, start + size), size })) };
+  view.setUint32(at, 0x06054b50, true);
+  view.setUint16(at + 8, entries.length, true);
+  view.setUint16(at + 10, entries.length, true);
+  view.setUint32(at + 12, central_size, true);
+  view.setUint32(at + 16, central_start, true);
+  return {
+    bytes: zip,
+    fits: entries.length <= 0xffff && zip.length <= 0xffffffff,
+    files: entries.map((entry) => ({ name: entry.name, start: entry.start, size: entry.bytes.length })),
+  };
 }

@@ -184,7 +184,7 @@ async function convert_on_page(page, inputs, while_converting = async () => {}) 
       status: Number(item.dataset.status),
       messages: item.querySelector('pre')?.textContent ?? '',
     })),
-    listed: [...document.querySelectorAll('#files a')].map((link) => link.textContent),
+    listed: [...document.querySelectorAll('#files button')].map((button) => button.textContent),
     zip_offered: !document.getElementById('files-area').hidden,
   }));
   let files = {};

@@ -1,7 +1,7 @@
 // The page's zip writer (zip.js) under node: its CRC-32 against the plain
 // byte-at-a-time one at every length around its eight-byte steps, its zips
 // as fflate and `unzip -t` read them (names in UTF-8, an empty file, a file
-// of several megabytes), each file's slice, and no zip past 65,535 files.
+// of several megabytes), where each file stands, and no zip past 65,535 files.
 //
 //   node zip_test.mjs ZIP_JS
 import { spawnSync } from 'node:child_process';
@@ -53,17 +53,18 @@ check(crc32(all_ones) === plain_crc32(all_ones), 'CRC-32 of bytes with the high 
 
 const files = [['Empty.dat', new Uint8Array(0)], ['Game One.dat', random_bytes(3 << 20)],
   ['Pokémon Ω.dat', new TextEncoder().encode('[0]\r\nName=Money\r\n')]];
-const { zip, files: offered } = zip_of_cheats(files);
-const zip_bytes = new Uint8Array(await zip.arrayBuffer());
+const { bytes: zip_bytes, fits, files: offered } = zip_of_cheats(files);
+check(fits, 'three files fit a plain zip');
 const read_back = unzipSync(zip_bytes);
 check(JSON.stringify(Object.keys(read_back)) === JSON.stringify(files.map(([name]) => `Cheats/${name}`)),
   `fflate reads the entries in order: ${Object.keys(read_back).join(', ')}`);
 for (const [index, [name, bytes]] of files.entries()) {
   check(Buffer.compare(Buffer.from(read_back[`Cheats/${name}`] ?? []), Buffer.from(bytes)) === 0,
     `fflate reads ${name}'s bytes`);
-  const slice = new Uint8Array(await offered[index].blob.arrayBuffer());
-  check(offered[index].name === name && offered[index].size === bytes.length &&
-    Buffer.compare(Buffer.from(slice), Buffer.from(bytes)) === 0, `${name} is offered alone with its bytes`);
+  const { start, size } = offered[index];
+  check(offered[index].name === name && size === bytes.length &&
+    Buffer.compare(Buffer.from(zip_bytes.subarray(start, start + size)), Buffer.from(bytes)) === 0,
+    `${name} stands in the zip where it is offered alone`);
 }
 
 const unzip = spawnSync('unzip', ['-v'], { encoding: 'utf8' });
@@ -81,9 +82,11 @@ if (unzip.status === 0) {
 
 const many = Array.from({ length: 65536 }, (_, index) => [`${index}.dat`, new Uint8Array([index & 255])]);
 const too_many = zip_of_cheats(many);
-check(too_many.zip === null && too_many.files.length === 65536 && too_many.files[65535].size === 1,
-  '65,536 files make no zip, and each is still offered alone');
-check(zip_of_cheats(many.slice(0, 65535)).zip !== null, '65,535 files make a zip');
+check(!too_many.fits && too_many.files.length === 65536 &&
+  too_many.bytes[too_many.files[65535].start] === 255, '65,536 files are no plain zip, and each can still be offered alone');
+check(zip_of_cheats(many.slice(0, 65535)).fits, '65,535 files are');
+check(unzipSync(zip_of_cheats(many.slice(0, 65535)).bytes)['Cheats/65534.dat'][0] === 65534 % 256,
+  'fflate reads the last of 65,535 files');
 
 console.log(`${checks - failures} passed, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);
