@@ -4,13 +4,18 @@
 'use strict';
 
 const elements = Object.fromEntries(
-  ['choose', 'file', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result', 'outcome',
+  ['choose', 'file', 'folder', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result', 'outcome',
     'batch', 'files-area', 'files', 'zip'].map((id) => [id, document.getElementById(id)]));
 
 let worker = null;
 let batch = null;  // { files, done_bytes, total_bytes, outcomes } of the batch being converted
 let zip_blob = null;  // the last result's Cheats.zip; each file is a slice of it
 let zip_fits = false;  // whether it is a valid zip, or too large for one
+
+function set_choosing(allowed) {
+  elements.file.disabled = !allowed;
+  elements.folder.disabled = !allowed;
+}
 
 function set_state(state, status_text) {
   document.body.dataset.state = state;
@@ -88,7 +93,7 @@ function convert(files, note = '') {
   elements['progress-area'].hidden = false;
   elements.progress.max = Math.max(total_bytes, 1);
   show_progress();
-  elements.file.disabled = true;
+  set_choosing(false);
   set_state('converting', files.length === 1 ? `Converting ${files[0].name}…`
     : `Converting ${count_text(files.length, 'file', 'files')}…`);
   worker.postMessage({ files });
@@ -97,7 +102,8 @@ function convert(files, note = '') {
 function file_outcome(file, status, output) {
   const item = document.createElement('li');
   const name = document.createElement('strong');
-  name.textContent = file.name;
+  // A folder's files by their path in it, as they were ordered.
+  name.textContent = file.webkitRelativePath || file.name;
   const messages = new TextDecoder().decode(output);
   const text = status === 0 ? ': converted (exit status 0)' : `: stopped with an error (exit status ${status})`;
   item.append(name, `${text}${messages === '' ? '.' : ', with the messages:'}`);
@@ -115,7 +121,7 @@ function file_outcome(file, status, output) {
 function show_result(message) {
   const { files: converted_files, outcomes, note } = batch;
   batch = null;
-  elements.file.disabled = false;
+  set_choosing(true);
   elements['progress-area'].hidden = true;
   zip_blob = message.zip;
   zip_fits = message.zip_fits;
@@ -165,7 +171,7 @@ function show_result(message) {
 
 function handle(message) {
   if (message.kind === 'ready') {
-    elements.file.disabled = false;
+    set_choosing(true);
     set_state('ready', 'Ready: choose cheat files.');
   } else if (message.kind === 'file-start') {
     batch.current = message.index;
@@ -184,7 +190,7 @@ function handle(message) {
     show_result(message);
   } else if (message.kind === 'failed') {
     batch = null;
-    elements.file.disabled = false;
+    set_choosing(true);
     elements['progress-area'].hidden = true;
     set_state('failed', message.message);
   }
@@ -193,9 +199,11 @@ function handle(message) {
 // The files of a drop: files as they are, folders walked for their .xml files
 // (in name order), anything else counted.
 async function dropped_files(data) {
-  const entries = [...data.items].filter((item) => item.kind === 'file').map((item) => item.webkitGetAsEntry?.())
-    .filter((entry) => entry);
-  if (entries.length === 0) {
+  // Files are taken as the drop gives them (their entries cannot be read on a
+  // page opened from disk in Chromium); only folders are walked as entries.
+  const dropped = [...data.items].filter((item) => item.kind === 'file')
+    .map((item) => ({ entry: item.webkitGetAsEntry?.(), file: item.getAsFile() }));
+  if (dropped.every(({ entry }) => !entry)) {
     return { files: [...data.files], note: '' };
   }
   const files = [];
@@ -224,22 +232,34 @@ async function dropped_files(data) {
       }
     }
   }
-  for (const entry of entries) {
-    if (entry.isDirectory) {
+  for (const { entry, file } of dropped) {
+    if (entry?.isDirectory) {
       await walk(entry);
-    } else {
-      files.push(await file_of(entry));
+    } else if (file) {
+      files.push(file);
     }
   }
-  let note = '';
-  if (folders > 0 && skipped > 0) {
-    note = `${count_text(skipped, 'file that is not .xml was', 'files that are not .xml were')} skipped.`;
+  return { files, note: folder_note(files.length, skipped, folders > 0) };
+}
+
+function folder_note(used, skipped, from_folder) {
+  if (!from_folder) {
+    return '';
   }
-  if (files.length === 0 && folders > 0) {
-    note = `The folder holds no .xml file${skipped > 0 ? ` (${count_text(skipped, 'other file', 'other files')} skipped)` : ''}; ` +
-      'nothing was converted.';
+  if (used === 0) {
+    const others = skipped > 0 ? ` (${count_text(skipped, 'other file', 'other files')} skipped)` : '';
+    return `The folder holds no .xml file${others}; nothing was converted.`;
   }
-  return { files, note };
+  return skipped === 0 ? '' : `${count_text(skipped, 'file that is not .xml was', 'files that are not .xml were')} skipped.`;
+}
+
+// The folder field gives every file below the folder: its .xml files are
+// used, in the order of their paths.
+function chosen_folder_files(chosen) {
+  const path = (file) => file.webkitRelativePath || file.name;
+  const files = chosen.filter((file) => /\.xml$/i.test(file.name))
+    .sort((a, b) => (path(a) < path(b) ? -1 : path(a) > path(b) ? 1 : 0));
+  return { files, note: folder_note(files.length, chosen.length - files.length, true) };
 }
 
 function start() {
@@ -259,6 +279,11 @@ function start() {
   elements.file.addEventListener('change', () => {
     convert([...elements.file.files]);
     elements.file.value = '';
+  });
+  elements.folder.addEventListener('change', () => {
+    const { files, note } = chosen_folder_files([...elements.folder.files]);
+    elements.folder.value = '';
+    convert(files, note);
   });
   elements.zip.addEventListener('click', () => {
     if (zip_blob && zip_fits) {
@@ -282,7 +307,9 @@ function start() {
     // The items are readable only during the event: their entries are taken now.
     dropped_files(event.dataTransfer).then(
       ({ files, note }) => convert(files, note),
-      (error) => set_state(document.body.dataset.state, `The drop could not be read: ${error}`));
+      // Chromium cannot walk a dropped folder on a page opened from disk.
+      (error) => set_state(document.body.dataset.state, `The drop could not be read (${error.name}). A folder ` +
+        'can be chosen with the folder field instead.'));
   });
   elements.choose.addEventListener('submit', (event) => event.preventDefault());
 }

@@ -5,8 +5,8 @@
 // second replaces a section of the first, the third ends in "Cannot create")
 // and a generated input of 50 MB; every zip entry, message and exit status
 // must equal the native program's run on the same files in turn in one
-// folder. It checks that no request is made from disk and none beyond the
-// page itself when served, that the progress bar moves and the page answers
+// folder; a folder, chosen and (in Chromium) dropped. It checks that no
+// request is made from disk and none beyond the page itself when served, that the progress bar moves and the page answers
 // while it converts, that axe-core finds no violation when the page is
 // ready, converting, done and showing an error, that the keyboard alone
 // reaches every control, and that the page fits a phone's width. It saves
@@ -121,6 +121,20 @@ const odd_inputs = [['empty.xml', ''], ['not-xml.xml', 'Just some text.\n'],
   fs.writeFileSync(file, text);
   return file;
 });
+// A folder to choose or drop: its .xml files in path order, a file that is
+// not .xml skipped; and a folder without any.
+const folder = path.join(scratch, 'folder');
+const folder_inputs = [['a.xml', batch_inputs[0]], ['b.xml', batch_inputs[1]], [path.join('sub', 'c.XML'), batch_inputs[2]]]
+  .map(([name, source]) => {
+    const file = path.join(folder, name);
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    fs.copyFileSync(source, file);
+    return file;
+  });
+fs.writeFileSync(path.join(folder, 'notes.txt'), 'not a cheat file\n');
+const folder_without_xml = path.join(scratch, 'no-xml');
+fs.mkdirSync(folder_without_xml);
+fs.writeFileSync(path.join(folder_without_xml, 'notes.txt'), 'not a cheat file\n');
 const large = path.join(scratch, 'large.xml');
 fs.writeFileSync(large, generated_input(50 * 1000 * 1000));
 
@@ -194,6 +208,32 @@ async function convert_on_page(page, inputs, while_converting = async () => {}) 
     files = zip ? unzipSync(zip) : { 'no Cheats.zip was downloaded': new Uint8Array() };
   }
   return { ...shown, files };
+}
+
+// Drops `paths` (files or folders) on the page's box as the operating
+// system would; only the DevTools protocol can, so Chromium only.
+async function drop_on_page(page, paths) {
+  const session = await page.createCDPSession();
+  const box = await (await page.$('#choose')).boundingBox();
+  const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  const data = { items: [], files: paths, dragOperationsMask: 1 };
+  for (const type of ['dragEnter', 'dragOver', 'drop']) {
+    await session.send('Input.dispatchDragEvent', { type, ...at, data });
+  }
+  await session.detach();
+}
+
+// What the page shows of its result, for the choices that are not the file field.
+const result_of = (page) => page.evaluate(() => ({
+  state: document.body.dataset.state,
+  status: document.getElementById('status').textContent,
+  names: [...document.querySelectorAll('#batch strong')].map((name) => name.textContent),
+  statuses: [...document.querySelectorAll('#batch > li')].map((item) => Number(item.dataset.status)),
+}));
+
+async function wait_for_outcome(page) {
+  await page.waitForFunction(() => document.body.dataset.state !== 'converting', { timeout: 60000 });
+  return result_of(page);
 }
 
 function compare(opening, what, on_page, native) {
@@ -277,6 +317,45 @@ try {
     const zip_by_keyboard = await wait_for_download('Cheats.zip');
     check(zip_by_keyboard !== null && Object.keys(unzipSync(zip_by_keyboard)).length === listed.length,
       `${opening}: Enter on the zip button downloads Cheats.zip`);
+
+    // Folders: WebDriver BiDi can neither choose a folder nor drop one, so
+    // these are Chromium's.
+    if (browser_name === 'chrome') {
+      // Through the folder field: its .xml files in path order.
+      const folder_native = native_batch(folder_inputs);
+      const folder_chooser = await page.$('#folder');
+      await folder_chooser.uploadFile(folder);
+      await page.waitForSelector('body[data-state="converting"]', { timeout: 10000 }).catch(() => {});
+      const from_folder = await wait_for_outcome(page);
+      check(JSON.stringify(from_folder.names) === JSON.stringify(['folder/a.xml', 'folder/b.xml', 'folder/sub/c.XML']) &&
+        JSON.stringify(from_folder.statuses) === JSON.stringify(folder_native.runs.map((run) => run.status)) &&
+        from_folder.status.includes('1 file that is not .xml was skipped'),
+        `${opening}: the folder field converts the folder's .xml files in path order and says what it skipped: ` +
+        `${JSON.stringify(from_folder)}`);
+
+      // Dropped folders: walked when served; from disk Chromium cannot, and the page says what to do instead.
+      await drop_on_page(page, [folder]);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const dropped = await wait_for_outcome(page);
+      if (opening === 'served') {
+        check(JSON.stringify(dropped.names) === JSON.stringify(['a.xml', 'b.xml', 'c.XML']) &&
+          dropped.status.includes('1 file that is not .xml was skipped'),
+          `served: a dropped folder is converted like the chosen one: ${JSON.stringify(dropped)}`);
+        await drop_on_page(page, [folder_without_xml]);
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        const empty = await wait_for_outcome(page);
+        check(empty.status === 'The folder holds no .xml file (1 other file skipped); nothing was converted.',
+          `served: a dropped folder without .xml says so: "${empty.status}"`);
+      } else {
+        check(dropped.status.includes('can be chosen with the folder field'),
+          `disk: a dropped folder that cannot be read points to the folder field: "${dropped.status}"`);
+      }
+      await drop_on_page(page, batch_inputs);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const dropped_files = await wait_for_outcome(page);
+      check(JSON.stringify(dropped_files.names) === JSON.stringify(['one.xml', 'two.xml', 'three.xml']),
+        `${opening}: dropped files are converted in their order: ${JSON.stringify(dropped_files.names)}`);
+    }
 
     // A drop of text, not files: a clear line, and the page stays usable.
     await page.evaluate(() => {
