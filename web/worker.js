@@ -2,8 +2,8 @@
 // one after the other, as the command line would run on each in turn in one
 // working folder. For each file a fresh converter module is created, the
 // Cheats folder of the files before it is laid into it, the file is mounted
-// (WORKERFS reads it in slices as the converter asks, never whole), and the
-// converter runs as `mess2pelagon /input/<name>` in the working folder /work.
+// (and read in slices as the converter asks, never whole), and the converter
+// runs as `mess2pelagon /input/<name>` in the working folder /work.
 // The page gets each file's console bytes and exit status, and at the end
 // the Cheats folder and Cheats.zip.
 //
@@ -69,7 +69,13 @@ function read_in_large_slices(FS, path, file) {
         const at = position + copied;
         if (at < slice_start || at >= slice_start + slice.length) {
           slice_start = at;
-          slice = new Uint8Array(reader.readAsArrayBuffer(file.slice(at, at + Math.max(slice_size, length))));
+          try {
+            slice = new Uint8Array(reader.readAsArrayBuffer(file.slice(at, at + Math.max(slice_size, length))));
+          } catch {
+            // A file that can no longer be read (moved, deleted) is a read
+            // error to the converter, which says so as the program would.
+            throw new FS.ErrnoError(29);  // EIO
+          }
         }
         const count = Math.min(length - copied, slice_start + slice.length - at);
         buffer.set(slice.subarray(at - slice_start, at - slice_start + count), offset + copied);
