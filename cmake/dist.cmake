@@ -1,5 +1,5 @@
 # The release (cmake --workflow --preset dist): every package of this commit
-# in build/packages, with SHA256SUMS beside them. It refuses a changelog
+# and the web page in build/packages, with SHA256SUMS beside them. It refuses a changelog
 # without an entry for the version and a work tree with changes that are not
 # committed, whose packages would pass for the commit's.
 #   cmake -DSOURCE_DIR=<dir> -DVERSION=<x.y.z> -P dist.cmake
@@ -35,11 +35,14 @@ foreach(preset web package-linux package-linux-arm64 package-windows)
   endif()
 endforeach()
 
-file(GLOB packages RELATIVE ${packages_dir} ${packages_dir}/*.deb ${packages_dir}/*.tar.gz ${packages_dir}/*.zip)
+# The page also stands alone beside the packages, for those who want only it.
+file(COPY ${SOURCE_DIR}/build/web/mess2pelagon.html DESTINATION ${packages_dir})
+file(GLOB packages RELATIVE ${packages_dir} ${packages_dir}/*.deb ${packages_dir}/*.tar.gz ${packages_dir}/*.zip
+  ${packages_dir}/*.html)
 list(SORT packages)
 list(LENGTH packages count)
-if(NOT count EQUAL 5)
-  message(FATAL_ERROR "dist: expected 5 packages in ${packages_dir}, found ${count}: ${packages}")
+if(NOT count EQUAL 6)
+  message(FATAL_ERROR "dist: expected 5 packages and the page in ${packages_dir}, found ${count}: ${packages}")
 endif()
 set(sums "")
 foreach(package IN LISTS packages)
@@ -47,4 +50,4 @@ foreach(package IN LISTS packages)
   string(APPEND sums "${sum}  ${package}\n")
 endforeach()
 file(WRITE ${packages_dir}/SHA256SUMS "${sums}")
-message(STATUS "dist: ${count} packages of ${VERSION} and SHA256SUMS in ${packages_dir}")
+message(STATUS "dist: the packages of ${VERSION}, the page and SHA256SUMS in ${packages_dir}")
