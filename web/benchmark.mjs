@@ -10,6 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { generated_cheats } from './tests/generated_input.mjs';
 
 const [page_file, native_program, data_folder] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
 const [size_text, runs_text, ...browser_texts] = process.argv.slice(5);
@@ -19,33 +20,19 @@ const browsers = browser_texts.map((text) => text.split('='));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function write_input(file) {
-  let seed = 2026;
-  const random = (limit) => {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    return seed % limit;
-  };
   const out = fs.openSync(file, 'w');
-  let parts = ['<?xml version="1.0"?>\n<mamecheat version="1">\n\t<cheat desc="-= One Game =-"/>\n'];
-  let length = parts[0].length;
+  let pieces = [];
   let pending = 0;
-  for (let cheat = 0; length < size; cheat += 1) {
-    let text = `\t\t<cheat desc="Cheat ${cheat} with a description">\n\t\t\t<script state="run">\n`;
-    for (let action = random(8); action >= 0; action -= 1) {
-      const address = random(0x1000000).toString(16).toUpperCase().padStart(6, '0');
-      text += `\t\t\t\t<action>cpu0=pb@${address}=${random(256).toString(16).padStart(2, '0')}</action>\n`;
-    }
-    text += '\t\t\t</script>\n\t\t</cheat>\n';
-    parts.push(text);
-    length += text.length;
-    pending += text.length;
+  for (const piece of generated_cheats(size, Infinity)) {
+    pieces.push(piece);
+    pending += piece.length;
     if (pending > 1 << 20) {
-      fs.writeSync(out, parts.join(''));
-      parts = [];
+      fs.writeSync(out, pieces.join(''));
+      pieces = [];
       pending = 0;
     }
   }
-  parts.push('</mamecheat>\n');
-  fs.writeSync(out, parts.join(''));
+  fs.writeSync(out, pieces.join(''));
   fs.closeSync(out);
 }
 

@@ -23,6 +23,7 @@ import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import { unzipSync } from 'fflate';
 import puppeteer from 'puppeteer-core';
+import { generated_cheats } from './generated_input.mjs';
 
 const [web_folder, native_program, example] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
 const [browser_name, browser_program] = process.argv.slice(5);
@@ -76,30 +77,6 @@ const server = http.createServer((request, response) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const served_url = `http://127.0.0.1:${server.address().port}/mess2pelagon.html`;
 
-// A deterministic cheat file of about `size` bytes, in sections of cheats.
-function generated_input(size) {
-  let seed = 2026;
-  const random = (limit) => {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    return seed % limit;
-  };
-  const parts = ['<?xml version="1.0"?>\n<mamecheat version="1">\n'];
-  let length = parts[0].length;
-  for (let cheat = 0; length < size; cheat += 1) {
-    let text = cheat % 5000 === 0 ? `\t<cheat desc="-= Game ${cheat / 5000 + 1} =-"/>\n` : '';
-    text += `\t\t<cheat desc="Cheat ${cheat} with a description">\n\t\t\t<script state="run">\n`;
-    for (let action = random(8); action >= 0; action -= 1) {
-      const address = random(0x1000000).toString(16).toUpperCase().padStart(6, '0');
-      text += `\t\t\t\t<action>cpu0=pb@${address}=${random(256).toString(16).padStart(2, '0')}</action>\n`;
-    }
-    text += '\t\t\t</script>\n\t\t</cheat>\n';
-    parts.push(text);
-    length += text.length;
-  }
-  parts.push('</mamecheat>\n');
-  return parts.join('');
-}
-
 const cheat = (description, actions) => `  <cheat desc="${description}">\n    <script state="run">\n` +
   actions.map((action) => `      <action>XXXXXXXX${action}</action>\n`).join('') + '    </script>\n  </cheat>\n';
 const batch_inputs = [
@@ -136,7 +113,7 @@ const folder_without_xml = path.join(scratch, 'no-xml');
 fs.mkdirSync(folder_without_xml);
 fs.writeFileSync(path.join(folder_without_xml, 'notes.txt'), 'not a cheat file\n');
 const large = path.join(scratch, 'large.xml');
-fs.writeFileSync(large, generated_input(50 * 1000 * 1000));
+fs.writeFileSync(large, [...generated_cheats(50 * 1000 * 1000, 5000)].join(''));
 
 const downloads = path.join(scratch, 'downloads');
 fs.mkdirSync(downloads);

@@ -1,0 +1,25 @@
+// A deterministic cheat file of about `size` bytes, given as pieces of text:
+// a separator before every `cheats_per_section` cheats (one section with
+// Infinity), one to eight actions to a run script.
+export function* generated_cheats(size, cheats_per_section) {
+  let seed = 2026;
+  const random = (limit) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % limit;
+  };
+  const head = '<?xml version="1.0"?>\n<mamecheat version="1">\n';
+  yield head;
+  let length = head.length;
+  for (let cheat = 0; length < size; cheat += 1) {
+    let text = cheat % cheats_per_section === 0 ? `\t<cheat desc="-= Game ${cheat / cheats_per_section + 1} =-"/>\n` : '';
+    text += `\t\t<cheat desc="Cheat ${cheat} with a description">\n\t\t\t<script state="run">\n`;
+    for (let action = random(8); action >= 0; action -= 1) {
+      const address = random(0x1000000).toString(16).toUpperCase().padStart(6, '0');
+      text += `\t\t\t\t<action>cpu0=pb@${address}=${random(256).toString(16).padStart(2, '0')}</action>\n`;
+    }
+    text += '\t\t\t</script>\n\t\t</cheat>\n';
+    yield text;
+    length += text.length;
+  }
+  yield '</mamecheat>\n';
+}
