@@ -1,5 +1,5 @@
 # Cross build of the Linux program for ARM64 with Debian's g++-aarch64-linux-gnu;
-# the tests run under qemu-user (qemu-user), which finds the ARM64 C library
+# the tests run under qemu-user, which finds the ARM64 C library
 # in the cross compiler's folder.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
