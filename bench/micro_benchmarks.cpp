@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,29 +36,30 @@ std::string sample_input() {
   return input;
 }
 
-struct Memory {
-  const std::string* bytes;
-  std::size_t served;
-};
-
-long read_memory(void* source, char* into, std::size_t capacity) {
-  auto& memory = *static_cast<Memory*>(source);
-  const std::size_t size = std::min(capacity, memory.bytes->size() - memory.served);
-  std::memcpy(into, memory.bytes->data() + memory.served, size);
-  memory.served += size;
-  return static_cast<long>(size);
-}
-
 void LineSplitting(benchmark::State& state) {
   const std::string input = sample_input();
   auto reader = std::make_unique<LineReader>();
   for (auto _ : state) {
-    Memory memory{&input, 0};
-    start_reading(*reader, read_memory, &memory);
+    start_reading(*reader);
+    std::size_t served = 0;
     std::string_view line;
     std::size_t lines = 0;
-    while (next_line(*reader, line)) {
-      ++lines;
+    for (;;) {
+      while (next_line(*reader, line)) {
+        ++lines;
+      }
+      if (reader->input_ended) {
+        break;
+      }
+      const std::span<char> space = input_space(*reader);
+      const std::size_t size = std::min(space.size(), input.size() - served);
+      if (size == 0) {
+        end_input(*reader, false);
+        continue;
+      }
+      std::memcpy(space.data(), input.data() + served, size);
+      served += size;
+      add_input(*reader, size);
     }
     benchmark::DoNotOptimize(lines);
   }

@@ -32,24 +32,6 @@ void scan_chunk(LineReader& reader) {
   reader.line_ends = found.line_feeds;
 }
 
-// Moves what is left, which holds no line end, to the front of the block and
-// reads behind it. Lines are handed out as views into the block, so it moves
-// only when the next line is not wholly in it.
-void refill(LineReader& reader) {
-  const std::size_t left = reader.end - reader.start;
-  std::memmove(reader.block, reader.block + reader.start, left);
-  reader.start = 0;
-  reader.end = left;
-  reader.scanned = left;
-  const long got = reader.read_block(reader.source, reader.block + left, sizeof reader.block - left);
-  if (got <= 0) {
-    reader.input_ended = true;
-    reader.read_failed = got < 0;
-    return;
-  }
-  reader.end = left + static_cast<std::size_t>(got);
-}
-
 // The next max_line_length characters, or what is left if fewer.
 std::string_view take_piece(LineReader& reader) {
   const std::size_t available = reader.end - reader.start;
@@ -61,9 +43,7 @@ std::string_view take_piece(LineReader& reader) {
 
 }  // namespace
 
-void start_reading(LineReader& reader, ReadFunction read_block, void* source) {
-  reader.read_block = read_block;
-  reader.source = source;
+void start_reading(LineReader& reader) {
   reader.start = 0;
   reader.end = 0;
   reader.scanned = 0;
@@ -99,16 +79,32 @@ bool next_line(LineReader& reader, std::string_view& line) {
       scan_chunk(reader);
       continue;
     }
-    if (reader.input_ended) {
-      if (reader.start == reader.end) {
-        return false;
-      }
-      line = take_piece(reader);
-      return true;
-    }
-    refill(reader);
-    if (reader.read_failed) {
+    if (!reader.input_ended || reader.start == reader.end) {
       return false;
     }
+    line = take_piece(reader);
+    return true;
+  }
+}
+
+// What is left holds no line end and is shorter than a line: it moves to the
+// front of the block. Lines are handed out as views into the block, so it
+// moves only when the next line is not wholly in it.
+std::span<char> input_space(LineReader& reader) {
+  const std::size_t left = reader.end - reader.start;
+  std::memmove(reader.block, reader.block + reader.start, left);
+  reader.start = 0;
+  reader.end = left;
+  reader.scanned = left;
+  return {reader.block + left, sizeof reader.block - left};
+}
+
+void add_input(LineReader& reader, std::size_t count) { reader.end += count; }
+
+void end_input(LineReader& reader, bool read_failed) {
+  reader.input_ended = true;
+  reader.read_failed = read_failed;
+  if (read_failed) {
+    reader.start = reader.end;
   }
 }

@@ -5,21 +5,22 @@
 // of max_line_length characters, each a line of its own.
 #pragma once
 
+//
+// The reader owns no I/O: its caller hands it the input a block at a time,
+// as the caller has it (the program from read(), the web page from the
+// browser's reader), and a line cut in two by a block's end is finished by
+// the next block.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 inline constexpr std::size_t max_line_length = 1023;
-
-// Bytes read into `into`, 0 at the end of the input, -1 on a read error.
-using ReadFunction = long (*)(void* source, char* into, std::size_t capacity);
 
 // The block is scanned 64 bytes at a time into a mask of its line ends, from
 // which the lines are taken one bit after the other: no line's length is a
 // loop to run or a branch to predict.
 struct LineReader {
-  ReadFunction read_block = nullptr;
-  void* source = nullptr;
   std::size_t start = 0;  // the unread bytes are block[start, end)
   std::size_t end = 0;
   std::size_t scanned = 0;  // block[.., scanned) has been scanned for line ends
@@ -30,9 +31,20 @@ struct LineReader {
   char block[256 * 1024];
 };
 
-void start_reading(LineReader& reader, ReadFunction read_block, void* source);
+void start_reading(LineReader& reader);
+
+// Room for the next input bytes, behind the unread ones; add_input then
+// takes the `count` bytes written at its start. Only while next_line returns
+// false and the input has not ended.
+std::span<char> input_space(LineReader& reader);
+void add_input(LineReader& reader, std::size_t count);
+
+// No more input will come: the input ended, or reading it failed (then the
+// unfinished last line is dropped and read_failed is set).
+void end_input(LineReader& reader, bool read_failed);
 
 // The next line, its line feed (and the CR before it) left out. The view points
-// into the reader and holds until the next call. False at the end of the
-// input or after a read error (then read_failed is set).
+// into the reader and holds until the next call. False when every line in
+// hand has been taken: then either the input has ended (input_ended) or it
+// needs more (input_space).
 bool next_line(LineReader& reader, std::string_view& line);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "byte_scan.h"
 #include "cheat_record.h"
@@ -19,10 +20,6 @@ void print_with_argument(std::string_view before, const char* argument, std::str
   platform::print(before);
   platform::print_argument(argument);
   platform::print(after);
-}
-
-long read_input(void* source, char* into, std::size_t capacity) {
-  return platform::read_file(*static_cast<int*>(source), into, capacity);
 }
 
 // False when the run must end with status 1; the message has been printed.
@@ -56,21 +53,19 @@ bool handle_line(ConversionState& state, std::string_view line_text) {
 }
 
 int convert(int input, const char* input_path) {
-  ConversionState state;
-  LineReader reader;
-  start_reading(reader, read_input, &input);
-  std::string_view line;
-  while (next_line(reader, line)) {
-    if (!handle_line(state, skip_blanks(line))) {
-      return 1;
+  Conversion conversion;
+  start_conversion(conversion);
+  int status = needs_input;
+  while ((status = continue_conversion(conversion, input_path)) == needs_input) {
+    const std::span<char> space = input_space(conversion.reader);
+    const long got = platform::read_file(input, space.data(), space.size());
+    if (got > 0) {
+      add_input(conversion.reader, static_cast<std::size_t>(got));
+    } else {
+      end_input(conversion.reader, got < 0);
     }
   }
-  const bool output_closed = close_output(state);
-  if (reader.read_failed) {
-    print_with_argument("Error reading input XML file ", input_path, "\n");
-    return 1;
-  }
-  return output_closed ? 0 : 1;
+  return status;
 }
 
 }  // namespace
@@ -127,6 +122,35 @@ LineForm classify_line(std::string_view line_text) {
     default:
       return LineForm::none;
   }
+}
+
+void start_conversion(Conversion& conversion) {
+  ConversionState& state = conversion.state;
+  state.output_file.handle = platform::no_file;
+  state.output_file.buffered = 0;
+  state.output_file.write_failed = false;
+  state.cheat_number = 0;
+  state.in_run_script = false;
+  state.first_pair_written = false;
+  start_reading(conversion.reader);
+}
+
+int continue_conversion(Conversion& conversion, const char* input_path) {
+  std::string_view line;
+  while (next_line(conversion.reader, line)) {
+    if (!handle_line(conversion.state, skip_blanks(line))) {
+      return 1;
+    }
+  }
+  if (!conversion.reader.input_ended) {
+    return needs_input;
+  }
+  const bool output_closed = close_output(conversion.state);
+  if (conversion.reader.read_failed) {
+    print_with_argument("Error reading input XML file ", input_path, "\n");
+    return 1;
+  }
+  return output_closed ? 0 : 1;
 }
 
 int run(int argument_count, char** arguments) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "line_reader.h"
 #include "output_file.h"
 
 struct ConversionState {
@@ -39,6 +40,22 @@ enum class LineForm {
 std::string_view skip_blanks(std::string_view line);
 
 LineForm classify_line(std::string_view line_text);
+
+// One conversion, handed its input a block at a time by its caller: the
+// program feeds it from the file, the web page from the browser's reader.
+struct Conversion {
+  ConversionState state;
+  LineReader reader;
+};
+
+inline constexpr int needs_input = -1;
+
+void start_conversion(Conversion& conversion);
+
+// Converts the lines in hand. needs_input until the reader's input has ended
+// or the run must stop; then the exit status, every file closed and every
+// message printed (the path names the input in a read error's).
+int continue_conversion(Conversion& conversion, const char* input_path);
 
 // Converts the file named by arguments[1]; returns the exit status.
 int run(int argument_count, char** arguments);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,9 @@
 
 namespace {
 
-// Serves the input in reads of at most `chunk` bytes, so that line ends fall
-// across read boundaries; fails once `fail_at` bytes have been served.
+// Hands the reader the input in blocks of at most `chunk` bytes, so that line
+// ends fall across block boundaries; a read fails once `fail_at` bytes have
+// been handed over.
 struct MemorySource {
   std::string bytes;
   std::size_t chunk = 0;
@@ -21,29 +23,36 @@ struct MemorySource {
   std::size_t fail_at = std::string::npos;
 };
 
-long read_memory(void* source, char* into, std::size_t capacity) {
-  auto& memory = *static_cast<MemorySource*>(source);
-  if (memory.served >= memory.fail_at) {
-    return -1;
-  }
-  const std::size_t size = std::min({capacity, memory.chunk, memory.bytes.size() - memory.served});
-  std::copy_n(memory.bytes.data() + memory.served, size, into);
-  memory.served += size;
-  return static_cast<long>(size);
-}
-
 struct ReadOutcome {
   std::vector<std::string> lines;
   bool read_failed = false;
 };
 
+void feed(LineReader& reader, MemorySource& source) {
+  if (source.served >= source.fail_at || source.served == source.bytes.size()) {
+    end_input(reader, source.served >= source.fail_at);
+    return;
+  }
+  const std::span<char> space = input_space(reader);
+  const std::size_t size = std::min({space.size(), source.chunk, source.bytes.size() - source.served});
+  std::copy_n(source.bytes.data() + source.served, size, space.data());
+  source.served += size;
+  add_input(reader, size);
+}
+
 ReadOutcome read_all(MemorySource source) {
   auto reader = std::make_unique<LineReader>();
-  start_reading(*reader, read_memory, &source);
+  start_reading(*reader);
   ReadOutcome outcome;
   std::string_view line;
-  while (next_line(*reader, line)) {
-    outcome.lines.emplace_back(line);
+  for (;;) {
+    while (next_line(*reader, line)) {
+      outcome.lines.emplace_back(line);
+    }
+    if (reader->input_ended) {
+      break;
+    }
+    feed(*reader, source);
   }
   outcome.read_failed = reader->read_failed;
   EXPECT_FALSE(next_line(*reader, line)) << "the end of the input is final";
