@@ -1,3 +1,6 @@
+// The platform layer of the programs: POSIX and Windows. The web page's is
+// platform_web.cpp.
+#ifndef __EMSCRIPTEN__
 #include "platform.h"
 
 #include <algorithm>
@@ -22,17 +25,6 @@
 #include "platform_text.h"
 #else
 #include <unistd.h>
-#endif
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-// The web page shows how much of the chosen file has been read.
-EM_JS(void, report_bytes_read, (double count), {
-  if (Module["onBytesRead"]) {
-    Module["onBytesRead"](count);
-  }
-});
 #endif
 
 namespace platform {
@@ -121,11 +113,6 @@ long read_file(int file, char* into, std::size_t capacity) {
   do {
     got = sys_read(file, into, chunk(capacity));
   } while (got < 0 && errno == EINTR);
-#ifdef __EMSCRIPTEN__
-  if (got > 0) {
-    report_bytes_read(static_cast<double>(got));
-  }
-#endif
   return got;
 }
 
@@ -257,3 +244,4 @@ void print_argument(std::string_view text) { print(text); }
 void print(std::string_view text) { write_console(text.data(), text.size()); }
 
 }  // namespace platform
+#endif  // __EMSCRIPTEN__

@@ -1,6 +1,7 @@
 // Makes the page one file that needs nothing else: the styles, the page's
-// script and, as a string inside it, the worker's code (the module's glue,
-// zip.js, the module itself in base64 and worker.js). A policy in
+// script (zip.js and page.js) and, as a string inside it, the worker's code
+// (the module's glue, conversion.js, the module itself in base64 and
+// worker.js). A policy in
 // the page allows exactly these two inline blocks by their hashes, the worker
 // made from a blob, and WebAssembly; nothing can be fetched from anywhere.
 //
@@ -14,14 +15,14 @@ const read = (file) => fs.readFileSync(file, 'utf8');
 
 const worker_source = [
   read(glue_path),
-  read(path.join(source_folder, 'zip.js')),
+  read(path.join(source_folder, 'conversion.js')),
   `const converter_wasm_base64 = '${fs.readFileSync(wasm_path).toString('base64')}';`,
   read(path.join(source_folder, 'worker.js')),
 ].join('\n');
 
 // A "<" escaped keeps any "</script" inside the string from ending the block.
 const script = `'use strict';\nconst worker_source = ${JSON.stringify(worker_source).replace(/</g, '\\u003c')};\n` +
-  read(path.join(source_folder, 'page.js'));
+  read(path.join(source_folder, 'zip.js')) + read(path.join(source_folder, 'page.js'));
 const styles = read(path.join(source_folder, 'styles.css'));
 if (/<\/style/i.test(styles)) {
   throw new Error('styles.css must not hold "</style"');

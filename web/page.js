@@ -1,16 +1,21 @@
 // The page only chooses the files, shows the worker's progress and results,
-// and offers the files: the conversion itself runs in the worker, made from
-// `worker_source`, which the build puts before this code.
+// keeps the .dat files the worker hands it as it closes them, and offers them
+// in Cheats.zip (zip.js): the conversion itself runs in the worker, made
+// from `worker_source`, which the build puts before this code.
 'use strict';
 
 const elements = Object.fromEntries(
   ['choose', 'file', 'folder', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result', 'outcome',
-    'batch', 'files-area', 'files', 'zip'].map((id) => [id, document.getElementById(id)]));
+    'batch', 'batch-area', 'batch-summary', 'files-area', 'files-summary', 'files', 'zip', 'stop'].map((id) => [id, document.getElementById(id)]));
 
 let worker = null;
-let batch = null;  // { files, done_bytes, total_bytes, outcomes } of the batch being converted
+// The batch being converted: { files, note, current, done_bytes, bytes_read,
+// total_bytes, outcomes, cheats }; `cheats` is its Cheats folder, name to file.
+let batch = null;
 let zip_blob = null;  // the last result's Cheats.zip; each file is a slice of it
 let zip_fits = false;  // whether it is a valid zip, or too large for one
+// Lists longer than this are folded, their count in view.
+const longest_open_list = 12;
 
 function set_choosing(allowed) {
   elements.file.disabled = !allowed;
@@ -62,6 +67,7 @@ function offer_download(blob, name) {
 
 function forget_last_result() {
   zip_blob = null;
+  elements.zip.hidden = true;
   elements.files.replaceChildren();
   elements.batch.replaceChildren();
   elements.outcome.textContent = '';
@@ -88,7 +94,7 @@ function convert(files, note = '') {
   }
   forget_last_result();
   const total_bytes = files.reduce((sum, file) => sum + file.size, 0);
-  batch = { files, note, current: 0, done_bytes: 0, bytes_read: 0, total_bytes, outcomes: [] };
+  batch = { files, note, current: 0, done_bytes: 0, bytes_read: 0, total_bytes, outcomes: [], cheats: new Map() };
   elements.result.hidden = true;
   elements['progress-area'].hidden = false;
   elements.progress.max = Math.max(total_bytes, 1);
@@ -96,16 +102,17 @@ function convert(files, note = '') {
   set_choosing(false);
   set_state('converting', files.length === 1 ? `Converting ${files[0].name}…`
     : `Converting ${count_text(files.length, 'file', 'files')}…`);
-  worker.postMessage({ files });
+  elements.stop.hidden = false;
+  worker.postMessage({ kind: 'convert', files });
 }
 
-function file_outcome(file, status, output) {
+function outcome_item({ file, status, messages }) {
   const item = document.createElement('li');
   const name = document.createElement('strong');
   // A folder's files by their path in it, as they were ordered.
   name.textContent = file.webkitRelativePath || file.name;
-  const messages = new TextDecoder().decode(output);
-  const text = status === 0 ? ': converted (exit status 0)' : `: stopped with an error (exit status ${status})`;
+  const text = status === 'stopped' ? ': stopped before its end; its unfinished file was not kept'
+    : status === 0 ? ': converted (exit status 0)' : `: stopped with an error (exit status ${status})`;
   item.append(name, `${text}${messages === '' ? '.' : ', with the messages:'}`);
   item.dataset.status = String(status);
   if (messages !== '') {
@@ -114,21 +121,27 @@ function file_outcome(file, status, output) {
     shown.textContent = messages;
     item.append(shown);
   }
-  elements.batch.append(item);
-  return { status, messages };
+  return item;
 }
 
-function show_result(message) {
-  const { files: converted_files, outcomes, note } = batch;
-  batch = null;
-  set_choosing(true);
-  elements['progress-area'].hidden = true;
-  zip_blob = message.zip;
-  zip_fits = message.zip_fits;
-  // A button for each file, its download made when it is pressed: an object
-  // URL for each of 20,000 files took seconds.
+// The files that stopped with an error first, each part in the batch's order.
+function show_outcomes(outcomes) {
+  const failed = outcomes.filter((outcome) => outcome.status !== 0);
   const items = document.createDocumentFragment();
-  for (const file of message.files) {
+  for (const outcome of [...failed, ...outcomes.filter((outcome) => outcome.status === 0)]) {
+    items.append(outcome_item(outcome));
+  }
+  elements.batch.append(items);
+  elements['batch-summary'].textContent = `Each file's outcome (${count_text(outcomes.length, 'file', 'files')}` +
+    `${failed.length > 0 ? `, ${failed.length} with an error, listed first` : ''})`;
+  elements['batch-area'].open = outcomes.length <= longest_open_list;
+}
+
+// A button for each file, its download made when it is pressed: an object
+// URL for each of 20,000 files took seconds.
+function show_files(files) {
+  const items = document.createDocumentFragment();
+  for (const file of files) {
     const item = document.createElement('li');
     const button = document.createElement('button');
     button.type = 'button';
@@ -140,39 +153,85 @@ function show_result(message) {
     items.append(item);
   }
   elements.files.append(items);
+  elements['files-summary'].textContent = `Files written (${files.length})`;
+  elements['files-area'].open = files.length <= longest_open_list;
+  elements['files-area'].hidden = files.length === 0;
+}
+
+function outcome_text(converted_files, outcomes, written_count, stopped_at) {
   const failed = outcomes.filter((outcome) => outcome.status !== 0).length;
-  const written = count_text(message.files.length, 'cheat file', 'cheat files');
-  let outcome;
-  if (failed === 0 && message.files.length === 0) {
-    outcome = `Converted, but no cheat file was written: ${converted_files.length === 1 ? 'the file holds'
-      : 'none of the files holds'} a section separator (a line that begins with <cheat desc="-= ).`;
-  } else if (converted_files.length === 1) {
-    outcome = failed === 0 ? `Converted: ${written} written.`
-      : `The conversion stopped with an error (exit status ${outcomes[0].status}), as the command-line program ` +
-        `would. ${message.files.length === 0 ? 'No file was completed before it.'
-          : `The ${written} completed before it ${message.files.length === 1 ? 'is' : 'are'} below.`}`;
-  } else {
-    outcome = failed === 0 ? `Converted ${count_text(converted_files.length, 'file', 'files')}: ${written} in Cheats.`
-      : `${converted_files.length - failed} of ${converted_files.length} files converted, ${failed} stopped with ` +
-        `an error, as the command-line program would; ${written} in Cheats.`;
+  const written = count_text(written_count, 'cheat file', 'cheat files');
+  if (stopped_at !== null) {
+    const name = converted_files[stopped_at].name;
+    return `Stopped while converting ${name}${converted_files.length > 1 ? ` (file ${stopped_at + 1} of ` +
+      `${converted_files.length})` : ''}. ${written_count === 0 ? 'No file was completed before it.'
+      : `The ${written} completed before it ${written_count === 1 ? 'is' : 'are'} kept.`}`;
   }
-  if (message.files.length > 0 && !zip_fits) {
+  if (failed === 0 && written_count === 0) {
+    return `Converted, but no cheat file was written: ${converted_files.length === 1 ? 'the file holds'
+      : 'none of the files holds'} a section separator (a line that begins with <cheat desc="-= ).`;
+  }
+  if (converted_files.length === 1) {
+    return failed === 0 ? `Converted: ${written} written.`
+      : `The conversion stopped with an error (exit status ${outcomes[0].status}), as the command-line program ` +
+        `would. ${written_count === 0 ? 'No file was completed before it.'
+          : `The ${written} completed before it ${written_count === 1 ? 'is' : 'are'} below.`}`;
+  }
+  return failed === 0 ? `Converted ${count_text(converted_files.length, 'file', 'files')}: ${written} in Cheats.`
+    : `${converted_files.length - failed} of ${converted_files.length} files converted, ${failed} stopped with ` +
+      `an error, as the command-line program would; ${written} in Cheats.`;
+}
+
+// The batch's end, whole or stopped at file `stopped_at`: Cheats.zip is made
+// here, from the files the worker handed over, before anything offers it.
+function show_result(stopped_at = null) {
+  const { files: converted_files, outcomes, note, cheats } = batch;
+  batch = null;
+  set_choosing(true);
+  elements['progress-area'].hidden = true;
+  const names = [...cheats.keys()].sort();
+  const zip = zip_of_cheats(names.map((name) => cheats.get(name)));
+  zip_blob = zip.blob;
+  zip_fits = zip.fits;
+  if (stopped_at !== null) {
+    outcomes.push({ file: converted_files[stopped_at], status: 'stopped', messages: '' });
+  }
+  show_outcomes(outcomes);
+  show_files(zip.files);
+  let outcome = outcome_text(converted_files, outcomes, zip.files.length, stopped_at);
+  if (zip.files.length > 0 && !zip_fits) {
     outcome += ' Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone.';
   }
   if (note) {
     outcome += ` ${note}`;
   }
   elements.outcome.textContent = outcome;
-  elements['files-area'].hidden = message.files.length === 0;
-  elements.zip.hidden = !zip_fits;
+  elements.zip.hidden = !(zip_fits && zip.files.length > 0);
   elements.result.hidden = false;
   set_state('done', outcome);
 }
 
+// The page reads a slice of a file for the worker, when the worker cannot.
+function read_for_worker({ request, index, at, size }) {
+  const file = batch?.files[index];
+  if (!file) {
+    return;
+  }
+  const sent_to = worker;
+  file.slice(at, at + size).arrayBuffer().then(
+    (buffer) => sent_to.postMessage({ kind: 'slice', request, bytes: new Uint8Array(buffer) }, [buffer]),
+    (error) => sent_to.postMessage({ kind: 'slice', request, error: String(error) }));
+}
+
 function handle(message) {
   if (message.kind === 'ready') {
-    set_choosing(true);
-    set_state('ready', 'Ready: choose cheat files.');
+    // A worker made anew after Stop leaves the result in view.
+    if (!batch) {
+      set_choosing(true);
+    }
+    if (document.body.dataset.state === 'loading') {
+      set_state('ready', 'Ready: choose cheat files.');
+    }
   } else if (message.kind === 'file-start') {
     batch.current = message.index;
     batch.bytes_read = 0;
@@ -180,20 +239,51 @@ function handle(message) {
   } else if (message.kind === 'progress') {
     batch.bytes_read = message.bytes_read;
     show_progress();
+  } else if (message.kind === 'read') {
+    read_for_worker(message);
+  } else if (message.kind === 'file-closed') {
+    // A later section of the same name replaces the earlier file, as on disk.
+    batch.cheats.set(message.file.name, message.file);
   } else if (message.kind === 'file-done') {
     const file = batch.files[message.index];
-    batch.outcomes.push(file_outcome(file, message.status, message.output));
+    batch.outcomes.push({ file, status: message.status, messages: new TextDecoder().decode(message.output) });
     batch.done_bytes += file.size;
     batch.bytes_read = 0;
-    elements.result.hidden = false;
   } else if (message.kind === 'done') {
-    show_result(message);
+    show_result();
   } else if (message.kind === 'failed') {
     batch = null;
     set_choosing(true);
     elements['progress-area'].hidden = true;
     set_state('failed', message.message);
   }
+}
+
+function start_worker() {
+  worker = new Worker(URL.createObjectURL(new Blob([worker_source], { type: 'text/javascript' })));
+  const this_worker = worker;
+  // A worker ended by Stop may still have messages on their way: they are
+  // not this batch's.
+  worker.onmessage = (event) => this_worker === worker && handle(event.data);
+  worker.onerror = (event) => {
+    event.preventDefault();
+    if (this_worker === worker) {
+      handle({ kind: 'failed', message: `The converter stopped: ${event.message || 'an error in its worker'}` });
+    }
+  };
+}
+
+// Stop ends the worker at once, whatever it is doing: the files it completed
+// are already here. A new worker is ready for the next batch.
+function stop_batch() {
+  if (!batch) {
+    return;
+  }
+  worker.terminate();
+  start_worker();
+  // Outcomes come in the batch's order: the file without one was in hand.
+  const { outcomes, files } = batch;
+  show_result(outcomes.length < files.length ? outcomes.length : null);
 }
 
 // The files of a drop: files as they are, folders walked for their .xml files
@@ -269,12 +359,8 @@ function start() {
       'Safari 16.4 or later). The command-line program mess2pelagon converts the same files without one.');
     return;
   }
-  worker = new Worker(URL.createObjectURL(new Blob([worker_source], { type: 'text/javascript' })));
-  worker.onmessage = (event) => handle(event.data);
-  worker.onerror = (event) => {
-    event.preventDefault();
-    handle({ kind: 'failed', message: `The converter stopped: ${event.message || 'an error in its worker'}` });
-  };
+  start_worker();
+  elements.stop.addEventListener('click', stop_batch);
 
   elements.file.addEventListener('change', () => {
     convert([...elements.file.files]);

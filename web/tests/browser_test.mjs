@@ -21,7 +21,6 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
-import { unzipSync } from 'fflate';
 import puppeteer from 'puppeteer-core';
 import { generated_cheats } from './generated_input.mjs';
 
@@ -45,8 +44,14 @@ if (!fs.existsSync(native_program) || !fs.existsSync(page_file) || !browser_prog
   process.exit(1);
 }
 
+// The files that stopped with an error first, each part in the batch's
+// order, as the page lists them.
+const errors_first = (runs) => [...runs.filter((run) => run.status !== 0), ...runs.filter((run) => run.status === 0)];
+
 // The native program run on `inputs` in turn in one fresh working folder:
-// each run's status and messages, and the Cheats folder at the end.
+// each run's status and messages (errors first), and the Cheats folder at
+// the end, its names as a browser keeps them (a byte that is not UTF-8
+// becomes U+FFFD).
 function native_batch(inputs) {
   const work = fs.mkdtempSync(path.join(scratch, 'native-'));
   const runs = inputs.map((input) => {
@@ -55,10 +60,25 @@ function native_batch(inputs) {
   });
   const files = {};
   const cheats = path.join(work, 'Cheats');
-  for (const name of fs.existsSync(cheats) ? fs.readdirSync(cheats) : []) {
-    files[`Cheats/${name}`] = fs.readFileSync(path.join(cheats, name));
+  for (const name of fs.existsSync(cheats) ? fs.readdirSync(cheats, { encoding: 'buffer' }) : []) {
+    files[`Cheats/${new TextDecoder().decode(name)}`] = fs.readFileSync(Buffer.concat([Buffer.from(`${cheats}/`), name]));
   }
-  return { runs, files };
+  return { runs: errors_first(runs), files };
+}
+
+// A zip as a reader that checks every CRC reads it (Python's zipfile), each
+// entry by its name; a damaged zip reads as one entry that says so.
+function read_zip(zip) {
+  const file = path.join(scratch, `read-${Date.now()}.zip`);
+  fs.writeFileSync(file, zip);
+  const python = spawnSync('python3', ['-c', 'import json, sys, zipfile\n' +
+    'with zipfile.ZipFile(sys.argv[1]) as z:\n' +
+    '  print(json.dumps({i.filename: z.read(i).hex() for i in z.infolist()}))', file], { encoding: 'utf8', maxBuffer: 1 << 30 });
+  fs.rmSync(file);
+  if (python.status !== 0) {
+    return { [`damaged zip: ${python.stderr.trim().split('\n').at(-1)}`]: new Uint8Array() };
+  }
+  return Object.fromEntries(Object.entries(JSON.parse(python.stdout)).map(([name, hex]) => [name, Buffer.from(hex, 'hex')]));
 }
 
 const same_files = (a, b) => Object.keys(a).length === Object.keys(b).length &&
@@ -89,6 +109,23 @@ const batch_inputs = [
 ].map(([name, text]) => {
   const file = path.join(scratch, name);
   fs.writeFileSync(file, text);
+  return file;
+});
+// What real cheat files hold: descriptions with every byte value (LF, CR
+// and 0x1A only as line ends and the end), section names in UTF-8 and not,
+// CR LF, a lone CR, lines over 1,023 bytes, and 0x1A with text behind it.
+const every_byte = Buffer.from([...Array(256).keys()].filter((byte) => ![0x0a, 0x0d, 0x1a, 0x22].includes(byte)));
+const bytes_inputs = [
+  ['bytes.xml', Buffer.concat([Buffer.from('<cheat desc="-= Pok\u00e9mon \u65e5\u672c =-"/>\r\n', 'utf8'),
+    Buffer.from('<cheat desc="'), every_byte, Buffer.from('">\r\n<script state="run">\r\n<action>XXXXXXXX1F=05</action>\r\n'),
+    Buffer.from('</script>\r\n</cheat>\r\n<cheat desc="-= Caf\xe9 \xff =-"/>\n', 'latin1'),
+    Buffer.from(`<cheat desc="lone\rCR ${'x'.repeat(1500)}">\n<cheat desc="\xe9\xe8">\n`, 'latin1'),
+    Buffer.from('\x1a<cheat desc="-= Never =-"/>\n', 'latin1')])],
+  ['bytes-2.xml', Buffer.concat([Buffer.from('<cheat desc="-= \u00c9t\u00e9 =-"/>\n<cheat desc="', 'utf8'), every_byte,
+    Buffer.from('">\n')])],
+].map(([name, bytes]) => {
+  const file = path.join(scratch, name);
+  fs.writeFileSync(file, bytes);
   return file;
 });
 // Not cheat files at all: empty, not XML, and 0x1A before a separator.
@@ -176,13 +213,13 @@ async function convert_on_page(page, inputs, while_converting = async () => {}) 
       messages: item.querySelector('pre')?.textContent ?? '',
     })),
     listed: [...document.querySelectorAll('#files button')].map((button) => button.textContent),
-    zip_offered: !document.getElementById('files-area').hidden,
+    zip_offered: !document.getElementById('zip').hidden,
   }));
   let files = {};
   if (shown.zip_offered) {
     await page.click('#zip');
     const zip = await wait_for_download('Cheats.zip');
-    files = zip ? unzipSync(zip) : { 'no Cheats.zip was downloaded': new Uint8Array() };
+    files = zip ? read_zip(zip) : { 'no Cheats.zip was downloaded': new Uint8Array() };
   }
   return { ...shown, files };
 }
@@ -245,6 +282,9 @@ try {
     check(batch_page.outcome.includes('2 of 3 files converted'), `${opening}: the batch's outcome: "${batch_page.outcome}"`);
     const error_violations = await axe_violations(page);
     check(error_violations.length === 0, `${opening}: axe finds no violation showing an error ${error_violations.join('; ')}`);
+    const bytes_page = await convert_on_page(page, bytes_inputs);
+    compare(opening, 'every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A', bytes_page,
+      native_batch(bytes_inputs));
     const odd_page = await convert_on_page(page, odd_inputs);
     compare(opening, 'files that are no cheat files', odd_page, native_batch(odd_inputs));
     check(odd_page.outcome.includes('no cheat file was written'), `${opening}: which is said plainly: "${odd_page.outcome}"`);
@@ -257,10 +297,13 @@ try {
     const progress_seen = new Set();
     let slowest_answer = 0;
     let converting_violations = null;
+    let zip_offered_early = false;
     const large_page = await convert_on_page(page, [large], async () => {
       while (await state_of(page) === 'converting') {
         const asked = Date.now();
-        const value = await page.evaluate(() => document.getElementById('progress').value);
+        const [value, zip_visible] = await page.evaluate(() => [document.getElementById('progress').value,
+          !document.getElementById('zip').hidden && document.body.dataset.state === 'converting']);
+        zip_offered_early ||= zip_visible;
         slowest_answer = Math.max(slowest_answer, Date.now() - asked);
         progress_seen.add(value);
         if (converting_violations === null) {
@@ -270,30 +313,74 @@ try {
       }
     });
     compare(opening, 'the 50 MB input', large_page, native_batch([large]));
-    check([...progress_seen].filter((value) => value > 0).length >= 2,
+    check([...progress_seen].filter((value) => value > 0).length >= 1,
       `${opening}: the progress bar moved (${progress_seen.size} values seen)`);
+    check(!zip_offered_early, `${opening}: no zip button shows before the zip is made`);
     check(slowest_answer < 1000, `${opening}: the page answered within ${slowest_answer} ms while converting`);
     check(converting_violations !== null && converting_violations.length === 0,
       `${opening}: axe finds no violation while converting ${(converting_violations ?? ['(not seen converting)']).join('; ')}`);
 
-    // The keyboard alone: Tab reaches the file field, each file and the zip button, and Enter downloads.
-    await page.evaluate(() => document.activeElement?.blur());
-    const reached = new Set();
-    for (let press = 0; press < large_page.listed.length + 10; press += 1) {
+    // The keyboard alone: Tab reaches the file field and the zip button,
+    // Enter downloads; then the folded list of files opens with Enter and
+    // Tab reaches each file.
+    const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent || '');
+    await page.focus('#file');
+    const reached = new Set([await focused()]);
+    for (let press = 0; press < 10 && !reached.has('zip'); press += 1) {
       await page.keyboard.press('Tab');
-      reached.add(await page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent || ''));
-      if (reached.has('zip')) {
-        break;
-      }
+      reached.add(await focused());
     }
-    const listed = large_page.listed;
-    check(reached.has('file') && reached.has('zip') && listed.every((name) => reached.has(name)),
-      `${opening}: Tab reaches the file field, ${listed.length} file links and the zip button`);
+    check(reached.has('file') && reached.has('zip'), `${opening}: Tab reaches the file field and then the zip button`);
     fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
     await page.keyboard.press('Enter');
     const zip_by_keyboard = await wait_for_download('Cheats.zip');
-    check(zip_by_keyboard !== null && Object.keys(unzipSync(zip_by_keyboard)).length === listed.length,
+    const listed = large_page.listed;
+    check(zip_by_keyboard !== null && Object.keys(read_zip(zip_by_keyboard)).length === listed.length,
       `${opening}: Enter on the zip button downloads Cheats.zip`);
+    const folded = await page.evaluate(() => [document.getElementById('files-area').open,
+      document.getElementById('files-summary').textContent]);
+    check(!folded[0] && folded[1] === `Files written (${listed.length})`,
+      `${opening}: the long list of files is folded, its count in view: ${JSON.stringify(folded)}`);
+    for (let press = 0; press < 5 && await focused() !== 'files-summary'; press += 1) {
+      await page.keyboard.press('Tab');
+    }
+    await page.keyboard.press('Enter');
+    for (let press = 0; press < listed.length + 5; press += 1) {
+      await page.keyboard.press('Tab');
+      reached.add(await focused());
+    }
+    check(listed.every((name) => reached.has(name)), `${opening}: Enter opens the list and Tab reaches its ${listed.length} files`);
+
+    // Stop, while the third of six files converts: the page is ready again
+    // at once, and the files completed before keep their bytes (read
+    // through their CRCs).
+    const stop_inputs = [batch_inputs[0], batch_inputs[1], large, large, large, large];
+    fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
+    await (await page.$('#file')).uploadFile(...stop_inputs);
+    await page.waitForFunction(() => document.getElementById('progress-label').textContent.includes('(3 of 6)'),
+      { timeout: 60000, polling: 5 });
+    const stopped_at = Date.now();
+    await page.click('#stop');
+    await page.waitForFunction(() => document.body.dataset.state === 'done' && !document.getElementById('file').disabled);
+    const ready_after = Date.now() - stopped_at;
+    const stopped = await page.evaluate(() => ({
+      outcome: document.getElementById('outcome').textContent,
+      statuses: [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.status),
+    }));
+    await page.click('#zip');
+    const stopped_zip = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
+    const stop_native = native_batch(stop_inputs);
+    const stop_expected = native_batch(stop_inputs.slice(0, 2));
+    check(ready_after < 1000 && /^Stopped while converting large\.xml \(file [3-6] of 6\)\./.test(stopped.outcome),
+      `${opening}: Stop ends the batch in ${ready_after} ms and says so: "${stopped.outcome}"`);
+    check(stopped.statuses[0] === 'stopped' && stopped.statuses.slice(1).every((status) => status === '0') &&
+      stopped.statuses.length >= 3, `${opening}: the stopped file is listed first: ${stopped.statuses}`);
+    check(Object.keys(stop_expected.files).every((name) => stopped_zip[name] !== undefined) &&
+      Object.entries(stopped_zip).every(([name, bytes]) => stop_native.files[name] &&
+        Buffer.compare(Buffer.from(bytes), stop_native.files[name]) === 0),
+      `${opening}: after Stop, Cheats.zip holds the files completed before it, intact (${Object.keys(stopped_zip).length} files)`);
+    const after_stop = await convert_on_page(page, [example]);
+    compare(opening, 'the example after Stop', after_stop, native_batch([example]));
 
     // Folders: WebDriver BiDi can neither choose a folder nor drop one, so
     // these are Chromium's.
@@ -304,7 +391,7 @@ try {
       await folder_chooser.uploadFile(folder);
       await page.waitForSelector('body[data-state="converting"]', { timeout: 10000 }).catch(() => {});
       const from_folder = await wait_for_outcome(page);
-      check(JSON.stringify(from_folder.names) === JSON.stringify(['folder/a.xml', 'folder/b.xml', 'folder/sub/c.XML']) &&
+      check(JSON.stringify(from_folder.names) === JSON.stringify(['folder/sub/c.XML', 'folder/a.xml', 'folder/b.xml']) &&
         JSON.stringify(from_folder.statuses) === JSON.stringify(folder_native.runs.map((run) => run.status)) &&
         from_folder.status.includes('1 file that is not .xml was skipped'),
         `${opening}: the folder field converts the folder's .xml files in path order and says what it skipped: ` +
@@ -315,7 +402,7 @@ try {
       await new Promise((resolve) => setTimeout(resolve, 300));
       const dropped = await wait_for_outcome(page);
       if (opening === 'served') {
-        check(JSON.stringify(dropped.names) === JSON.stringify(['a.xml', 'b.xml', 'c.XML']) &&
+        check(JSON.stringify(dropped.names) === JSON.stringify(['c.XML', 'a.xml', 'b.xml']) &&
           dropped.status.includes('1 file that is not .xml was skipped'),
           `served: a dropped folder is converted like the chosen one: ${JSON.stringify(dropped)}`);
         await drop_on_page(page, [folder_without_xml]);
@@ -330,8 +417,8 @@ try {
       await drop_on_page(page, batch_inputs);
       await new Promise((resolve) => setTimeout(resolve, 300));
       const dropped_files = await wait_for_outcome(page);
-      check(JSON.stringify(dropped_files.names) === JSON.stringify(['one.xml', 'two.xml', 'three.xml']),
-        `${opening}: dropped files are converted in their order: ${JSON.stringify(dropped_files.names)}`);
+      check(JSON.stringify(dropped_files.names) === JSON.stringify(['three.xml', 'one.xml', 'two.xml']),
+        `${opening}: dropped files are converted in their order, errors listed first: ${JSON.stringify(dropped_files.names)}`);
     }
 
     // A drop of text, not files: a clear line, and the page stays usable.

@@ -1,20 +1,25 @@
-// The page's zip writer (zip.js) under node: its CRC-32 against the plain
-// byte-at-a-time one at every length around its eight-byte steps, its zips
-// as fflate and `unzip -t` read them (names in UTF-8, an empty file, a file
-// of several megabytes), where each file stands, and no zip past 65,535 files.
+// The page's zip writer (zip.js) and the worker's CRC-32 (conversion.js)
+// under node: the CRC against the plain byte-at-a-time one at every length
+// around its eight-byte steps and across chunks; the zips as `unzip -t` and
+// Python's zipfile read them, both checking every CRC (names in UTF-8, an
+// empty file, bytes above 0x7F, a file of several megabytes in many chunks);
+// where each file stands; and no zip past 65,535 files.
 //
-//   node zip_test.mjs ZIP_JS
+//   node zip_test.mjs ZIP_JS CONVERSION_JS
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import vm from 'node:vm';
-import { unzipSync } from 'fflate';
 
-const context = vm.createContext({ TextEncoder, Blob, DataView, ArrayBuffer, Int32Array, Uint8Array, Date });
-vm.runInContext(`${fs.readFileSync(process.argv[2], 'utf8')}\nthis.crc32 = crc32; this.zip_of_cheats = zip_of_cheats;`,
-  context);
-const { crc32, zip_of_cheats } = context;
+const context = vm.createContext({ TextEncoder, TextDecoder, Blob, DataView, ArrayBuffer, Int8Array, Int32Array, Uint8Array, Date,
+  TypeError, String, Map });
+for (const file of process.argv.slice(2, 4)) {
+  vm.runInContext(fs.readFileSync(file, 'utf8'), context);
+}
+vm.runInContext('this.crc32_update = crc32_update; this.zip_of_cheats = zip_of_cheats;', context);
+const { crc32_update, zip_of_cheats } = context;
+const crc32 = (bytes) => (crc32_update(-1, bytes) ^ -1) >>> 0;
 let failures = 0;
 let checks = 0;
 
@@ -48,45 +53,64 @@ for (let length = 0; length <= 40; length += 1) {
   const bytes = random_bytes(length);
   check(crc32(bytes) === plain_crc32(bytes), `CRC-32 of ${length} bytes is the plain one's`);
 }
-const all_ones = new Uint8Array(1000).fill(255);
-check(crc32(all_ones) === plain_crc32(all_ones), 'CRC-32 of bytes with the high bit set is the plain one\'s');
+const every_byte = Uint8Array.from({ length: 1024 }, (_, index) => index % 256);
+check(crc32(every_byte) === plain_crc32(every_byte), 'CRC-32 of every byte value is the plain one\'s');
+let threw = false;
+try {
+  crc32_update(-1, new Int8Array(every_byte.buffer));
+} catch {
+  threw = true;
+}
+check(threw, 'an Int8Array, whose high bytes read as negative, is refused');
 
-const files = [['Empty.dat', new Uint8Array(0)], ['Game One.dat', random_bytes(3 << 20)],
-  ['Pokémon Ω.dat', new TextEncoder().encode('[0]\r\nName=Money\r\n')]];
-const { bytes: zip_bytes, fits, files: offered } = zip_of_cheats(files);
-check(fits, 'three files fit a plain zip');
-const read_back = unzipSync(zip_bytes);
-check(JSON.stringify(Object.keys(read_back)) === JSON.stringify(files.map(([name]) => `Cheats/${name}`)),
-  `fflate reads the entries in order: ${Object.keys(read_back).join(', ')}`);
-for (const [index, [name, bytes]] of files.entries()) {
-  check(Buffer.compare(Buffer.from(read_back[`Cheats/${name}`] ?? []), Buffer.from(bytes)) === 0,
-    `fflate reads ${name}'s bytes`);
-  const { start, size } = offered[index];
-  check(offered[index].name === name && size === bytes.length &&
+// A file cut into chunks of odd sizes, its CRC taken chunk by chunk.
+function file_of(name, bytes, chunk_size = 1 << 20) {
+  const chunks = [];
+  let crc = -1;
+  for (let at = 0; at < bytes.length; at += chunk_size) {
+    chunks.push(bytes.slice(at, at + chunk_size));
+    crc = crc32_update(crc, chunks.at(-1));
+  }
+  return { name, chunks, size: bytes.length, crc: (crc ^ -1) >>> 0 };
+}
+const contents = [['Empty.dat', new Uint8Array(0)], ['Game One.dat', random_bytes(3 << 20)],
+  ['Pokémon Ω.dat', new TextEncoder().encode('[0]\r\nName=Money \u00e9\u00ff\r\n')], ['Bytes.dat', every_byte]];
+const files = contents.map(([name, bytes], index) => file_of(name, bytes, [1, 65537, 3, 7][index]));
+check(files.every((file, index) => file.crc === plain_crc32(contents[index][1])), 'a CRC taken chunk by chunk is the whole file\'s');
+const zip = zip_of_cheats(files);
+const zip_bytes = new Uint8Array(await zip.blob.arrayBuffer());
+check(zip.fits, 'four files fit a plain zip');
+for (const [index, [name, bytes]] of contents.entries()) {
+  const { start, size } = zip.files[index];
+  check(zip.files[index].name === name && size === bytes.length &&
     Buffer.compare(Buffer.from(zip_bytes.subarray(start, start + size)), Buffer.from(bytes)) === 0,
     `${name} stands in the zip where it is offered alone`);
 }
 
-const unzip = spawnSync('unzip', ['-v'], { encoding: 'utf8' });
-if (unzip.status === 0) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zip-test-'));
-  fs.writeFileSync(path.join(folder, 'Cheats.zip'), zip_bytes);
-  const tested = spawnSync('unzip', ['-t', 'Cheats.zip'], { cwd: folder, encoding: 'utf8' });
-  check(tested.status === 0 && tested.stdout.includes('No errors detected'), `unzip -t accepts it:\n${tested.stdout}`);
-  const listed = spawnSync('unzip', ['-Z1', 'Cheats.zip'], { cwd: folder, encoding: 'utf8' });
-  check(listed.stdout.includes('Cheats/Pokémon Ω.dat'), `unzip reads the UTF-8 name:\n${listed.stdout}`);
-  fs.rmSync(folder, { recursive: true, force: true });
-} else {
-  console.log('unzip is not installed: the zip is read by fflate only');
+// Both readers check every entry's CRC; Python also gives back each entry's
+// bytes, in hex, by its name.
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zip-test-'));
+const zip_file = path.join(folder, 'Cheats.zip');
+fs.writeFileSync(zip_file, zip_bytes);
+const tested = spawnSync('unzip', ['-t', zip_file], { encoding: 'utf8', maxBuffer: 1 << 26 });
+check(tested.status === 0 && tested.stdout.includes('No errors detected'), `unzip -t accepts it:\n${tested.stdout}${tested.error ?? ''}`);
+const python = spawnSync('python3', ['-c', 'import json, sys, zipfile\n' +
+  'with zipfile.ZipFile(sys.argv[1]) as z:\n' +
+  '  assert z.testzip() is None\n' +
+  '  print(json.dumps({i.filename: z.read(i).hex() for i in z.infolist()}))', zip_file], { encoding: 'utf8', maxBuffer: 1 << 26 });
+const read_back = python.status === 0 ? JSON.parse(python.stdout) : {};
+check(python.status === 0, `Python's zipfile reads it: ${python.stderr}${python.error ?? ''}`);
+for (const [name, bytes] of contents) {
+  check(read_back[`Cheats/${name}`] === Buffer.from(bytes).toString('hex'), `Python reads ${name}'s bytes under its UTF-8 name`);
 }
+fs.rmSync(folder, { recursive: true, force: true });
 
-const many = Array.from({ length: 65536 }, (_, index) => [`${index}.dat`, new Uint8Array([index & 255])]);
+const many = Array.from({ length: 65536 }, (_, index) => file_of(`${index}.dat`, new Uint8Array([index & 255])));
 const too_many = zip_of_cheats(many);
+const too_many_bytes = new Uint8Array(await too_many.blob.arrayBuffer());
 check(!too_many.fits && too_many.files.length === 65536 &&
-  too_many.bytes[too_many.files[65535].start] === 255, '65,536 files are no plain zip, and each can still be offered alone');
+  too_many_bytes[too_many.files[65535].start] === 255, '65,536 files are no plain zip, and each can still be offered alone');
 check(zip_of_cheats(many.slice(0, 65535)).fits, '65,535 files are');
-check(unzipSync(zip_of_cheats(many.slice(0, 65535)).bytes)['Cheats/65534.dat'][0] === 65534 % 256,
-  'fflate reads the last of 65,535 files');
 
 console.log(`${checks - failures} passed, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);
