@@ -14,7 +14,6 @@
 // build folder.
 //
 //   node browser_test.mjs WEB_BUILD_FOLDER NATIVE_PROGRAM EXAMPLE_XML chrome|firefox BROWSER_PROGRAM
-import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -23,6 +22,7 @@ import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { generated_cheats } from './generated_input.mjs';
+import { read_zip_checked, run_native_batch, same_files, write_inputs } from './page_inputs.mjs';
 
 const [web_folder, native_program, example] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
 const [browser_name, browser_program] = process.argv.slice(5);
@@ -44,46 +44,6 @@ if (!fs.existsSync(native_program) || !fs.existsSync(page_file) || !browser_prog
   process.exit(1);
 }
 
-// The files that stopped with an error first, each part in the batch's
-// order, as the page lists them.
-const errors_first = (runs) => [...runs.filter((run) => run.status !== 0), ...runs.filter((run) => run.status === 0)];
-
-// The native program run on `inputs` in turn in one fresh working folder:
-// each run's status and messages (errors first), and the Cheats folder at
-// the end, its names as a browser keeps them (a byte that is not UTF-8
-// becomes U+FFFD).
-function native_batch(inputs) {
-  const work = fs.mkdtempSync(path.join(scratch, 'native-'));
-  const runs = inputs.map((input) => {
-    const run = spawnSync(native_program, [input], { cwd: work });
-    return { name: path.basename(input), status: run.status, messages: run.stdout.toString() };
-  });
-  const files = {};
-  const cheats = path.join(work, 'Cheats');
-  for (const name of fs.existsSync(cheats) ? fs.readdirSync(cheats, { encoding: 'buffer' }) : []) {
-    files[`Cheats/${new TextDecoder().decode(name)}`] = fs.readFileSync(Buffer.concat([Buffer.from(`${cheats}/`), name]));
-  }
-  return { runs: errors_first(runs), files };
-}
-
-// A zip as a reader that checks every CRC reads it (Python's zipfile), each
-// entry by its name; a damaged zip reads as one entry that says so.
-function read_zip(zip) {
-  const file = path.join(scratch, `read-${Date.now()}.zip`);
-  fs.writeFileSync(file, zip);
-  const python = spawnSync('python3', ['-c', 'import json, sys, zipfile\n' +
-    'with zipfile.ZipFile(sys.argv[1]) as z:\n' +
-    '  print(json.dumps({i.filename: z.read(i).hex() for i in z.infolist()}))', file], { encoding: 'utf8', maxBuffer: 1 << 30 });
-  fs.rmSync(file);
-  if (python.status !== 0) {
-    return { [`damaged zip: ${python.stderr.trim().split('\n').at(-1)}`]: new Uint8Array() };
-  }
-  return Object.fromEntries(Object.entries(JSON.parse(python.stdout)).map(([name, hex]) => [name, Buffer.from(hex, 'hex')]));
-}
-
-const same_files = (a, b) => Object.keys(a).length === Object.keys(b).length &&
-  Object.keys(a).every((name) => b[name] !== undefined && Buffer.compare(Buffer.from(a[name]), Buffer.from(b[name])) === 0);
-
 // Every request the server sees; the page is its only file.
 const served = [];
 const server = http.createServer((request, response) => {
@@ -97,44 +57,9 @@ const server = http.createServer((request, response) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const served_url = `http://127.0.0.1:${server.address().port}/mess2pelagon.html`;
 
-const cheat = (description, actions) => `  <cheat desc="${description}">\n    <script state="run">\n` +
-  actions.map((action) => `      <action>XXXXXXXX${action}</action>\n`).join('') + '    </script>\n  </cheat>\n';
-const batch_inputs = [
-  ['one.xml', '<cheat desc="-= Shared =-"/>\n' + cheat('Lives', ['1F0123=05']) +
-    '<cheat desc="-= First =-"/>\n' + cheat('Time', ['2A00=63'])],
-  ['two.xml', '<cheat desc="-= Shared =-"/>\n' + cheat('Lives (replaced)', ['1F0123=09', '1F0124=01']) +
-    '<cheat desc="-= Pokémon =-"/>\n' + cheat('Money', ['C0DE=FF'])],
-  ['three.xml', '<cheat desc="-= Third =-"/>\n' + cheat('Power', ['00FF=10']) +
-    '<cheat desc="-= a/b =-"/>\n' + cheat('Never written', ['0001=01'])],
-].map(([name, text]) => {
-  const file = path.join(scratch, name);
-  fs.writeFileSync(file, text);
-  return file;
-});
-// What real cheat files hold: descriptions with every byte value (LF, CR
-// and 0x1A only as line ends and the end), section names in UTF-8 and not,
-// CR LF, a lone CR, lines over 1,023 bytes, and 0x1A with text behind it.
-const every_byte = Buffer.from([...Array(256).keys()].filter((byte) => ![0x0a, 0x0d, 0x1a, 0x22].includes(byte)));
-const bytes_inputs = [
-  ['bytes.xml', Buffer.concat([Buffer.from('<cheat desc="-= Pok\u00e9mon \u65e5\u672c =-"/>\r\n', 'utf8'),
-    Buffer.from('<cheat desc="'), every_byte, Buffer.from('">\r\n<script state="run">\r\n<action>XXXXXXXX1F=05</action>\r\n'),
-    Buffer.from('</script>\r\n</cheat>\r\n<cheat desc="-= Caf\xe9 \xff =-"/>\n', 'latin1'),
-    Buffer.from(`<cheat desc="lone\rCR ${'x'.repeat(1500)}">\n<cheat desc="\xe9\xe8">\n`, 'latin1'),
-    Buffer.from('\x1a<cheat desc="-= Never =-"/>\n', 'latin1')])],
-  ['bytes-2.xml', Buffer.concat([Buffer.from('<cheat desc="-= \u00c9t\u00e9 =-"/>\n<cheat desc="', 'utf8'), every_byte,
-    Buffer.from('">\n')])],
-].map(([name, bytes]) => {
-  const file = path.join(scratch, name);
-  fs.writeFileSync(file, bytes);
-  return file;
-});
-// Not cheat files at all: empty, not XML, and 0x1A before a separator.
-const odd_inputs = [['empty.xml', ''], ['not-xml.xml', 'Just some text.\n'],
-  ['end-of-text.xml', '\x1a<cheat desc="-= Hidden =-"/>\n']].map(([name, text]) => {
-  const file = path.join(scratch, name);
-  fs.writeFileSync(file, text);
-  return file;
-});
+const { batch_inputs, bytes_inputs, odd_inputs } = write_inputs(scratch);
+const native_batch = (inputs) => run_native_batch(native_program, scratch, inputs);
+const read_zip = (zip) => read_zip_checked(scratch, zip);
 // A folder to choose or drop: its .xml files in path order, a file that is
 // not .xml skipped; and a folder without any.
 const folder = path.join(scratch, 'folder');

@@ -1,0 +1,147 @@
+// The page in WebKit, the engine of Safari: WebKitGTK's MiniBrowser driven
+// through WebKitWebDriver (the W3C WebDriver protocol, spoken here over
+// HTTP), under an X server of its own (xvfb-run), opened from disk and from
+// a local server. From disk a worker made from a blob cannot read a chosen
+// file in WebKit, and the page reads it for the worker: both ways must
+// convert. Each time it converts the batch of three, the inputs of every
+// byte value and the files that are no cheat files; every zip entry (read
+// through its CRC), message and exit status must equal the native program's
+// run on the same files in turn in one folder.
+//
+//   xvfb-run -a node webkit_test.mjs WEB_BUILD_FOLDER NATIVE_PROGRAM MINIBROWSER
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { read_zip_checked, run_native_batch, same_files, write_inputs } from './page_inputs.mjs';
+
+const [web_folder, native_program, minibrowser] = process.argv.slice(2).map((argument) => path.resolve(argument));
+const page_file = path.join(web_folder, 'mess2pelagon.html');
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'mess2pelagon-webkit-'));
+const { batch_inputs, bytes_inputs, odd_inputs } = write_inputs(scratch);
+let failures = 0;
+
+function check(holds, what) {
+  console.log(`${holds ? 'ok    ' : 'FAILED'} webkit: ${what}`);
+  if (!holds) {
+    failures += 1;
+  }
+}
+
+const free_port = () => new Promise((resolve) => {
+  const probe = net.createServer().listen(0, '127.0.0.1', () => {
+    const { port } = probe.address();
+    probe.close(() => resolve(port));
+  });
+});
+
+const server = http.createServer((request, response) => {
+  response.writeHead(request.url === '/mess2pelagon.html' ? 200 : 404, { 'Content-Type': 'text/html; charset=utf-8' })
+    .end(request.url === '/mess2pelagon.html' ? fs.readFileSync(page_file) : '');
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+
+const driver_port = await free_port();
+const driver = spawn('WebKitWebDriver', [`--port=${driver_port}`], { stdio: 'ignore' });
+const base = `http://127.0.0.1:${driver_port}`;
+
+async function call(method, where, body) {
+  const response = await fetch(`${base}${where}`, {
+    method, headers: { 'Content-Type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const { value } = await response.json();
+  if (!response.ok) {
+    throw new Error(`${method} ${where}: ${value?.error}: ${value?.message}`);
+  }
+  return value;
+}
+
+async function start_session() {
+  for (let tries = 0; ; tries += 1) {
+    try {
+      return await call('POST', '/session', { capabilities: { alwaysMatch: {
+        'webkitgtk:browserOptions': { binary: minibrowser, args: ['--automation'] } } } });
+    } catch (error) {
+      if (tries > 50) {
+        throw error;
+      }
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  }
+}
+
+const session = (await start_session()).sessionId;
+const in_session = (method, where, body) => call(method, `/session/${session}${where}`, body);
+const run_script = (script, args = []) => in_session('POST', '/execute/sync', { script, args });
+
+async function wait_for(script, timeout_ms) {
+  for (let waited = 0; waited < timeout_ms; waited += 100) {
+    if (await run_script(script)) {
+      return true;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return false;
+}
+
+// Chooses `inputs` in the file field (WebKit takes several files as their
+// paths on lines of their own) and returns what the page shows and the zip
+// it made, read through its CRCs.
+async function convert_on_page(inputs) {
+  const field = await in_session('POST', '/element', { using: 'css selector', value: '#file' });
+  await in_session('POST', `/element/${Object.values(field)[0]}/value`, { text: inputs.join('\n') });
+  await wait_for('return document.body.dataset.state === "converting" || document.body.dataset.state === "done"', 10000);
+  await wait_for('return document.body.dataset.state === "done"', 120000);
+  const shown = await run_script(`return {
+    runs: [...document.querySelectorAll('#batch > li')].map((item) => ({
+      name: item.querySelector('strong').textContent,
+      status: Number(item.dataset.status),
+      messages: item.querySelector('pre')?.textContent ?? '',
+    })),
+    zip_offered: !document.getElementById('zip').hidden,
+  };`);
+  // The zip the page offers, as the download would give it.
+  const zip_base64 = shown.zip_offered ? await in_session('POST', '/execute/async', { args: [], script: `
+    const done = arguments[arguments.length - 1];
+    zip_blob.arrayBuffer().then((buffer) => {
+      let text = '';
+      const bytes = new Uint8Array(buffer);
+      for (let at = 0; at < bytes.length; at += 0x8000) {
+        text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+      }
+      done(btoa(text));
+    });` }) : null;
+  return { runs: shown.runs, files: zip_base64 === null ? {} : read_zip_checked(scratch, Buffer.from(zip_base64, 'base64')) };
+}
+
+try {
+  for (const [opening, url] of [['disk', pathToFileURL(page_file).href],
+    ['served', `http://127.0.0.1:${server.address().port}/mess2pelagon.html`]]) {
+    await in_session('POST', '/url', { url });
+    const ready = await wait_for('return document.body.dataset.state === "ready"', 60000);
+    check(ready, `${opening}: the page becomes ready (${await run_script('return document.body.dataset.state + ": " + ' +
+      'document.getElementById("status").textContent')})`);
+    for (const [what, inputs] of [['the batch of three', batch_inputs],
+      ['every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A', bytes_inputs],
+      ['files that are no cheat files', odd_inputs]]) {
+      const on_page = await convert_on_page(inputs);
+      const native = run_native_batch(native_program, scratch, inputs);
+      check(same_files(on_page.files, native.files),
+        `${opening}: ${what}: Cheats.zip holds the native program's ${Object.keys(native.files).length} files, byte for byte` +
+        ` (it holds ${Object.keys(on_page.files).join(', ')})`);
+      const in_order = (runs) => JSON.stringify(runs.map(({ name, status, messages }) => [name, status, messages]));
+      check(in_order(on_page.runs) === in_order(native.runs),
+        `${opening}: ${what}: each file's exit status and messages are the native program's: ${JSON.stringify(on_page.runs)}`);
+    }
+  }
+} finally {
+  await in_session('DELETE', '').catch(() => {});
+  driver.kill();
+  server.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+}
+console.log(failures === 0 ? 'the page passed in webkit' : `${failures} checks failed in webkit`);
+process.exit(failures === 0 ? 0 : 1);
