@@ -16,7 +16,7 @@ EM_JS(int, web_create_output, (const char* path, std::size_t length), {
   return Module.platform.create_output(HEAPU8.subarray(path >>> 0, (path >>> 0) + length));
 });
 EM_JS(int, web_write_file, (int file, const char* data, std::size_t size), {
-  return Module.platform.write_file(file, HEAPU8.subarray(data >>> 0, (data >>> 0) + size)) ? 1 : 0;
+  return Module.platform.write_file(file, HEAPU8.subarray(data >>> 0, (data >>> 0) + size), data >>> 0) ? 1 : 0;
 });
 EM_JS(int, web_close_file, (int file), { return Module.platform.close_file(file) ? 1 : 0; });
 EM_JS(void, web_make_directory, (const char* path, std::size_t length), {

@@ -7,8 +7,10 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
+#include "crc32.h"
 #include "line_reader.h"
 #include "run.h"
 
@@ -46,6 +48,13 @@ EMSCRIPTEN_KEEPALIVE int web_add_input(std::size_t count) {
 EMSCRIPTEN_KEEPALIVE int web_end_input(int read_failed) {
   end_input(conversion.reader, read_failed != 0);
   return continue_conversion(conversion, input_path);
+}
+
+// The CRC-32 of a zip entry, `crc` the value of the bytes before these (0 at
+// the start): the worker takes it on each write, while the bytes are in
+// this module's memory.
+EMSCRIPTEN_KEEPALIVE std::uint32_t web_crc32(std::uint32_t crc, const unsigned char* bytes, std::size_t size) {
+  return crc32_update(crc, bytes, size);
 }
 
 }  // extern "C"

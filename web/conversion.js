@@ -5,52 +5,10 @@
 // and handed the file's bytes a slice at a time, as they are read, straight
 // into the converter's own block. The batch's Cheats folder is kept here as
 // the converter sees it: whether it has been made, and the files it has
-// open. Each file, once closed, goes whole to `on_closed` with its CRC-32,
-// taken as its bytes arrived; a later file of the same name replaces it
+// open. Each file, once closed, goes whole to `on_closed` in chunks, with
+// its CRC-32, taken as its bytes arrived; a later file of the same name replaces it
 // there, as on disk. Nothing of the folder is laid into the module again.
 'use strict';
-
-// CRC-32 eight bytes at a time: table k gives a byte's CRC followed by k
-// zero bytes. Four times the speed of a byte at a time.
-const crc_tables = (() => {
-  const tables = [new Int32Array(256)];
-  for (let byte = 0; byte < 256; byte += 1) {
-    let crc = byte;
-    for (let bit = 0; bit < 8; bit += 1) {
-      crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
-    }
-    tables[0][byte] = crc;
-  }
-  for (let k = 1; k < 8; k += 1) {
-    tables.push(new Int32Array(256));
-    for (let byte = 0; byte < 256; byte += 1) {
-      const before = tables[k - 1][byte];
-      tables[k][byte] = (before >>> 8) ^ tables[0][before & 255];
-    }
-  }
-  return tables;
-})();
-
-// `crc` is the running value, -1 at the start; the CRC is (crc ^ -1) >>> 0.
-// `bytes` must be a Uint8Array: an Int8Array's negative bytes would index
-// no table entry.
-function crc32_update(crc, bytes) {
-  if (!(bytes instanceof Uint8Array)) {
-    throw new TypeError('crc32_update takes a Uint8Array');
-  }
-  const [t0, t1, t2, t3, t4, t5, t6, t7] = crc_tables;
-  const whole = bytes.length - (bytes.length % 8);
-  let at = 0;
-  for (; at < whole; at += 8) {
-    const low = crc ^ (bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (bytes[at + 3] << 24));
-    crc = t7[low & 255] ^ t6[(low >>> 8) & 255] ^ t5[(low >>> 16) & 255] ^ t4[low >>> 24] ^
-      t3[bytes[at + 4]] ^ t2[bytes[at + 5]] ^ t1[bytes[at + 6]] ^ t0[bytes[at + 7]];
-  }
-  for (; at < bytes.length; at += 1) {
-    crc = t0[(crc ^ bytes[at]) & 255] ^ (crc >>> 8);
-  }
-  return crc;
-}
 
 const cheats_folder_path = 'Cheats';
 const cheats_prefix = `${cheats_folder_path}/`;
@@ -60,10 +18,34 @@ const cheats_prefix = `${cheats_folder_path}/`;
 const name_decoder = new TextDecoder('utf-8');
 const latin1 = (bytes) => String.fromCharCode(...bytes);
 
+// A file's bytes go into chunks that double in size up to 16 MiB: fewer
+// buffers to make and hand over than one for each of the converter's writes.
+const first_chunk_size = 64 << 10;
+const largest_chunk_size = 16 << 20;
+function append(file, bytes) {
+  let at = 0;
+  while (at < bytes.length) {
+    if (file.chunk === null || file.chunk_used === file.chunk.length) {
+      if (file.chunk !== null) {
+        file.chunks.push(file.chunk);
+      }
+      file.chunk = new Uint8Array(file.chunk === null ? first_chunk_size : Math.min(file.chunk.length * 2, largest_chunk_size));
+      file.chunk_used = 0;
+    }
+    const count = Math.min(bytes.length - at, file.chunk.length - file.chunk_used);
+    file.chunk.set(bytes.subarray(at, at + count), file.chunk_used);
+    file.chunk_used += count;
+    at += count;
+  }
+}
+
 // The functions the module's platform layer calls (src/platform_web.cpp),
 // over `batch`: { folder_made, on_closed(file), messages: [] }. Every view
 // they are given points into the module's memory and is copied at once.
-function web_platform(batch) {
+// Each file's CRC-32 is taken by the module (four times the speed of
+// JavaScript's) on the bytes in its memory, before they are copied out.
+function web_platform(module, batch) {
+  const crc32_of = (crc, at, size) => module._web_crc32(crc, at, size);
   const open_files = new Map();
   let next_handle = 0;
   return {
@@ -75,16 +57,17 @@ function web_platform(batch) {
       }
       const handle = next_handle;
       next_handle += 1;
-      open_files.set(handle, { name: name_decoder.decode(path.subarray(cheats_prefix.length)), chunks: [], size: 0, crc: -1 });
+      open_files.set(handle, { name: name_decoder.decode(path.subarray(cheats_prefix.length)), chunks: [], size: 0, crc: 0,
+        chunk: null, chunk_used: 0 });
       return handle;
     },
-    write_file(handle, bytes) {
+    write_file(handle, bytes, at) {
       const file = open_files.get(handle);
       if (!file) {
         return false;
       }
-      file.crc = crc32_update(file.crc, bytes);
-      file.chunks.push(bytes.slice());
+      file.crc = crc32_of(file.crc, at, bytes.length);
+      append(file, bytes);
       file.size += bytes.length;
       return true;
     },
@@ -94,7 +77,10 @@ function web_platform(batch) {
         return false;
       }
       open_files.delete(handle);
-      batch.on_closed({ name: file.name, chunks: file.chunks, size: file.size, crc: (file.crc ^ -1) >>> 0 });
+      if (file.chunk_used > 0) {
+        file.chunks.push(file.chunk.subarray(0, file.chunk_used));
+      }
+      batch.on_closed({ name: file.name, chunks: file.chunks, size: file.size, crc: file.crc >>> 0 });
       return true;
     },
     make_directory(path) {
@@ -127,7 +113,7 @@ async function create_web_converter(createConverter, options = {}) {
 // one it would have replaced stays).
 async function convert_input(converter, batch, path, next_slice, on_read = () => {}, should_stop = () => false) {
   const { module, current } = converter;
-  batch.platform ??= web_platform(batch);
+  batch.platform ??= web_platform(module, batch);
   current.batch = batch;
   const encoded = new TextEncoder().encode(path).subarray(0, module._web_input_path_capacity() - 1);
   const path_at = module._web_input_path();

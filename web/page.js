@@ -12,7 +12,7 @@ let worker = null;
 // The batch being converted: { files, note, current, done_bytes, bytes_read,
 // total_bytes, outcomes, cheats }; `cheats` is its Cheats folder, name to file.
 let batch = null;
-let zip_blob = null;  // the last result's Cheats.zip; each file is a slice of it
+let zip_parts = null;  // the last result's Cheats.zip, in parts (zip.js)
 let zip_fits = false;  // whether it is a valid zip, or too large for one
 // Lists longer than this are folded, their count in view.
 const longest_open_list = 12;
@@ -66,7 +66,7 @@ function offer_download(blob, name) {
 }
 
 function forget_last_result() {
-  zip_blob = null;
+  zip_parts = null;
   elements.zip.hidden = true;
   elements.files.replaceChildren();
   elements.batch.replaceChildren();
@@ -138,7 +138,8 @@ function show_outcomes(outcomes) {
 }
 
 // A button for each file, its download made when it is pressed: an object
-// URL for each of 20,000 files took seconds.
+// URL for each of 20,000 files took seconds. `files` are the batch's Cheats
+// folder, in the zip's order.
 function show_files(files) {
   const items = document.createDocumentFragment();
   for (const file of files) {
@@ -147,8 +148,8 @@ function show_files(files) {
     button.type = 'button';
     button.className = 'file';
     button.textContent = file.name;
-    button.addEventListener('click', () => offer_download(zip_blob.slice(file.start, file.start + file.size,
-      'application/octet-stream'), file.name));
+    button.addEventListener('click', () => offer_download(new Blob(file.chunks, { type: 'application/octet-stream' }),
+      file.name));
     item.append(button, ` (${size_text(file.size)})`);
     items.append(item);
   }
@@ -191,22 +192,22 @@ function show_result(stopped_at = null) {
   elements['progress-area'].hidden = true;
   const names = [...cheats.keys()].sort();
   const zip = zip_of_cheats(names.map((name) => cheats.get(name)));
-  zip_blob = zip.blob;
+  zip_parts = zip.parts;
   zip_fits = zip.fits;
   if (stopped_at !== null) {
     outcomes.push({ file: converted_files[stopped_at], status: 'stopped', messages: '' });
   }
   show_outcomes(outcomes);
-  show_files(zip.files);
-  let outcome = outcome_text(converted_files, outcomes, zip.files.length, stopped_at);
-  if (zip.files.length > 0 && !zip_fits) {
+  show_files(names.map((name) => cheats.get(name)));
+  let outcome = outcome_text(converted_files, outcomes, names.length, stopped_at);
+  if (names.length > 0 && !zip_fits) {
     outcome += ' Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone.';
   }
   if (note) {
     outcome += ` ${note}`;
   }
   elements.outcome.textContent = outcome;
-  elements.zip.hidden = !(zip_fits && zip.files.length > 0);
+  elements.zip.hidden = !(zip_fits && names.length > 0);
   elements.result.hidden = false;
   set_state('done', outcome);
 }
@@ -372,8 +373,8 @@ function start() {
     convert(files, note);
   });
   elements.zip.addEventListener('click', () => {
-    if (zip_blob && zip_fits) {
-      offer_download(zip_blob, 'Cheats.zip');
+    if (zip_parts && zip_fits) {
+      offer_download(new Blob(zip_parts, { type: 'application/zip' }), 'Cheats.zip');
     }
   });
   for (const type of ['dragenter', 'dragover']) {

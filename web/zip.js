@@ -1,17 +1,19 @@
-// Cheats.zip, made on the page as one Blob of the files' own chunks with the
-// zip's headers between them: no file's bytes are copied on the way (each
-// one's CRC-32 was taken as the converter wrote it). The files are stored as
+// Cheats.zip, made on the page as the list of its parts: the zip's headers
+// and, between them, the files' own chunks, so that no file's bytes are
+// copied on the way (each one's CRC-32 was taken as the converter wrote it).
+// The browser joins the parts into a Blob when the zip is downloaded: made
+// at once, the Blob was a second copy of every byte, a third of the page's
+// time for one large file. The files are stored as
 // they are (they stay on the user's machine, and compressing 100 MB took
 // longer than converting it), names in UTF-8. Each file is offered alone as
 // a slice of the zip: one Blob for a batch, whatever its number of files (in
 // Chromium a Blob or an object URL for each of 20,000 files took 20 s). A
-// plain zip holds at most 65,535 files and 4 GiB; past that the Blob is no
-// valid zip and only the slices are offered.
+// plain zip holds at most 65,535 files and 4 GiB; past that the parts are no
+// valid zip and only the files are offered.
 'use strict';
 
 // `files`: { name, chunks, size, crc } in the order they go into the zip,
-// below "Cheats/". Returns the zip as a Blob, whether it is a valid zip, and
-// where each file's bytes stand in it.
+// below "Cheats/". Returns the zip's parts and whether they make a valid zip.
 function zip_of_cheats(files, when = new Date()) {
   const dos_time = (when.getHours() << 11) | (when.getMinutes() << 5) | (when.getSeconds() >> 1);
   const dos_date = ((when.getFullYear() - 1980) << 9) | ((when.getMonth() + 1) << 5) | when.getDate();
@@ -45,8 +47,7 @@ function zip_of_cheats(files, when = new Date()) {
     const header_size = 30 + entry.path.length;
     parts.push(headers.subarray(header_at, header_at + header_size), ...entry.chunks);
     header_at += header_size;
-    entry.start = zip_at + header_size;
-    zip_at = entry.start + entry.size;
+    zip_at += header_size + entry.size;
   }
   const central_start = zip_at;
   const central_at = header_at;
@@ -67,8 +68,7 @@ function zip_of_cheats(files, when = new Date()) {
   parts.push(headers.subarray(central_at));
   const zip_size = central_start + central_size + 22;
   return {
-    blob: new Blob(parts, { type: 'application/zip' }),
+    parts,
     fits: entries.length <= 0xffff && zip_size <= 0xffffffff,
-    files: entries.map((entry) => ({ name: entry.name, start: entry.start, size: entry.size })),
   };
 }

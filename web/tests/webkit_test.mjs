@@ -106,7 +106,7 @@ async function convert_on_page(inputs) {
   // The zip the page offers, as the download would give it.
   const zip_base64 = shown.zip_offered ? await in_session('POST', '/execute/async', { args: [], script: `
     const done = arguments[arguments.length - 1];
-    zip_blob.arrayBuffer().then((buffer) => {
+    new Blob(zip_parts).arrayBuffer().then((buffer) => {
       let text = '';
       const bytes = new Uint8Array(buffer);
       for (let at = 0; at < bytes.length; at += 0x8000) {
@@ -121,7 +121,8 @@ try {
   for (const [opening, url] of [['disk', pathToFileURL(page_file).href],
     ['served', `http://127.0.0.1:${server.address().port}/mess2pelagon.html`]]) {
     await in_session('POST', '/url', { url });
-    const ready = await wait_for('return document.body.dataset.state === "ready"', 60000);
+    // The MiniBrowser's first page can take a minute (its caches are made then).
+    const ready = await wait_for('return document.body.dataset.state === "ready"', 240000);
     check(ready, `${opening}: the page becomes ready (${await run_script('return document.body.dataset.state + ": " + ' +
       'document.getElementById("status").textContent')})`);
     for (const [what, inputs] of [['the batch of three', batch_inputs],

@@ -1,25 +1,18 @@
-// The page's zip writer (zip.js) and the worker's CRC-32 (conversion.js)
-// under node: the CRC against the plain byte-at-a-time one at every length
-// around its eight-byte steps and across chunks; the zips as `unzip -t` and
+// The page's zip writer (zip.js) under node: its zips as `unzip -t` and
 // Python's zipfile read them, both checking every CRC (names in UTF-8, an
-// empty file, bytes above 0x7F, a file of several megabytes in many chunks);
-// where each file stands; and no zip past 65,535 files.
+// empty file, bytes above 0x7F, a file of several megabytes in many
+// chunks), and no zip past 65,535 files.
 //
-//   node zip_test.mjs ZIP_JS CONVERSION_JS
+//   node zip_test.mjs ZIP_JS
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import vm from 'node:vm';
 
-const context = vm.createContext({ TextEncoder, TextDecoder, Blob, DataView, ArrayBuffer, Int8Array, Int32Array, Uint8Array, Date,
-  TypeError, String, Map });
-for (const file of process.argv.slice(2, 4)) {
-  vm.runInContext(fs.readFileSync(file, 'utf8'), context);
-}
-vm.runInContext('this.crc32_update = crc32_update; this.zip_of_cheats = zip_of_cheats;', context);
-const { crc32_update, zip_of_cheats } = context;
-const crc32 = (bytes) => (crc32_update(-1, bytes) ^ -1) >>> 0;
+const context = vm.createContext({ TextEncoder, DataView, ArrayBuffer, Uint8Array, Date });
+vm.runInContext(`${fs.readFileSync(process.argv[2], 'utf8')}\nthis.zip_of_cheats = zip_of_cheats;`, context);
+const { zip_of_cheats } = context;
 let failures = 0;
 let checks = 0;
 
@@ -48,44 +41,22 @@ const random_bytes = (length) => Uint8Array.from({ length }, () => {
   return seed >> 16;
 });
 
-check(crc32(new TextEncoder().encode('123456789')) === 0xcbf43926, 'CRC-32 of "123456789" is CBF43926');
-for (let length = 0; length <= 40; length += 1) {
-  const bytes = random_bytes(length);
-  check(crc32(bytes) === plain_crc32(bytes), `CRC-32 of ${length} bytes is the plain one's`);
-}
 const every_byte = Uint8Array.from({ length: 1024 }, (_, index) => index % 256);
-check(crc32(every_byte) === plain_crc32(every_byte), 'CRC-32 of every byte value is the plain one\'s');
-let threw = false;
-try {
-  crc32_update(-1, new Int8Array(every_byte.buffer));
-} catch {
-  threw = true;
-}
-check(threw, 'an Int8Array, whose high bytes read as negative, is refused');
 
-// A file cut into chunks of odd sizes, its CRC taken chunk by chunk.
+// A file cut into chunks of odd sizes, as the worker hands them over.
 function file_of(name, bytes, chunk_size = 1 << 20) {
   const chunks = [];
-  let crc = -1;
   for (let at = 0; at < bytes.length; at += chunk_size) {
     chunks.push(bytes.slice(at, at + chunk_size));
-    crc = crc32_update(crc, chunks.at(-1));
   }
-  return { name, chunks, size: bytes.length, crc: (crc ^ -1) >>> 0 };
+  return { name, chunks, size: bytes.length, crc: plain_crc32(bytes) };
 }
 const contents = [['Empty.dat', new Uint8Array(0)], ['Game One.dat', random_bytes(3 << 20)],
   ['Pokémon Ω.dat', new TextEncoder().encode('[0]\r\nName=Money \u00e9\u00ff\r\n')], ['Bytes.dat', every_byte]];
 const files = contents.map(([name, bytes], index) => file_of(name, bytes, [1, 65537, 3, 7][index]));
-check(files.every((file, index) => file.crc === plain_crc32(contents[index][1])), 'a CRC taken chunk by chunk is the whole file\'s');
 const zip = zip_of_cheats(files);
-const zip_bytes = new Uint8Array(await zip.blob.arrayBuffer());
+const zip_bytes = new Uint8Array(await new Blob(zip.parts).arrayBuffer());
 check(zip.fits, 'four files fit a plain zip');
-for (const [index, [name, bytes]] of contents.entries()) {
-  const { start, size } = zip.files[index];
-  check(zip.files[index].name === name && size === bytes.length &&
-    Buffer.compare(Buffer.from(zip_bytes.subarray(start, start + size)), Buffer.from(bytes)) === 0,
-    `${name} stands in the zip where it is offered alone`);
-}
 
 // Both readers check every entry's CRC; Python also gives back each entry's
 // bytes, in hex, by its name.
@@ -106,10 +77,7 @@ for (const [name, bytes] of contents) {
 fs.rmSync(folder, { recursive: true, force: true });
 
 const many = Array.from({ length: 65536 }, (_, index) => file_of(`${index}.dat`, new Uint8Array([index & 255])));
-const too_many = zip_of_cheats(many);
-const too_many_bytes = new Uint8Array(await too_many.blob.arrayBuffer());
-check(!too_many.fits && too_many.files.length === 65536 &&
-  too_many_bytes[too_many.files[65535].start] === 255, '65,536 files are no plain zip, and each can still be offered alone');
+check(!zip_of_cheats(many).fits, '65,536 files are no plain zip');
 check(zip_of_cheats(many.slice(0, 65535)).fits, '65,535 files are');
 
 console.log(`${checks - failures} passed, ${failures} failed`);
