@@ -53,6 +53,10 @@ function slice_reader(file, index) {
   let first = true;
   const from_page = async () => {
     const slice = at < file.size ? await slice_from_page(index, at) : null;
+    // Where the page can read what this worker cannot, the worker will not
+    // try again; a file that neither can read (deleted, moved) says nothing
+    // of the others.
+    worker_cannot_read = true;
     at += slice ? slice.length : 0;
     return slice && slice.length > 0 ? slice : null;
   };
@@ -69,7 +73,6 @@ function slice_reader(file, index) {
       if (!first || error.name !== 'NotReadableError') {
         throw error;
       }
-      worker_cannot_read = true;
       stream = null;
       return from_page();
     }

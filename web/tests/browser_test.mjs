@@ -213,6 +213,15 @@ try {
     const odd_page = await convert_on_page(page, odd_inputs);
     compare(opening, 'files that are no cheat files', odd_page, native_batch(odd_inputs));
     check(odd_page.outcome.includes('no cheat file was written'), `${opening}: which is said plainly: "${odd_page.outcome}"`);
+    // A file deleted after it was chosen, before its turn: the program's read
+    // error for it, and the files around it convert.
+    const gone = path.join(scratch, 'gone.xml');
+    fs.copyFileSync(batch_inputs[0], gone);
+    const gone_page = await convert_on_page(page, [large, gone, batch_inputs[1]], async () => fs.rmSync(gone));
+    const around = native_batch([large, batch_inputs[1]]);
+    check(same_files(gone_page.files, around.files) && JSON.stringify(gone_page.runs) === JSON.stringify([
+      { name: 'gone.xml', status: 1, messages: 'Error reading input XML file gone.xml\n' }, ...around.runs]),
+    `${opening}: a file deleted before its turn is a read error, the others convert: ${JSON.stringify(gone_page.runs.map((run) => [run.name, run.status, run.messages]))}`);
     await convert_on_page(page, batch_inputs);
     if (opening === 'disk') {
       await page.screenshot({ path: path.join(web_folder, `screenshot-${browser_name}.png`), fullPage: true });

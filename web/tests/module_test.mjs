@@ -90,14 +90,16 @@ for (const conversion_case of cases) {
 }
 
 // A batch: the second file sees the folder the first made, replaces its
-// section "A" and adds one whose name is not UTF-8; the third cannot create
-// "a/b" and keeps what it completed.
+// section "A" and adds two whose names are not UTF-8 and become one name
+// here (the later replaces the earlier); the third cannot create "a/b" and
+// keeps what it completed.
 {
   const batch = new_batch();
   const encode = (text) => Buffer.from(text, 'latin1');
   const statuses = [];
   for (const input of ['<cheat desc="-= A =-"/>\n<cheat desc="first">\n',
-    '<cheat desc="-= A =-"/>\n<cheat desc="second \xe9\xff">\n<cheat desc="-= B\xe9 =-"/>\n',
+    '<cheat desc="-= A =-"/>\n<cheat desc="second \xe9\xff">\n<cheat desc="-= B\xe9 =-"/>\n<cheat desc="one">\n' +
+      '<cheat desc="-= B\xff =-"/>\n<cheat desc="two">\n',
     '<cheat desc="-= C =-"/>\n<cheat desc="-= a/b =-"/>\n<cheat desc="-= D =-"/>\n']) {
     statuses.push(await convert_input(converter, batch, 'x.xml', slices_of(encode(input), 5)));
   }
@@ -106,6 +108,8 @@ for (const conversion_case of cases) {
     `the batch's files: ${JSON.stringify([...batch.files.keys()])}`);
   check(joined(batch.files.get('A.dat').chunks).equals(encode('[0]\r\nName=second \xe9\xff\r\n0=Off\r\n')),
     'the later section replaces the earlier, its bytes kept');
+  check(joined(batch.files.get('B\ufffd.dat').chunks).toString() === '[0]\r\nName=two\r\n0=Off\r\n',
+    'of two names that become one, the later section is kept');
   check(joined(batch.messages).toString() === 'Cannot create output cheat files.\nManually create a "Cheats" folder and try again\n',
     `the third file's message: ${JSON.stringify(joined(batch.messages).toString())}`);
 }
