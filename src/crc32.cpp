@@ -7,21 +7,21 @@ namespace {
 using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
 
 constexpr CrcTables make_tables() {
-  CrcTables tables{};
+  CrcTables made{};
   for (std::uint32_t byte = 0; byte < 256; ++byte) {
     std::uint32_t crc = byte;
     for (int bit = 0; bit < 8; ++bit) {
       crc = (crc & 1U) != 0 ? 0xEDB88320U ^ (crc >> 1) : crc >> 1;
     }
-    tables[0][byte] = crc;
+    made[0][byte] = crc;
   }
   for (std::size_t k = 1; k < 8; ++k) {
     for (std::size_t byte = 0; byte < 256; ++byte) {
-      const std::uint32_t before = tables[k - 1][byte];
-      tables[k][byte] = (before >> 8) ^ tables[0][before & 0xFFU];
+      const std::uint32_t before = made[k - 1][byte];
+      made[k][byte] = (before >> 8) ^ made[0][before & 0xFFU];
     }
   }
-  return tables;
+  return made;
 }
 
 constexpr CrcTables tables = make_tables();

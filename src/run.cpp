@@ -55,8 +55,11 @@ bool handle_line(ConversionState& state, std::string_view line_text) {
 int convert(int input, const char* input_path) {
   Conversion conversion;
   start_conversion(conversion);
-  int status = needs_input;
-  while ((status = continue_conversion(conversion, input_path)) == needs_input) {
+  for (;;) {
+    const int status = continue_conversion(conversion, input_path);
+    if (status != needs_input) {
+      return status;
+    }
     const std::span<char> space = input_space(conversion.reader);
     const long got = platform::read_file(input, space.data(), space.size());
     if (got > 0) {
@@ -65,7 +68,6 @@ int convert(int input, const char* input_path) {
       end_input(conversion.reader, got < 0);
     }
   }
-  return status;
 }
 
 }  // namespace
