@@ -1,5 +1,6 @@
 # The release (cmake --workflow --preset dist): every package of this commit
-# and the web page in build/packages, with SHA256SUMS beside them. It refuses a changelog
+# (.deb, .rpm and .tar.gz for Linux x86-64 and ARM64, .zip for Windows) and
+# the web page in build/packages, with SHA256SUMS beside them. It refuses a changelog
 # without an entry for the version and a work tree with changes that are not
 # committed, whose packages would pass for the commit's.
 #   cmake -DSOURCE_DIR=<dir> -DVERSION=<x.y.z> -P dist.cmake
@@ -37,13 +38,42 @@ endforeach()
 
 # The page also stands alone beside the packages, for those who want only it.
 file(COPY ${SOURCE_DIR}/build/web/mess2pelagon.html DESTINATION ${packages_dir})
-file(GLOB packages RELATIVE ${packages_dir} ${packages_dir}/*.deb ${packages_dir}/*.tar.gz ${packages_dir}/*.zip
-  ${packages_dir}/*.html)
+file(GLOB packages RELATIVE ${packages_dir} ${packages_dir}/*.deb ${packages_dir}/*.rpm ${packages_dir}/*.tar.gz
+  ${packages_dir}/*.zip ${packages_dir}/*.html)
 list(SORT packages)
 list(LENGTH packages count)
-if(NOT count EQUAL 6)
-  message(FATAL_ERROR "dist: expected 5 packages and the page in ${packages_dir}, found ${count}: ${packages}")
+if(NOT count EQUAL 8)
+  message(FATAL_ERROR "dist: expected 7 packages and the page in ${packages_dir}, found ${count}: ${packages}")
 endif()
+
+# One version everywhere: project(VERSION), the changelog's entry, each RPM
+# and the AppStream release (with the entry's date).
+file(STRINGS ${SOURCE_DIR}/CMakeLists.txt project_lines REGEX "^project\\(")
+file(STRINGS ${SOURCE_DIR}/CHANGELOG.md changelog_lines)
+set(line_number 0)
+foreach(line IN LISTS changelog_lines)
+  math(EXPR line_number "${line_number} + 1")
+  if(line MATCHES "^## \\[${VERSION}\\] - ([0-9-]+)$")
+    set(release_date ${CMAKE_MATCH_1})
+    set(release_line ${line_number})
+  endif()
+endforeach()
+foreach(package IN LISTS packages)
+  if(package MATCHES "\\.rpm$")
+    execute_process(COMMAND rpm -qp --qf "%{VERSION}" ${packages_dir}/${package} OUTPUT_VARIABLE rpm_version)
+    if(NOT rpm_version STREQUAL VERSION)
+      message(FATAL_ERROR "dist: ${package} has version ${rpm_version}, ${SOURCE_DIR}/CMakeLists.txt's project() "
+        "${VERSION}: rebuild it from ${SOURCE_DIR}/packaging/mess2pelagon.spec.in")
+    endif()
+  elseif(package MATCHES "_amd64\\.deb$")
+    execute_process(COMMAND dpkg-deb --fsys-tarfile ${packages_dir}/${package}
+      COMMAND tar -xOf - --wildcards "./usr/share/metainfo/*.metainfo.xml" OUTPUT_VARIABLE metainfo)
+    if(NOT metainfo MATCHES "<release version=\"${VERSION}\" date=\"${release_date}\"/>")
+      message(FATAL_ERROR "dist: the AppStream release in ${package} is not ${VERSION} of ${release_date} "
+        "(${SOURCE_DIR}/CHANGELOG.md:${release_line}); mend ${SOURCE_DIR}/packaging/mess2pelagon.metainfo.xml.in")
+    endif()
+  endif()
+endforeach()
 set(sums "")
 foreach(package IN LISTS packages)
   file(SHA256 ${packages_dir}/${package} sum)

@@ -3,7 +3,7 @@
 # clock, user, umask or folder, or on the order in which the file system lists
 # the files. Every entry has the time of the last commit (EPOCH), owner root,
 # mode 644 or 755, and its place in name order.
-#   Linux:   NAME_VERSION_DEBIAN_ARCH.deb and NAME-VERSION-SYSTEM.tar.gz
+#   Linux:   NAME_VERSION_DEBIAN_ARCH.deb, NAME-VERSION-1.RPM_ARCH.rpm and NAME-VERSION-SYSTEM.tar.gz
 #   Windows: NAME-VERSION-SYSTEM.zip, its files at the top
 # Each holds the web page, mess2pelagon.html.
 
@@ -81,6 +81,45 @@ else()
   list(SORT glibc_versions COMPARE NATURAL ORDER DESCENDING)
   list(GET glibc_versions 0 glibc_version)
 
+  # The RPM, from the same staged files; rpm names the machines its own way.
+  if(DEBIAN_ARCH STREQUAL "arm64")
+    set(RPM_ARCH aarch64)
+  else()
+    set(RPM_ARCH x86_64)
+  endif()
+  set(GLIBC_VERSION ${glibc_version})
+  string(REPLACE "-" "_" RPM_VERSION "${VERSION}")
+  set(rpm_top ${stage}-rpm)
+  file(REMOVE_RECURSE ${rpm_top})
+  file(MAKE_DIRECTORY ${rpm_top})
+  file(READ ${RPM_CHANGELOG_FILE} RPM_CHANGELOG)
+  configure_file(${SOURCE_DIR}/packaging/mess2pelagon.spec.in ${rpm_top}/${NAME}.spec @ONLY)
+  set(rpm_file ${OUT}/${NAME}-${RPM_VERSION}-1.${RPM_ARCH}.rpm)
+  file(REMOVE ${rpm_file})
+  # Unsigned: a release's signature needs the project's key, which it has
+  # not; rpmlint's one filter says so (packaging/rpmlintrc).
+  run(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch} TZ=UTC
+    rpmbuild -bb --quiet --target ${RPM_ARCH}-linux
+      --define "_topdir ${rpm_top}" --define "_rpmdir ${OUT}" --define "stage ${stage}"
+      --define "_rpmfilename %%{NAME}-%%{VERSION}-%%{RELEASE}.%%{ARCH}.rpm"
+      ${rpm_top}/${NAME}.spec)
+  file(REMOVE_RECURSE ${rpm_top})
+  list(APPEND built_packages ${rpm_file})
+
+  # What lintian would say that the project knows of: only the facts it
+  # lacks, each with its reason.
+  set(overrides_dir ${stage}${PREFIX}/share/lintian/overrides)
+  file(MAKE_DIRECTORY ${overrides_dir})
+  file(WRITE ${overrides_dir}/${NAME}
+    "# The project has no public contact address yet: the Maintainer field and\n"
+    "# the changelog name a local one until it has.\n"
+    "${NAME}: bogus-mail-host Maintainer *\n"
+    "${NAME}: bogus-mail-host-in-debian-changelog *\n")
+  run(chmod -R u+rw,go=rX ${stage}${PREFIX}/share/lintian)
+  run(find ${stage} -exec touch -h -d @${epoch} {} +)
+  file(GLOB_RECURSE staged_files LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/*)
+  list(SORT staged_files)
+
   set(size 0)
   set(md5sums "")
   foreach(path IN LISTS staged_files)
@@ -101,7 +140,13 @@ else()
     "Depends: libc6 (>= ${glibc_version})\n"
     "Section: utils\n"
     "Priority: optional\n"
-    "Description: ${SUMMARY}\n")
+    "Description: ${SUMMARY}\n"
+    " mess2pelagon reads a cheat file in the XML form of the MESS emulator and\n"
+    " writes its cheats as the plain-text .dat cheat files that Pelagon reads,\n"
+    " one file per section, in a folder Cheats below the working directory.\n"
+    " .\n"
+    " The package also holds the converter as a web page that runs in the\n"
+    " browser without a network, listed in the desktop's menu.\n")
   file(WRITE ${control_dir}/md5sums "${md5sums}")
   run(chmod -R u+rw,go=rX ${control_dir})
   run(find ${control_dir} -exec touch -h -d @${epoch} {} +)
