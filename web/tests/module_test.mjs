@@ -13,6 +13,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { plain_crc32 } from './page_inputs.mjs';
 
 const [web_folder, cases_program, conversion_js] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
@@ -26,17 +27,6 @@ function check(holds, what) {
     failures += 1;
     console.log(`FAILED ${what}`);
   }
-}
-
-function crc32_bytewise(bytes) {
-  let crc = 0xffffffff;
-  for (const byte of bytes) {
-    crc ^= byte;
-    for (let bit = 0; bit < 8; bit += 1) {
-      crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
-    }
-  }
-  return (crc ^ 0xffffffff) >>> 0;
 }
 
 const new_batch = () => ({ folder_made: false, files: new Map(), messages: [], on_closed(file) { this.files.set(file.name, file); } });
@@ -63,7 +53,7 @@ function tree_of(batch) {
   }
   for (const [name, file] of batch.files) {
     const content = joined(file.chunks);
-    check(content.length === file.size && crc32_bytewise(content) === file.crc, `the size and CRC of ${name}`);
+    check(content.length === file.size && plain_crc32(content) === file.crc, `the size and CRC of ${name}`);
     tree[Buffer.from(`Cheats/${name}`).toString('hex')] = content.toString('hex');
   }
   return tree;

@@ -1,9 +1,20 @@
-// What the page's tests in every browser share: their inputs, written into
-// a scratch folder, the native program's run on them, and a zip read back
-// through its CRCs.
+// What the page's tests share: their inputs, written into a scratch folder,
+// the native program's run on them, a zip read back through its CRCs, and
+// the CRC-32 as it is defined, a bit at a time.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+
+export function plain_crc32(bytes) {
+  let crc = 0xffffffff;
+  for (const byte of bytes) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; bit += 1) {
+      crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
+    }
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
 
 // The files that stopped with an error first, each part in the batch's
 // order, as the page lists them.

@@ -9,6 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import vm from 'node:vm';
+import { plain_crc32 } from './page_inputs.mjs';
 
 const context = vm.createContext({ TextEncoder, DataView, ArrayBuffer, Uint8Array, Date });
 vm.runInContext(`${fs.readFileSync(process.argv[2], 'utf8')}\nthis.zip_of_cheats = zip_of_cheats;`, context);
@@ -22,17 +23,6 @@ function check(holds, what) {
     failures += 1;
     console.log(`FAILED ${what}`);
   }
-}
-
-function plain_crc32(bytes) {
-  let crc = 0xffffffff;
-  for (const byte of bytes) {
-    crc ^= byte;
-    for (let bit = 0; bit < 8; bit += 1) {
-      crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
-    }
-  }
-  return (crc ^ 0xffffffff) >>> 0;
 }
 
 let seed = 7;
