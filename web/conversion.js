@@ -6,8 +6,9 @@
 // into the converter's own block. The batch's Cheats folder is kept here as
 // the converter sees it: whether it has been made, and the files it has
 // open. Each file, once closed, goes whole to `on_closed` in chunks, with
-// its CRC-32, taken as its bytes arrived; a later file of the same name replaces it
-// there, as on disk. Nothing of the folder is laid into the module again.
+// its CRC-32, taken as its bytes arrived; whoever keeps the files lets a
+// later one of the same name replace it, as on disk. Nothing of the folder
+// is laid into the module again.
 'use strict';
 
 const cheats_folder_path = 'Cheats';
