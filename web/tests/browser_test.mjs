@@ -170,8 +170,20 @@ const result_of = (page) => page.evaluate(() => ({
   statuses: [...document.querySelectorAll('#batch > li')].map((item) => Number(item.dataset.status)),
 }));
 
+// Polls `predicate` in the page: puppeteer's waitForFunction builds its
+// poller with Function(), which the page's policy forbids in Firefox.
+async function wait_until(page, predicate, timeout_ms = 60000) {
+  for (const start = Date.now(); Date.now() - start < timeout_ms;) {
+    if (await page.evaluate(predicate)) {
+      return;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 5));
+  }
+  throw new Error(`not within ${timeout_ms} ms: ${predicate}`);
+}
+
 async function wait_for_outcome(page) {
-  await page.waitForFunction(() => document.body.dataset.state !== 'converting', { timeout: 60000 });
+  await wait_until(page, () => document.body.dataset.state !== 'converting');
   return result_of(page);
 }
 
@@ -285,17 +297,16 @@ try {
     }
     check(listed.every((name) => reached.has(name)), `${opening}: Enter opens the list and Tab reaches its ${listed.length} files`);
 
-    // Stop, while the third of six files converts: the page is ready again
+    // Stop, while the third, fourth or fifth of six files converts: the page is ready again
     // at once, and the files completed before keep their bytes (read
     // through their CRCs).
     const stop_inputs = [batch_inputs[0], batch_inputs[1], large, large, large, large];
     fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
     await (await page.$('#file')).uploadFile(...stop_inputs);
-    await page.waitForFunction(() => document.getElementById('progress-label').textContent.includes('(3 of 6)'),
-      { timeout: 60000, polling: 5 });
+    await wait_until(page, () => /\([3-5] of 6\)/.test(document.getElementById('progress-label').textContent));
     const stopped_at = Date.now();
     await page.click('#stop');
-    await page.waitForFunction(() => document.body.dataset.state === 'done' && !document.getElementById('file').disabled);
+    await wait_until(page, () => document.body.dataset.state === 'done' && !document.getElementById('file').disabled);
     const ready_after = Date.now() - stopped_at;
     const stopped = await page.evaluate(() => ({
       outcome: document.getElementById('outcome').textContent,
