@@ -20,12 +20,16 @@ function module_bytes() {
   return bytes;
 }
 
-const converter = WebAssembly.compile(module_bytes()).then((compiled) => create_web_converter(createConverter, {
+// Compiled and instantiated synchronously, which a worker may do at any size:
+// WebKit's asynchronous WebAssembly.compile, in a worker, often settled only
+// when the worker next received a message, so the page stayed "Loading"
+// until the user gave it files.
+const converter = create_web_converter(createConverter, {
   instantiateWasm: (imports, receive) => {
-    WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance));
+    receive(new WebAssembly.Instance(new WebAssembly.Module(module_bytes()), imports));
     return {};
   },
-}));
+});
 
 converter.then(
   () => postMessage({ kind: 'ready' }),

@@ -6,7 +6,8 @@
 // convert. Each time it converts the batch of three, the inputs of every
 // byte value and the files that are no cheat files; every zip entry (read
 // through its CRC), message and exit status must equal the native program's
-// run on the same files in turn in one folder.
+// run on the same files in turn in one folder. First, each of several new
+// browsers must make the page ready on its own.
 //
 //   xvfb-run -a node webkit_test.mjs WEB_BUILD_FOLDER NATIVE_PROGRAM MINIBROWSER
 import { spawn } from 'node:child_process';
@@ -62,8 +63,8 @@ async function call(method, where, body) {
 async function start_session() {
   for (let tries = 0; ; tries += 1) {
     try {
-      return await call('POST', '/session', { capabilities: { alwaysMatch: {
-        'webkitgtk:browserOptions': { binary: minibrowser, args: ['--automation'] } } } });
+      return (await call('POST', '/session', { capabilities: { alwaysMatch: {
+        'webkitgtk:browserOptions': { binary: minibrowser, args: ['--automation'] } } } })).sessionId;
     } catch (error) {
       if (tries > 50) {
         throw error;
@@ -73,7 +74,7 @@ async function start_session() {
   }
 }
 
-const session = (await start_session()).sessionId;
+let session = await start_session();
 const in_session = (method, where, body) => call(method, `/session/${session}${where}`, body);
 const run_script = (script, args = []) => in_session('POST', '/execute/sync', { script, args });
 
@@ -117,17 +118,31 @@ async function convert_on_page(inputs) {
   return { runs: shown.runs, files: zip_base64 === null ? {} : read_zip_checked(scratch, Buffer.from(zip_base64, 'base64')) };
 }
 
+const page_is_ready = 'return document.body.dataset.state === "ready"';
+
+// The first page of a new browser is where WebKit held back a worker's
+// asynchronous WebAssembly compile until the worker's next message (four
+// loads in ten stayed "Loading"): each of these browsers must become ready
+// on its own.
+async function ready_in_fresh_browsers(count) {
+  let stuck = 0;
+  for (let opened = 0; opened < count; opened += 1) {
+    await in_session('DELETE', '');
+    session = await start_session();
+    await in_session('POST', '/url', { url: pathToFileURL(page_file).href });
+    stuck += await wait_for(page_is_ready, 30000) ? 0 : 1;
+  }
+  check(stuck === 0, `disk: the page becomes ready in each of ${count} new browsers, with no file given (${stuck} stayed loading)`);
+}
+
 try {
+  await ready_in_fresh_browsers(8);
   for (const [opening, url] of [['disk', pathToFileURL(page_file).href],
     ['served', `http://127.0.0.1:${server.address().port}/mess2pelagon.html`]]) {
     await in_session('POST', '/url', { url });
-    // In a fresh system the MiniBrowser's first page has stayed "Loading"
-    // for minutes, and then converted all the same once given files; that
-    // is said, not failed, until it is understood (the conversions below
-    // are checked either way).
-    const ready = await wait_for('return document.body.dataset.state === "ready"', 120000);
-    console.log(`${ready ? 'ok    ' : 'NOTE  '} webkit: ${opening}: the page ${ready ? 'becomes ready' : 'is not ready after 120 s'} ` +
-      `(${await run_script('return document.body.dataset.state + ": " + document.getElementById("status").textContent')})`);
+    const ready = await wait_for(page_is_ready, 60000);
+    check(ready, `${opening}: the page becomes ready (it says ` +
+      `${await run_script('return document.body.dataset.state + ": " + document.getElementById("status").textContent')})`);
     for (const [what, inputs] of [['the batch of three', batch_inputs],
       ['every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A', bytes_inputs],
       ['files that are no cheat files', odd_inputs]]) {
