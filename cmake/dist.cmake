@@ -63,7 +63,7 @@ foreach(package IN LISTS packages)
     execute_process(COMMAND rpm -qp --qf "%{VERSION}" ${packages_dir}/${package} OUTPUT_VARIABLE rpm_version)
     if(NOT rpm_version STREQUAL VERSION)
       message(FATAL_ERROR "dist: ${package} has version ${rpm_version}, ${SOURCE_DIR}/CMakeLists.txt's project() "
-        "${VERSION}: rebuild it from ${SOURCE_DIR}/packaging/mess2pelagon.spec.in")
+        "${VERSION}: rebuild it from ${SOURCE_DIR}/packaging/mess2pelagon.rpm-recipe.in")
     endif()
   elseif(package MATCHES "_amd64\\.deb$")
     execute_process(COMMAND dpkg-deb --fsys-tarfile ${packages_dir}/${package}

@@ -1,7 +1,7 @@
 # Writes the documents the Linux packages carry beside the program, as the
 # distributions expect them, into OUT (cmake -P, called by the build):
 #   changelog.gz          CHANGELOG.md's released versions in Debian's form
-#   rpm-changelog         the same in the form of an RPM spec's %changelog
+#   rpm-changelog         the same in the form of an RPM recipe's %changelog
 #   copyright             the licence in Debian's machine-readable form
 #   mess2pelagon.1.gz     the manual page
 #   APPSTREAM_ID.metainfo.xml  AppStream metadata, its release from CHANGELOG.md

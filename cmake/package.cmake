@@ -93,7 +93,7 @@ else()
   file(REMOVE_RECURSE ${rpm_top})
   file(MAKE_DIRECTORY ${rpm_top})
   file(READ ${RPM_CHANGELOG_FILE} RPM_CHANGELOG)
-  configure_file(${SOURCE_DIR}/packaging/mess2pelagon.spec.in ${rpm_top}/${NAME}.spec @ONLY)
+  configure_file(${SOURCE_DIR}/packaging/mess2pelagon.rpm-recipe.in ${rpm_top}/${NAME}.rpm-recipe @ONLY)
   set(rpm_file ${OUT}/${NAME}-${RPM_VERSION}-1.${RPM_ARCH}.rpm)
   file(REMOVE ${rpm_file})
   # Unsigned: a release's signature needs the project's key, which it has
@@ -102,7 +102,7 @@ else()
     rpmbuild -bb --quiet --target ${RPM_ARCH}-linux
       --define "_topdir ${rpm_top}" --define "_rpmdir ${OUT}" --define "stage ${stage}"
       --define "_rpmfilename %%{NAME}-%%{VERSION}-%%{RELEASE}.%%{ARCH}.rpm"
-      ${rpm_top}/${NAME}.spec)
+      ${rpm_top}/${NAME}.rpm-recipe)
   file(REMOVE_RECURSE ${rpm_top})
   list(APPEND built_packages ${rpm_file})
 
