@@ -6,29 +6,39 @@
 // browser, the fastest plain read of the same file in a worker (a stream,
 // arrayBuffer() slices, FileReaderSync), which no page can beat. Then
 // folders of 300 and 1,000 files of 10 sections each, in the page and in
-// the Linux program run on each file in turn in one folder. Prints the
-// medians and their ratios.
+// the Linux program run on each file in turn in one folder. Last, Stop
+// pressed while an input of STOP_SIZE bytes converts, after two small files
+// completed: how soon the page takes files again, and whether Cheats.zip
+// holds the completed files intact (read through its CRCs, compared with
+// the Linux program's). Prints the medians and their ratios.
 //
-//   node benchmark.mjs PAGE_HTML NATIVE_PROGRAM DATA_FOLDER SIZE RUNS chrome=PROGRAM firefox=PROGRAM
+//   node benchmark.mjs PAGE_HTML NATIVE_PROGRAM DATA_FOLDER SIZE RUNS STOP_SIZE chrome=PROGRAM firefox=PROGRAM
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { generated_cheats } from './tests/generated_input.mjs';
+import { read_zip_checked, run_native_batch, same_files } from './tests/page_inputs.mjs';
 
 const [page_file, native_program, data_folder] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
-const [size_text, runs_text, ...browser_texts] = process.argv.slice(5);
+const [size_text, runs_text, stop_size_text, ...browser_texts] = process.argv.slice(5);
 const size = Number(size_text);
 const runs = Number(runs_text);
+const stop_size = Number(stop_size_text);
 const browsers = browser_texts.map((text) => text.split('='));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-function write_input(file) {
+// An input of `bytes` in one section, made once and kept.
+function one_section_input(bytes) {
+  const file = path.join(data_folder, `one-section-${bytes}.xml`);
+  if (fs.existsSync(file)) {
+    return file;
+  }
   const out = fs.openSync(file, 'w');
   let pieces = [];
   let pending = 0;
-  for (const piece of generated_cheats(size, Infinity)) {
+  for (const piece of generated_cheats(bytes, Infinity)) {
     pieces.push(piece);
     pending += piece.length;
     if (pending > 1 << 20) {
@@ -39,13 +49,12 @@ function write_input(file) {
   }
   fs.writeSync(out, pieces.join(''));
   fs.closeSync(out);
+  return file;
 }
 
 fs.mkdirSync(data_folder, { recursive: true });
-const input = path.join(data_folder, `one-section-${size}.xml`);
-if (!fs.existsSync(input)) {
-  write_input(input);
-}
+const input = one_section_input(size);
+const stop_input = one_section_input(stop_size);
 
 function native_seconds() {
   const work = fs.mkdtempSync(path.join(data_folder, 'native-'));
@@ -120,6 +129,46 @@ async function read_floor(page) {
   });
 }
 
+// Stop pressed once the third input, the large one, is well under way: the
+// milliseconds until the file field takes files again, and whether the zip
+// then holds exactly the Linux program's files of the two completed inputs.
+async function stop_in_large_file(page) {
+  const completed = folders[0][1].slice(0, 2);
+  await (await page.$('#file')).uploadFile(...completed, stop_input);
+  const under_way = completed.reduce((sum, file) => sum + fs.statSync(file).size, 0) + (64 << 20);
+  for (;;) {
+    const read = await page.evaluate(() => (document.body.dataset.state === 'converting' ?
+      document.getElementById('progress').value : -1));
+    if (read >= under_way) {
+      break;
+    }
+    if (read < 0 && await page.evaluate(() => document.body.dataset.state) !== 'converting') {
+      throw new Error('the large input ended before Stop could be pressed: make STOP_SIZE larger');
+    }
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  const pressed = Date.now();
+  await page.click('#stop');
+  while (await page.evaluate(() => document.getElementById('file').disabled)) {
+    await new Promise((resolve) => setTimeout(resolve, 5));
+  }
+  const ready_ms = Date.now() - pressed;
+  const zip_base64 = await page.evaluate(async () => {
+    /* global zip_parts -- the page's zip, as its button would hand it over */
+    const bytes = new Uint8Array(await new Blob(zip_parts).arrayBuffer());
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 0x8000) {
+      text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+    }
+    return btoa(text);
+  });
+  const scratch = fs.mkdtempSync(path.join(data_folder, 'stop-'));
+  const on_page = read_zip_checked(scratch, Buffer.from(zip_base64, 'base64'));
+  const native_files = run_native_batch(native_program, scratch, completed).files;
+  fs.rmSync(scratch, { recursive: true, force: true });
+  return { ready_ms, files: Object.keys(on_page).length, intact: same_files(on_page, native_files) };
+}
+
 const results = [];
 const native = [];
 for (let run = 0; run < runs; run += 1) {
@@ -162,7 +211,8 @@ for (const [name, program] of browsers) {
       await page.waitForSelector('body[data-state="done"]', { timeout: 600000 });
       folder_times.push([count, (Date.now() - start) / 1000]);
     }
-    results.push({ name, ready_ms, seconds: median(times), floors, folder_times });
+    const stop = await stop_in_large_file(page);
+    results.push({ name, ready_ms, seconds: median(times), floors, folder_times, stop });
   } finally {
     await browser.close();
   }
@@ -172,7 +222,7 @@ const native_median = median(native);
 console.log(`input: ${(fs.statSync(input).size / 1e6).toFixed(1)} MB in one section, medians of ${runs} runs`);
 console.log(`page file: ${fs.statSync(page_file).size} bytes`);
 console.log(`Linux program                ${native_median.toFixed(3)} s (the median of all its ${native.length} runs, taken between the page's)`);
-for (const { name, ready_ms, seconds, floors, folder_times } of results) {
+for (const { name, ready_ms, seconds, floors, folder_times, stop } of results) {
   const [way, floor] = Object.entries(floors).sort((a, b) => a[1] - b[1])[0];
   console.log(`${name} (ready in ${ready_ms} ms)`);
   console.log(`  read floor in a worker     ${Object.entries(floors).map(([what, time]) => `${what} ${time.toFixed(3)} s`).join(', ')}`);
@@ -185,4 +235,6 @@ for (const { name, ready_ms, seconds, floors, folder_times } of results) {
   }
   const [[, time_300], [, time_1000]] = folder_times;
   console.log(`  1,000 files / 300 files     ${(time_1000 / time_300).toFixed(2)} (goal at most 4: linear)`);
+  console.log(`  Stop in a ${(stop_size / 1e9).toFixed(1)} GB file      ready again in ${stop.ready_ms} ms (goal at most 1000); ` +
+    `Cheats.zip holds ${stop.files} files, ${stop.intact ? 'CRC-checked and byte for byte the Linux program\'s' : 'NOT the Linux program\'s'}`);
 }
