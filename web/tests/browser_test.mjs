@@ -298,16 +298,14 @@ try {
     check(listed.every((name) => reached.has(name)), `${opening}: Enter opens the list and Tab reaches its ${listed.length} files`);
 
     // Stop, while the third, fourth or fifth of six files converts: the page is ready again
-    // at once, and the files completed before keep their bytes (read
-    // through their CRCs).
+    // (how soon is scripts/benchmark-page's to measure), and the files
+    // completed before keep their bytes (read through their CRCs).
     const stop_inputs = [batch_inputs[0], batch_inputs[1], large, large, large, large];
     fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
     await (await page.$('#file')).uploadFile(...stop_inputs);
     await wait_until(page, () => /\([3-5] of 6\)/.test(document.getElementById('progress-label').textContent));
-    const stopped_at = Date.now();
     await page.click('#stop');
     await wait_until(page, () => document.body.dataset.state === 'done' && !document.getElementById('file').disabled);
-    const ready_after = Date.now() - stopped_at;
     const stopped = await page.evaluate(() => ({
       outcome: document.getElementById('outcome').textContent,
       statuses: [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.status),
@@ -316,8 +314,8 @@ try {
     const stopped_zip = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
     const stop_native = native_batch(stop_inputs);
     const stop_expected = native_batch(stop_inputs.slice(0, 2));
-    check(ready_after < 1000 && /^Stopped while converting large\.xml \(file [3-6] of 6\)\./.test(stopped.outcome),
-      `${opening}: Stop ends the batch in ${ready_after} ms and says so: "${stopped.outcome}"`);
+    check(/^Stopped while converting large\.xml \(file [3-6] of 6\)\./.test(stopped.outcome),
+      `${opening}: Stop ends the batch and says so: "${stopped.outcome}"`);
     check(stopped.statuses[0] === 'stopped' && stopped.statuses.slice(1).every((status) => status === '0') &&
       stopped.statuses.length >= 3, `${opening}: the stopped file is listed first: ${stopped.statuses}`);
     check(Object.keys(stop_expected.files).every((name) => stopped_zip[name] !== undefined) &&
