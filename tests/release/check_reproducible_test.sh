@@ -30,8 +30,10 @@ make_tree() {  # make_tree <dir> <time of b.txt in the tar> <text of b.txt in th
   touch -d @1700000000 "$files/a.txt"
   touch -d "@$2" "$files/b.txt"
   tar --sort=name --owner=0 --group=0 --numeric-owner -C "$files" -czf "$tree/pack.tar.gz" a.txt b.txt
-  touch -d @1700000000 "$files/b.txt"
+  # Written first and dated after, so that two trees made in different
+  # seconds hold the same zip.
   printf '%s\n' "$3" > "$files/b.txt"
+  touch -d @1700000000 "$files/b.txt"
   (cd "$files" && TZ=UTC zip -X -q "$tree/pack.zip" a.txt b.txt)
   printf '%s\n' "$4" > "$files/data/program"
   touch -d @1700000000 "$files/data/program" "$files/a.txt"
