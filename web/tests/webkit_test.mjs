@@ -24,6 +24,7 @@ const page_file = path.join(web_folder, 'mess2pelagon.html');
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'mess2pelagon-webkit-'));
 const { batch_inputs, bytes_inputs, odd_inputs } = write_inputs(scratch);
 let failures = 0;
+const test_start = Date.now();
 
 function check(holds, what) {
   console.log(`${holds ? 'ok    ' : 'FAILED'} webkit: ${what}`);
@@ -78,14 +79,17 @@ let session = await start_session();
 const in_session = (method, where, body) => call(method, `/session/${session}${where}`, body);
 const run_script = (script, args = []) => in_session('POST', '/execute/sync', { script, args });
 
+// Seconds until `script` returned true, or null when it did not within
+// `timeout_ms`.
 async function wait_for(script, timeout_ms) {
-  for (let waited = 0; waited < timeout_ms; waited += 100) {
+  const start = Date.now();
+  while (Date.now() - start < timeout_ms) {
     if (await run_script(script)) {
-      return true;
+      return (Date.now() - start) / 1000;
     }
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  return false;
+  return null;
 }
 
 // Chooses `inputs` in the file field (WebKit takes several files as their
@@ -125,14 +129,15 @@ const page_is_ready = 'return document.body.dataset.state === "ready"';
 // loads in ten stayed "Loading"): each of these browsers must become ready
 // on its own.
 async function ready_in_fresh_browsers(count) {
-  let stuck = 0;
+  const seconds = [];
   for (let opened = 0; opened < count; opened += 1) {
     await in_session('DELETE', '');
     session = await start_session();
     await in_session('POST', '/url', { url: pathToFileURL(page_file).href });
-    stuck += await wait_for(page_is_ready, 30000) ? 0 : 1;
+    seconds.push(await wait_for(page_is_ready, 30000));
   }
-  check(stuck === 0, `disk: the page becomes ready in each of ${count} new browsers, with no file given (${stuck} stayed loading)`);
+  check(seconds.every((time) => time !== null), `disk: the page becomes ready in each of ${count} new browsers, with no ` +
+    `file given (seconds to ready: ${seconds.map((time) => time ?? 'never').join(', ')})`);
 }
 
 try {
@@ -141,7 +146,7 @@ try {
     ['served', `http://127.0.0.1:${server.address().port}/mess2pelagon.html`]]) {
     await in_session('POST', '/url', { url });
     const ready = await wait_for(page_is_ready, 60000);
-    check(ready, `${opening}: the page becomes ready (it says ` +
+    check(ready !== null, `${opening}: the page becomes ready in ${ready} s (it says ` +
       `${await run_script('return document.body.dataset.state + ": " + document.getElementById("status").textContent')})`);
     for (const [what, inputs] of [['the batch of three', batch_inputs],
       ['every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A', bytes_inputs],
@@ -162,5 +167,5 @@ try {
   server.close();
   fs.rmSync(scratch, { recursive: true, force: true });
 }
-console.log(failures === 0 ? 'the page passed in webkit' : `${failures} checks failed in webkit`);
+console.log(`${failures === 0 ? 'the page passed in webkit' : `${failures} checks failed in webkit`} in ${(Date.now() - test_start) / 1000} s`);
 process.exit(failures === 0 ? 0 : 1);
