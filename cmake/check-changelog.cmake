@@ -4,12 +4,9 @@
 if(NOT EXISTS "${CHANGELOG}")
   message(FATAL_ERROR "no changelog at ${CHANGELOG}")
 endif()
-file(STRINGS "${CHANGELOG}" headings REGEX "^## ")
-string(REPLACE "." "\\." version_pattern "${VERSION}")
-foreach(heading IN LISTS headings)
-  if(heading MATCHES "^## \\[${version_pattern}\\] - [0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]$")
-    return()
-  endif()
-endforeach()
-message(FATAL_ERROR "no entry for version ${VERSION} in ${CHANGELOG} "
-  "(a heading \"## [${VERSION}] - YYYY-MM-DD\"): write it before the release")
+include(${CMAKE_CURRENT_LIST_DIR}/changelog-entry.cmake)
+find_changelog_entry("${CHANGELOG}" "${VERSION}" entry_date entry_line)
+if(entry_date STREQUAL "")
+  message(FATAL_ERROR "no entry for version ${VERSION} in ${CHANGELOG} "
+    "(a heading \"## [${VERSION}] - YYYY-MM-DD\"): write it before the release")
+endif()

@@ -48,16 +48,8 @@ endif()
 
 # One version everywhere: project(VERSION), the changelog's entry, each RPM
 # and the AppStream release (with the entry's date).
-file(STRINGS ${SOURCE_DIR}/CMakeLists.txt project_lines REGEX "^project\\(")
-file(STRINGS ${SOURCE_DIR}/CHANGELOG.md changelog_lines)
-set(line_number 0)
-foreach(line IN LISTS changelog_lines)
-  math(EXPR line_number "${line_number} + 1")
-  if(line MATCHES "^## \\[${VERSION}\\] - ([0-9-]+)$")
-    set(release_date ${CMAKE_MATCH_1})
-    set(release_line ${line_number})
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/changelog-entry.cmake)
+find_changelog_entry(${SOURCE_DIR}/CHANGELOG.md ${VERSION} release_date release_line)
 foreach(package IN LISTS packages)
   if(package MATCHES "\\.rpm$")
     execute_process(COMMAND rpm -qp --qf "%{VERSION}" ${packages_dir}/${package} OUTPUT_VARIABLE rpm_version)

@@ -1,0 +1,17 @@
+# The changelog's dated entry for a version, "## [x.y.z] - YYYY-MM-DD": its
+# date and line number, both empty when the changelog has none.
+function(find_changelog_entry changelog version date_var line_var)
+  file(STRINGS "${changelog}" lines ENCODING UTF-8)
+  string(REPLACE "." "\\." version_pattern "${version}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "^## \\[${version_pattern}\\] - ([0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9])$")
+      set(${date_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+      set(${line_var} ${number} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${date_var} "" PARENT_SCOPE)
+  set(${line_var} "" PARENT_SCOPE)
+endfunction()
