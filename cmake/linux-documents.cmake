@@ -8,7 +8,8 @@
 # Every file is compressed with gzip -9n, so that two builds give the same
 # bytes. Fails, naming the file and line to mend, when the entry for VERSION
 # has no date.
-#   cmake -DSOURCE_DIR=... -DOUT=... -DNAME=... -DVERSION=... -DCONTACT=... -DMAN_PAGE=... -DAPPSTREAM_ID=... -P linux-documents.cmake
+#   cmake -DSOURCE_DIR=... -DOUT=... -DNAME=... -DVERSION=... -DCONTACT=... -DMAN_PAGE=... -DAPPSTREAM_ID=...
+#     [-DCHANGELOG=<file>, SOURCE_DIR's CHANGELOG.md by default] -P linux-documents.cmake
 
 cmake_minimum_required(VERSION 3.25)
 file(MAKE_DIRECTORY ${OUT})
@@ -22,8 +23,11 @@ endfunction()
 
 # CHANGELOG.md: "## [x.y.z] - YYYY-MM-DD" headings, "### Part" subheadings,
 # "- " items with their continuation lines indented by two spaces.
-set(changelog_file ${SOURCE_DIR}/CHANGELOG.md)
-file(STRINGS ${changelog_file} changelog_lines)
+if(NOT DEFINED CHANGELOG)
+  set(CHANGELOG ${SOURCE_DIR}/CHANGELOG.md)
+endif()
+set(changelog_file ${CHANGELOG})
+file(STRINGS ${changelog_file} changelog_lines ENCODING UTF-8)
 set(debian_changelog "")
 set(entry_text "")
 set(entry_version "")
@@ -94,9 +98,10 @@ string(REPLACE "." "\\." version_pattern "${VERSION}")
 foreach(line IN LISTS changelog_lines)
   math(EXPR line_number "${line_number} + 1")
   if(line MATCHES "^## \\[([^]]+)\\](.*)$")
-    close_entry()
+    # Taken before close_entry(), whose own regular expressions overwrite them.
     set(heading_version ${CMAKE_MATCH_1})
     set(heading_rest "${CMAKE_MATCH_2}")
+    close_entry()
     if(heading_version STREQUAL "Unreleased")
       continue()
     endif()
@@ -140,7 +145,7 @@ file(WRITE ${OUT}/rpm-changelog "${rpm_changelog}")
 gzip_file(${OUT}/changelog ${OUT}/changelog.gz)
 
 # The licence, word for word, in Debian's machine-readable copyright form.
-file(STRINGS ${SOURCE_DIR}/LICENSE license_lines)
+file(STRINGS ${SOURCE_DIR}/LICENSE license_lines ENCODING UTF-8)
 list(FILTER license_lines EXCLUDE REGEX "^MIT License$")
 set(license_text "")
 set(copyright_holder "")
