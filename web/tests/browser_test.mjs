@@ -297,9 +297,9 @@ try {
     }
     check(listed.every((name) => reached.has(name)), `${opening}: Enter opens the list and Tab reaches its ${listed.length} files`);
 
-    // Stop, while the third, fourth or fifth of six files converts: the page is ready again
-    // (how soon is scripts/benchmark-page's to measure), and the files
-    // completed before keep their bytes (read through their CRCs).
+    // Stop, while the third, fourth or fifth of six files converts: the page
+    // is ready again (how soon is scripts/benchmark-page's to measure), and
+    // the files completed before keep their bytes (read through their CRCs).
     const stop_inputs = [batch_inputs[0], batch_inputs[1], large, large, large, large];
     fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
     await (await page.$('#file')).uploadFile(...stop_inputs);
