@@ -11,7 +11,7 @@
 
 #include "line_reader.h"
 #include "numbers.h"
-#include "run.h"
+#include "conversion.h"
 
 namespace {
 

@@ -51,20 +51,17 @@ void start_run_script(ConversionState& state) {
 }
 
 // An action that does not give both numbers writes nothing: repeating an
-// earlier action's address or value would make a wrong cheat. Before the
-// first section the pair is written to scratch, to learn whether it counts.
+// earlier action's address or value would make a wrong cheat.
 void add_action(ConversionState& state, std::string_view line_text) {
-  if (!state.in_run_script || line_text.size() < action_window_start) {
+  OutputFile& file = state.output_file;
+  if (!state.in_run_script || !is_open(file) || line_text.size() < action_window_start) {
     return;
   }
-  const std::string_view window_and_rest = line_text.substr(action_window_start);
-  OutputFile& file = state.output_file;
-  char scratch[hex_pair_room + 8];
-  char* out = is_open(file) ? reserve_output(file, hex_pair_room + 8) : scratch;
+  char* out = reserve_output(file, hex_pair_room + 8);
   // The pair goes behind the place of its prefix, which is written once the
   // pair is known to count.
   char* pair = out + (state.first_pair_written ? 1 : 5);
-  const std::size_t pair_length = write_hex_pair(window_and_rest, pair);
+  const std::size_t pair_length = write_hex_pair(line_text.substr(action_window_start), pair);
   if (pair_length == 0) {
     return;
   }
@@ -73,9 +70,7 @@ void add_action(ConversionState& state, std::string_view line_text) {
   } else {
     put_literal(out, "1=On,");
   }
-  if (is_open(file)) {
-    end_output(file, pair + pair_length);
-  }
+  end_output(file, pair + pair_length);
   state.first_pair_written = true;
 }
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "run.h"
+#include "conversion.h"
 
 void start_cheat(ConversionState& state, std::string_view line_text);
 void start_run_script(ConversionState& state);

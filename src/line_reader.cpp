@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "byte_scan.h"
 
@@ -43,15 +44,7 @@ std::string_view take_piece(LineReader& reader) {
 
 }  // namespace
 
-void start_reading(LineReader& reader) {
-  reader.start = 0;
-  reader.end = 0;
-  reader.scanned = 0;
-  reader.chunk = 0;
-  reader.line_ends = 0;
-  reader.input_ended = false;
-  reader.read_failed = false;
-}
+void start_reading(LineReader& reader) { ::new (static_cast<void*>(&reader)) LineReader; }
 
 bool next_line(LineReader& reader, std::string_view& line) {
   for (;;) {

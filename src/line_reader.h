@@ -3,13 +3,13 @@
 // first byte 0x1A ends the input. A line longer than max_line_length
 // characters (its line feed counted, after that translation) comes in pieces
 // of max_line_length characters, each a line of its own.
-#pragma once
-
 //
 // The reader owns no I/O: its caller hands it the input a block at a time,
 // as the caller has it (the program from read(), the web page from the
 // browser's reader), and a line cut in two by a block's end is finished by
 // the next block.
+#pragma once
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,7 +19,7 @@ inline constexpr std::size_t max_line_length = 1023;
 
 // The block is scanned 64 bytes at a time into a mask of its line ends, from
 // which the lines are taken one bit after the other: no line's length is a
-// loop to run or a branch to predict.
+// loop to run or a branch to predict. A reader starts as its fields say.
 struct LineReader {
   std::size_t start = 0;  // the unread bytes are block[start, end)
   std::size_t end = 0;
@@ -31,6 +31,7 @@ struct LineReader {
   char block[256 * 1024];
 };
 
+// A reader anew, its fields as the struct gives them; the block is left as it is.
 void start_reading(LineReader& reader);
 
 // Room for the next input bytes, behind the unread ones; add_input then

@@ -17,8 +17,8 @@ struct OutputFile {
   int handle = platform::no_file;
   bool write_failed = false;
   std::size_t buffered = 0;
-  char path[max_output_path] = {};
-  char buffer[256 * 1024] = {};
+  char path[max_output_path];
+  char buffer[256 * 1024];
 };
 
 inline bool is_open(const OutputFile& file) { return file.handle != platform::no_file; }

@@ -1,15 +1,14 @@
 // The one place that knows which system we run on: file handles, the path
-// separator, folder creation and the console. Everything above it sees plain
-// byte streams; every file is opened in binary mode, so the line-end rules
-// are applied by our own code and nothing is translated twice.
+// separator, folder creation and the console. Each home has a file of its
+// own, and the build compiles the one that serves it: platform_posix.cpp,
+// platform_windows.cpp (both over platform_descriptor.cpp) and
+// platform_web.cpp. Everything above sees plain byte streams; files are
+// opened in binary mode, so the line-end rules are applied by our own code
+// and nothing is translated twice.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
-#ifdef _WIN32
-#include <string>
-#include <vector>
-#endif
 
 namespace platform {
 
@@ -21,15 +20,17 @@ inline constexpr char path_separator = '/';
 
 inline constexpr int no_file = -1;
 
-// Returns no_file when the path cannot be opened or names a folder. On
-// Windows the path is WTF-8 (see platform_text.h), opened by its UTF-16 name.
+// The input file for reading; no_file when it cannot be opened or is a
+// folder. On Windows the path is WTF-8 (see platform_text.h), opened by its
+// UTF-16 name. Only the programs open their input: the page is handed it.
 int open_input(const char* path);
 
 // Bytes read, 0 at the end of the file, -1 on a read error.
 long read_file(int file, char* into, std::size_t capacity);
 
-// Creates the file or cuts an existing one to length zero; no_file for
-// anything that is not a file on disk (on Windows, a device).
+// Creates the file or cuts an existing one to length zero. On Windows a
+// name that opens a device or a pipe gives no_file: only a file on disk
+// takes records. Elsewhere whatever the name opens is written to.
 int create_output(const char* path);
 
 // False unless every byte reached the file.
@@ -55,9 +56,10 @@ void print(std::string_view text);
 // lacks. Elsewhere the bytes go out unchanged.
 void print_argument(std::string_view text);
 
-#ifdef _WIN32
-// The UTF-16 command line of wmain, as WTF-8 for the run.
-std::vector<std::string> arguments_from_utf16(int argument_count, wchar_t** arguments);
-#endif
+inline void print_with_argument(std::string_view before, std::string_view argument, std::string_view after) {
+  print(before);
+  print_argument(argument);
+  print(after);
+}
 
 }  // namespace platform

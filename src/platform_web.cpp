@@ -1,10 +1,8 @@
 // The platform layer of the web page. The page's worker keeps the batch's
 // Cheats folder and console, and supplies each operation as a function of
 // `Module.platform` (web/conversion.js); bytes cross as views of the
-// module's memory, which the worker copies before the call returns. The
-// input is not opened here: the worker hands it to the conversion a slice
-// at a time (web_entry.cpp).
-#ifdef __EMSCRIPTEN__
+// module's memory, which the worker copies before the call returns. No input
+// is opened here: the worker hands it to the conversion (web_entry.cpp).
 #include <emscripten.h>
 
 #include "platform.h"
@@ -29,11 +27,6 @@ EM_JS(void, web_print, (const char* text, std::size_t size), {
 
 namespace platform {
 
-// Nothing is opened by name on the page: the worker has the file.
-int open_input(const char*) { return no_file; }
-
-long read_file(int, char*, std::size_t) { return -1; }
-
 int create_output(const char* path) {
   const int file = web_create_output(path, std::string_view(path).size());
   return file < 0 ? no_file : file;
@@ -53,4 +46,3 @@ void print(std::string_view text) { web_print(text.data(), text.size()); }
 void print_argument(std::string_view text) { print(text); }
 
 }  // namespace platform
-#endif  // __EMSCRIPTEN__

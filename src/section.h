@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "run.h"
+#include "conversion.h"
 
 // False when the run must end with status 1; the message has been printed.
 bool start_section(ConversionState& state, std::string_view line_text);

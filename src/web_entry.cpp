@@ -1,54 +1,47 @@
-// The web page's entry, in place of main: the worker starts a conversion for
-// each file of a batch and hands it the file a slice at a time, as the
-// browser reads it, writing each slice straight into the line reader's
-// block. What the conversion writes and prints reaches the worker through
-// the platform layer (platform_web.cpp).
-#ifdef __EMSCRIPTEN__
+// The web page's entry, in place of main: the page's worker starts a
+// conversion for each file of a batch and hands it the file a slice at a
+// time, as the browser reads it, writing each slice straight into the
+// conversion's input space. What the conversion writes and prints reaches
+// the worker through the platform layer (platform_web.cpp).
 #include <emscripten.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "conversion.h"
 #include "crc32.h"
-#include "line_reader.h"
-#include "run.h"
 
 namespace {
 
-// Half a megabyte: kept in static storage, and one at a time.
+// One at a time, in static storage.
 Conversion conversion;
-std::span<char> space;
-// The input's name as messages show it, NUL-terminated.
-char input_path[4096];
+// The input's name as messages show it, NUL-terminated, written by the worker.
+char input_name[4096];
+
+bool has_ended(ConversionStatus status) { return status != ConversionStatus::more_input; }
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char* web_input_path() { return input_path; }
-EMSCRIPTEN_KEEPALIVE std::size_t web_input_path_capacity() { return sizeof input_path; }
+EMSCRIPTEN_KEEPALIVE char* web_input_name() { return input_name; }
+EMSCRIPTEN_KEEPALIVE std::size_t web_input_name_capacity() { return sizeof input_name; }
 
-EMSCRIPTEN_KEEPALIVE void web_start() { start_conversion(conversion); }
+EMSCRIPTEN_KEEPALIVE void web_start() { start_conversion(conversion, input_name); }
 
-// Where the next slice goes, and how much of it fits.
-EMSCRIPTEN_KEEPALIVE char* web_input_space() {
-  space = input_space(conversion.reader);
-  return space.data();
+// Where the next slice goes, and how much of it fits: both answer at any
+// time, in any order.
+EMSCRIPTEN_KEEPALIVE char* web_input_space() { return input_space(conversion).data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t web_input_room() { return input_space(conversion).size(); }
+
+// Each answers whether the conversion has ended: it may end before its
+// input does (0x1A, an error). web_exit_status then tells how.
+EMSCRIPTEN_KEEPALIVE bool web_add_input(std::size_t count) { return has_ended(add_input(conversion, count)); }
+EMSCRIPTEN_KEEPALIVE bool web_finish_input(bool read_failed) {
+  return has_ended(finish_input(conversion, read_failed ? InputEnd::read_failed : InputEnd::complete));
 }
-EMSCRIPTEN_KEEPALIVE std::size_t web_input_room() { return space.size(); }
-
-// Each returns needs_input while the conversion wants more, else its exit
-// status: it may end before its input does (0x1A, an error).
-EMSCRIPTEN_KEEPALIVE int web_add_input(std::size_t count) {
-  add_input(conversion.reader, count);
-  return continue_conversion(conversion, input_path);
-}
-
-EMSCRIPTEN_KEEPALIVE int web_end_input(int read_failed) {
-  end_input(conversion.reader, read_failed != 0);
-  return continue_conversion(conversion, input_path);
-}
+EMSCRIPTEN_KEEPALIVE int web_exit_status() { return exit_status(conversion.status); }
 
 // The CRC-32 of a zip entry, `crc` the value of the bytes before these (0 at
 // the start): the worker takes it on each write, while the bytes are in
@@ -58,4 +51,3 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t web_crc32(std::uint32_t crc, const unsigned c
 }
 
 }  // extern "C"
-#endif  // __EMSCRIPTEN__

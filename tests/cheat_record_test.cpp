@@ -38,7 +38,6 @@ TEST_F(CheatRecordTest, LinesBeforeTheFirstSectionChangeStateButWriteNothing) {
   start_run_script(state);
   add_action(state, "<action>XXXXXXXX10=01</action>");
   EXPECT_TRUE(state.in_run_script);
-  EXPECT_TRUE(state.first_pair_written);
   end_script(state);
   EXPECT_FALSE(state.in_run_script);
   end_cheat(state);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cheat_record.h"
-#include "run.h"
+#include "conversion.h"
 #include "section.h"
 
 namespace {

@@ -1,0 +1,28 @@
+// The wide entry: the narrow one would receive each argument through the
+// ANSI code page, with look-alikes for the characters it lacks. The
+// arguments reach the run as WTF-8 (see platform_text.h).
+#include <string>
+#include <vector>
+
+#include "platform_text.h"
+#include "run.h"
+
+#ifdef __MINGW32__
+// The input path is used as given: the runtime must not expand wildcards in it.
+extern "C" {
+int _dowildcard = 0;
+}
+#endif
+
+int wmain(int argument_count, wchar_t** wide_arguments) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < argument_count; ++i) {
+    texts.push_back(wtf8_from_utf16(reinterpret_cast<const char16_t*>(wide_arguments[i])));
+  }
+  std::vector<char*> arguments;
+  for (std::string& text : texts) {
+    arguments.push_back(text.data());
+  }
+  arguments.push_back(nullptr);
+  return run(argument_count, arguments.data());
+}

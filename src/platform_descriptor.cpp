@@ -1,0 +1,45 @@
+#include "platform_descriptor.h"
+
+#include <cstdio>
+
+#include "platform.h"
+
+namespace platform {
+
+namespace {
+
+// Windows's _read and _write take an unsigned count.
+constexpr std::size_t max_piece = std::size_t{1} << 30;
+
+std::size_t piece(std::size_t size) { return size < max_piece ? size : max_piece; }
+
+}  // namespace
+
+long read_file(int file, char* into, std::size_t capacity) {
+  return descriptor::read_some(file, into, piece(capacity));
+}
+
+bool write_file(int file, const char* data, std::size_t size) {
+  while (size > 0) {
+    const long written = descriptor::write_some(file, data, piece(size));
+    if (written <= 0) {
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+void print(std::string_view text) { descriptor::write_console(text.data(), text.size()); }
+
+namespace descriptor {
+
+void write_console(const char* text, std::size_t size) {
+  (void)std::fwrite(text, 1, size, stdout);
+  (void)std::fflush(stdout);
+}
+
+}  // namespace descriptor
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// What the programs' platform files share: files as the C runtime's
+// descriptors, read and written in pieces the system calls take, and the
+// console as standard output. Each system supplies the calls below.
+#pragma once
+
+#include <cstddef>
+
+namespace platform::descriptor {
+
+// One call of the system: bytes moved, or -1 on an error (an interrupted
+// call is made again by the system's own file).
+long read_some(int file, char* into, std::size_t size);
+long write_some(int file, const char* data, std::size_t size);
+
+// A console that cannot take the message cannot be told so either; the exit
+// status still says what happened.
+void write_console(const char* text, std::size_t size);
+
+}  // namespace platform::descriptor

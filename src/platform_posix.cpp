@@ -1,0 +1,75 @@
+// The platform layer on Linux and other POSIX systems.
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform.h"
+#include "platform_descriptor.h"
+
+namespace platform {
+
+namespace {
+
+int open_retrying(const char* path, int flags, mode_t mode) {
+  int file = 0;
+  do {
+    file = open(path, flags, mode);
+  } while (file < 0 && errno == EINTR);
+  return file;
+}
+
+bool is_folder(int file) {
+  struct stat status {};
+  return fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+int open_input(const char* path) {
+  const int file = open_retrying(path, O_RDONLY | O_CLOEXEC, 0);
+  if (file < 0) {
+    return no_file;
+  }
+  if (is_folder(file)) {
+    close(file);
+    return no_file;
+  }
+  return file;
+}
+
+int create_output(const char* path) {
+  const int file = open_retrying(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return file < 0 ? no_file : file;
+}
+
+bool close_file(int file) { return close(file) == 0; }
+
+void make_directory(const char* path) { mkdir(path, 0777); }
+
+bool is_special_file_name(std::string_view) { return false; }
+
+void print_argument(std::string_view text) { print(text); }
+
+namespace descriptor {
+
+long read_some(int file, char* into, std::size_t size) {
+  ssize_t got = 0;
+  do {
+    got = read(file, into, size);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
+long write_some(int file, const char* data, std::size_t size) {
+  ssize_t written = 0;
+  do {
+    written = write(file, data, size);
+  } while (written < 0 && errno == EINTR);
+  return written;
+}
+
+}  // namespace descriptor
+
+}  // namespace platform
