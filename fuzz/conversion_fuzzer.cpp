@@ -1,22 +1,25 @@
-// Runs the real conversion on arbitrary bytes, in a private working folder,
-// and checks what must hold for every input:
-// - nothing appears outside "Cheats" and the input is left unchanged;
-// - status 0 with no message, or status 1 with one of the converter's messages;
-// - the same bytes give the same files twice;
-// - writing every LF that no CR precedes as CR LF gives the same files;
-// - whatever follows a byte 0x1A changes nothing.
+// Runs the real converter on arbitrary bytes, in a private working folder,
+// twice: as the program (its file read by run()) and fed through the
+// conversion's interface in small blocks of varying sizes, so that lines
+// and CR LF pairs fall across blocks. Each time, the status, the messages,
+// the "Cheats" folder and every byte of every file in it must equal what the
+// plain reference converter (tests/reference_conversion.h) gives, nothing may
+// appear outside "Cheats", and the input must be left unchanged.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "conversion.h"
+#include "reference_conversion.h"
 #include "run.h"
 
 namespace {
@@ -24,16 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char input_name[] = "input.xml";
-constexpr std::string_view cannot_create =
-    "Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n";
-constexpr std::string_view write_error = "Error writing output cheat file Cheats/";
-
-struct Outcome {
-  int status = -1;
-  std::string output;
-  std::map<std::string, std::string> files;  // the files of "Cheats"
-  bool operator==(const Outcome&) const = default;
-};
+// The longest file name the file system takes (tmpfs's and ext4's).
+constexpr std::size_t longest_file_name = 255;
 
 [[noreturn]] void fail(const char* property) {
   (void)std::fprintf(stderr, "property broken: %s\n", property);
@@ -101,24 +96,51 @@ const fs::path& workspace() {
   return folder;
 }
 
-std::string capture_output(int& status, int argument_count, char** arguments) {
+std::string capture_output(const auto& convert) {
   (void)std::fflush(stdout);
   check(ftruncate(1, 0) == 0 && lseek(1, 0, SEEK_SET) == 0, "the captured output can be emptied");
-  status = run(argument_count, arguments);
+  convert();
   (void)std::fflush(stdout);
   return read_from(1);
 }
 
-Outcome convert(std::string_view input) {
+int run_program() {
+  char program[] = "mess2pelagon";
+  char path[] = "input.xml";
+  char* arguments[] = {program, path, nullptr};
+  return run(2, arguments);
+}
+
+// Too large for the stack; one at a time.
+Conversion conversion;
+
+// Blocks of 1 to 97 bytes, their sizes varying along the input.
+int feed_in_blocks(std::string_view input) {
+  start_conversion(conversion, input_name);
+  ConversionStatus status = ConversionStatus::more_input;
+  std::size_t at = 0;
+  for (std::size_t block = 1; status == ConversionStatus::more_input; ++block) {
+    if (at == input.size()) {
+      status = finish_input(conversion, InputEnd::complete);
+      break;
+    }
+    const std::span<char> space = input_space(conversion);
+    const std::size_t size = std::min({space.size(), input.size() - at, 1 + (block * block * 7 + input.size()) % 97});
+    std::copy_n(input.data() + at, size, space.data());
+    at += size;
+    status = add_input(conversion, size);
+  }
+  return exit_status(status);
+}
+
+// The outcome of one conversion, in the reference's terms.
+ReferenceOutcome convert(std::string_view input, bool in_blocks) {
   const fs::path& folder = workspace();
   std::error_code ignored;
   fs::remove_all(folder / "Cheats", ignored);
   write_whole(input_name, input);
-  char program[] = "mess2pelagon";
-  char path[] = "input.xml";
-  char* arguments[] = {program, path, nullptr};
-  Outcome outcome;
-  outcome.output = capture_output(outcome.status, 2, arguments);
+  ReferenceOutcome outcome;
+  outcome.messages = capture_output([&] { outcome.exit_status = in_blocks ? feed_in_blocks(input) : run_program(); });
 
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
@@ -126,46 +148,40 @@ Outcome convert(std::string_view input) {
           "nothing is created outside Cheats");
   }
   check(read_whole(input_name) == input, "the input is left unchanged");
-  if (fs::exists(folder / "Cheats")) {
+  outcome.folder_made = fs::exists(folder / "Cheats");
+  if (outcome.folder_made) {
     for (const auto& entry : fs::directory_iterator(folder / "Cheats")) {
       check(entry.is_regular_file() && !entry.is_symlink(), "Cheats holds plain files only");
       outcome.files[entry.path().filename().string()] = read_whole(entry.path().c_str());
     }
   }
-
-  const std::string_view output = outcome.output;
-  check(outcome.status == 0 || outcome.status == 1, "the status is 0 or 1");
-  check(outcome.status == 1 || output.empty(), "success prints nothing");
-  check(outcome.status == 0 || output == cannot_create || output.starts_with(write_error),
-        "a failure prints one of the messages");
   return outcome;
 }
 
-std::string with_crlf(std::string_view input) {
-  std::string converted;
-  converted.reserve(input.size() * 2);
-  for (std::size_t i = 0; i < input.size(); ++i) {
-    if (input[i] == '\n' && (i == 0 || input[i - 1] != '\r')) {
-      converted += '\r';
-    }
-    converted += input[i];
+// Names the first difference, for whoever reads the crash.
+void expect_reference(const ReferenceOutcome& real, const ReferenceOutcome& expected, const char* how) {
+  if (real == expected) {
+    return;
   }
-  return converted;
+  (void)std::fprintf(stderr, "%s: status %d, reference %d; messages %s; folder %d, reference %d; %zu files, reference %zu\n",
+                     how, real.exit_status, expected.exit_status, real.messages == expected.messages ? "equal" : "differ",
+                     real.folder_made, expected.folder_made, real.files.size(), expected.files.size());
+  for (const auto& [name, bytes] : expected.files) {
+    const auto found = real.files.find(name);
+    if (found == real.files.end() || found->second != bytes) {
+      (void)std::fprintf(stderr, "file %s: real %zu bytes, reference %zu\n", name.c_str(),
+                         found == real.files.end() ? 0 : found->second.size(), bytes.size());
+    }
+  }
+  fail("the converter gives what the reference gives");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const Outcome first = convert(input);
-  check(convert(input) == first, "the same bytes give the same files");
-  check(convert(with_crlf(input)) == first, "CR LF line ends give the same files");
-
-  const std::size_t end_of_text = input.find('\x1A');
-  const std::string other_tail = "\n<cheat desc=\"-= Tail =-\"/>\n<cheat desc=\"T\">\n";
-  const std::string changed = end_of_text == std::string_view::npos
-                                  ? std::string(input) + '\x1A' + other_tail
-                                  : std::string(input.substr(0, end_of_text + 1)) + other_tail;
-  check(convert(changed) == first, "what follows 0x1A changes nothing");
+  const ReferenceOutcome expected = reference_conversion(input, longest_file_name);
+  expect_reference(convert(input, false), expected, "the program");
+  expect_reference(convert(input, true), expected, "fed in blocks");
   return 0;
 }

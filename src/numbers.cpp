@@ -189,6 +189,10 @@ std::size_t write_hex_pair(std::string_view text, char* into) {
       return copied;
     }
   }
+  return write_hex_pair_by_reading(text, into);
+}
+
+std::size_t write_hex_pair_by_reading(std::string_view text, char* into) {
   const std::string_view window = text.substr(0, action_window_size);
   std::uint32_t address = 0;
   std::uint32_t value = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "conversion_cases.h"
+#include "reference_conversion.h"
 #include "test_support.h"
 
 // Beside ConversionCase, where GoogleTest looks for it: cases print by name.
@@ -41,6 +42,23 @@ TEST_P(Conversion, WritesExactlyTheseFiles) {
 TEST_P(Conversion, CrLfInputWritesTheSameFiles) {
   SCOPED_TRACE("CR LF input");
   expect_conversion(with_crlf(GetParam().input), GetParam().dat_files);
+}
+
+// The table and the plain reference converter, written apart from each
+// other and from the converter, must agree.
+TEST_P(Conversion, ReferenceConverterWritesTheSameFiles) {
+  for (const std::string& input : {GetParam().input, with_crlf(GetParam().input)}) {
+    const ReferenceOutcome outcome = reference_conversion(input);
+    EXPECT_EQ(outcome.exit_status, 0);
+    EXPECT_EQ(outcome.messages, "");
+    EXPECT_EQ(outcome.folder_made, !GetParam().dat_files.empty());
+    Files tree;
+    for (const auto& [name, content] : outcome.files) {
+      tree["Cheats/"] = "";
+      tree["Cheats/" + name] = content;
+    }
+    EXPECT_EQ(tree, expected_tree(GetParam().dat_files));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Conversion, testing::ValuesIn(conversion_cases()),
