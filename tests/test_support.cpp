@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -143,10 +144,8 @@ HANDLE inheritable_file(const fs::path& path, DWORD access, DWORD disposition) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-}  // namespace
-
-ProgramResult run_converter(const fs::path& working_folder, const std::vector<std::string>& arguments,
-                            const std::string& invoked_as, std::chrono::milliseconds time_limit) {
+ProgramResult run_converter_once(const fs::path& working_folder, const std::vector<std::string>& arguments,
+                                 const std::string& invoked_as, std::chrono::milliseconds time_limit) {
   const TempFolder capture;
   const fs::path output_file = capture.path() / "stdout";
   const fs::path errors_file = capture.path() / "stderr";
@@ -191,6 +190,27 @@ ProgramResult run_converter(const fs::path& working_folder, const std::vector<st
   }
   result.output = read_bytes(output_file);
   result.errors = read_bytes(errors_file);
+  return result;
+}
+
+// Under Wine, Wine's own client can die before the program runs ("wine
+// client error ... Connection reset by peer"): nothing printed, a failing
+// status. That run says nothing of the converter.
+bool died_of_wine_client(const ProgramResult& result) {
+  return result.exit_status != 0 && result.output.empty() && result.errors.find("wine client error") != std::string::npos;
+}
+
+}  // namespace
+
+// Such a run is made once more, and the log says so; every other failure stands.
+ProgramResult run_converter(const fs::path& working_folder, const std::vector<std::string>& arguments,
+                            const std::string& invoked_as, std::chrono::milliseconds time_limit) {
+  ProgramResult result = run_converter_once(working_folder, arguments, invoked_as, time_limit);
+  if (died_of_wine_client(result)) {
+    std::fprintf(stderr, "note: Wine's client died before the converter ran (%s); running it once more\n",
+                 result.errors.substr(0, result.errors.find('\n')).c_str());
+    result = run_converter_once(working_folder, arguments, invoked_as, time_limit);
+  }
   return result;
 }
 
