@@ -19,7 +19,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { generated_cheats } from './tests/generated_input.mjs';
-import { read_zip_checked, run_native_batch, same_files } from './tests/page_inputs.mjs';
+import { offered_zip_script, read_zip_checked, run_native_batch, same_files } from './tests/page_inputs.mjs';
 
 const [page_file, native_program, data_folder] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
 const [size_text, runs_text, stop_size_text, ...browser_texts] = process.argv.slice(5);
@@ -153,15 +153,7 @@ async function stop_in_large_file(page) {
     await new Promise((resolve) => setTimeout(resolve, 5));
   }
   const ready_ms = Date.now() - pressed;
-  const zip_base64 = await page.evaluate(async () => {
-    /* global zip_parts -- the page's zip, as its button would hand it over */
-    const bytes = new Uint8Array(await new Blob(zip_parts).arrayBuffer());
-    let text = '';
-    for (let at = 0; at < bytes.length; at += 0x8000) {
-      text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
-    }
-    return btoa(text);
-  });
+  const zip_base64 = await page.evaluate(offered_zip_script);
   const scratch = fs.mkdtempSync(path.join(data_folder, 'stop-'));
   const on_page = read_zip_checked(scratch, Buffer.from(zip_base64, 'base64'));
   const native_files = run_native_batch(native_program, scratch, completed).files;

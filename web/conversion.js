@@ -3,13 +3,11 @@
 //
 // One module serves a whole batch. Each file's conversion is started afresh
 // and handed the file's bytes a slice at a time, as they are read, straight
-// into the converter's own block. The batch's Cheats folder is kept here as
+// into the converter's own input space. A batch keeps the Cheats folder as
 // the converter sees it: whether it has been made, and the files it has
-// open. Each file, once closed, goes whole to `on_closed` in chunks, with
-// its CRC-32, taken as its bytes arrived; whoever keeps the files lets a
-// later one of the same name replace it, as on disk. Nothing of the folder
-// is laid into the module again.
-'use strict';
+// open. Each file, once closed, goes whole to the batch's `on_closed` in
+// chunks, with its CRC-32, taken as its bytes arrived; whoever keeps the
+// files lets a later one of the same name replace it, as on disk.
 
 const cheats_folder_path = 'Cheats';
 const cheats_prefix = `${cheats_folder_path}/`;
@@ -40,30 +38,37 @@ function append(file, bytes) {
   }
 }
 
+// The Cheats folder of a batch of conversions, in which each file is
+// converted in turn, as the program would run on each in one working folder.
+// `on_closed({ name, chunks, size, crc })` receives each file as it is
+// closed.
+export function create_batch(on_closed) {
+  return { folder_made: false, on_closed, open_files: new Map(), next_handle: 0, messages: [] };
+}
+
 // The functions the module's platform layer calls (src/platform_web.cpp),
-// over `batch`: { folder_made, on_closed(file), messages: [] }. Every view
-// they are given points into the module's memory and is copied at once.
-// Each file's CRC-32 is taken by the module (four times the speed of
-// JavaScript's) on the bytes in its memory, before they are copied out.
-function web_platform(module, batch) {
+// over the batch being converted. Every view they are given points into the
+// module's memory and is copied at once. Each file's CRC-32 is taken by the
+// module (four times the speed of JavaScript's) on the bytes in its memory,
+// before they are copied out.
+function platform_of(module, current) {
   const crc32_of = (crc, at, size) => module._web_crc32(crc, at, size);
-  const open_files = new Map();
-  let next_handle = 0;
   return {
     create_output(path) {
+      const batch = current.batch;
       // The converter forms "Cheats/<name>.dat"; a name that could reach
       // elsewhere never gets this far.
       if (!batch.folder_made || latin1(path.subarray(0, cheats_prefix.length)) !== cheats_prefix) {
         return -1;
       }
-      const handle = next_handle;
-      next_handle += 1;
-      open_files.set(handle, { name: name_decoder.decode(path.subarray(cheats_prefix.length)), chunks: [], size: 0, crc: 0,
-        chunk: null, chunk_used: 0 });
+      const handle = batch.next_handle;
+      batch.next_handle += 1;
+      batch.open_files.set(handle, { name: name_decoder.decode(path.subarray(cheats_prefix.length)), chunks: [], size: 0,
+        crc: 0, chunk: null, chunk_used: 0 });
       return handle;
     },
     write_file(handle, bytes, at) {
-      const file = open_files.get(handle);
+      const file = current.batch.open_files.get(handle);
       if (!file) {
         return false;
       }
@@ -73,11 +78,12 @@ function web_platform(module, batch) {
       return true;
     },
     close_file(handle) {
-      const file = open_files.get(handle);
+      const batch = current.batch;
+      const file = batch.open_files.get(handle);
       if (!file) {
         return false;
       }
-      open_files.delete(handle);
+      batch.open_files.delete(handle);
       if (file.chunk_used > 0) {
         file.chunks.push(file.chunk.subarray(0, file.chunk_used));
       }
@@ -86,65 +92,68 @@ function web_platform(module, batch) {
     },
     make_directory(path) {
       if (latin1(path) === cheats_folder_path) {
-        batch.folder_made = true;
+        current.batch.folder_made = true;
       }
     },
     print(bytes) {
-      batch.messages.push(bytes.slice());
+      current.batch.messages.push(bytes.slice());
     },
   };
 }
 
 // Creates the module (createConverter, its glue) with the platform layer
-// calling into whichever batch is current.
-async function create_web_converter(createConverter, options = {}) {
+// calling into whichever batch is being converted.
+export async function create_web_converter(createConverter, options = {}) {
   const current = { batch: null };
   const platform = {};
-  for (const name of ['create_output', 'write_file', 'close_file', 'make_directory', 'print']) {
-    platform[name] = (...values) => current.batch.platform[name](...values);
-  }
   const module = await createConverter({ ...options, platform });
+  Object.assign(platform, platform_of(module, current));
   return { module, current };
 }
 
-// Converts one input, read by `next_slice` (resolves to a Uint8Array, or
-// null at its end; rejects when the input cannot be read). `path` names the
-// input in messages. Returns the exit status, or null when `should_stop()`
-// said so between slices (the file being written is then dropped, and the
-// one it would have replaced stays).
-async function convert_input(converter, batch, path, next_slice, on_read = () => {}, should_stop = () => false) {
+function joined(messages) {
+  const output = new Uint8Array(messages.reduce((sum, message) => sum + message.length, 0));
+  let at = 0;
+  for (const message of messages) {
+    output.set(message, at);
+    at += message.length;
+  }
+  return output;
+}
+
+// Converts one input into `batch`'s folder, read by `next_slice` (resolves
+// to a Uint8Array, or null at its end; rejects when the input cannot be
+// read). `name` names the input in messages; `on_read(count)` hears of each
+// slice taken. Resolves to the exit status and the bytes printed.
+export async function convert_input(converter, batch, name, next_slice, on_read = () => {}) {
   const { module, current } = converter;
-  batch.platform ??= web_platform(module, batch);
   current.batch = batch;
-  const encoded = new TextEncoder().encode(path).subarray(0, module._web_input_path_capacity() - 1);
-  const path_at = module._web_input_path();
-  module.HEAPU8.set(encoded, path_at);
-  module.HEAPU8[path_at + encoded.length] = 0;
+  batch.messages = [];
+  const encoded = new TextEncoder().encode(name).subarray(0, module._web_input_name_capacity() - 1);
+  const name_at = module._web_input_name();
+  module.HEAPU8.set(encoded, name_at);
+  module.HEAPU8[name_at + encoded.length] = 0;
   module._web_start();
-  let status = -1;
-  while (status === -1) {
-    if (should_stop()) {
-      return null;
-    }
+  let ended = false;
+  while (!ended) {
     let slice = null;
     try {
       slice = await next_slice();
     } catch {
-      status = module._web_end_input(1);
+      ended = module._web_finish_input(true) !== 0;
       break;
     }
     if (slice === null) {
-      status = module._web_end_input(0);
+      ended = module._web_finish_input(false) !== 0;
       break;
     }
-    for (let at = 0; at < slice.length && status === -1;) {
-      const space = module._web_input_space();
+    for (let at = 0; at < slice.length && !ended;) {
       const count = Math.min(module._web_input_room(), slice.length - at);
-      module.HEAPU8.set(slice.subarray(at, at + count), space);
+      module.HEAPU8.set(slice.subarray(at, at + count), module._web_input_space());
       at += count;
-      status = module._web_add_input(count);
+      ended = module._web_add_input(count) !== 0;
     }
     on_read(slice.length);
   }
-  return status;
+  return { exit_status: module._web_exit_status(), output: joined(batch.messages) };
 }

@@ -1,31 +1,52 @@
-// Makes the page one file that needs nothing else: the styles, the page's
-// script (zip.js and page.js) and, as a string inside it, the worker's code
-// (the module's glue, conversion.js, the module itself in base64 and
-// worker.js). A policy in
-// the page allows exactly these two inline blocks by their hashes, the worker
-// made from a blob, and WebAssembly; nothing can be fetched from anywhere.
+// Makes the page one file that needs nothing else: the styles, and the
+// page's script bundled from its modules (page.js and what it imports) with,
+// as a string inside it, the worker's script, bundled from worker.js, the
+// module's glue and the module itself in base64. A policy in the page allows
+// exactly its two inline blocks by their hashes, the worker made from a
+// blob, and WebAssembly; nothing can be fetched from anywhere.
 //
-//   node make_page.mjs WEB_SOURCE_FOLDER GLUE_JS MODULE_WASM OUTPUT_HTML
+//   node make_page.mjs WEB_SOURCE_FOLDER GLUE_JS MODULE_WASM OUTPUT_HTML ESBUILD
+import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
-const [source_folder, glue_path, wasm_path, output_path] = process.argv.slice(2);
+const [source_folder, glue_path, wasm_path, output_path, esbuild] = process.argv.slice(2).map((argument) => path.resolve(argument));
 const read = (file) => fs.readFileSync(file, 'utf8');
+const module_path = (file) => JSON.stringify(path.resolve(source_folder, file));
 
-const worker_source = [
-  read(glue_path),
-  read(path.join(source_folder, 'conversion.js')),
-  `const converter_wasm_base64 = '${fs.readFileSync(wasm_path).toString('base64')}';`,
-  read(path.join(source_folder, 'worker.js')),
-].join('\n');
+// One script from the entry module `entry` (the imports name absolute paths),
+// as a classic script: nothing of it is left in the global scope.
+function bundle(name, entry, loaders) {
+  return execFileSync(esbuild, ['--bundle', '--format=iife', '--target=es2022', '--charset=utf8', '--log-level=warning',
+    `--sourcefile=${name}`, ...loaders], { input: entry, encoding: 'utf8', maxBuffer: 1 << 28 });
+}
 
-// A "<" escaped keeps any "</script" inside the string from ending the block.
-const script = `'use strict';\nconst worker_source = ${JSON.stringify(worker_source).replace(/</g, '\\u003c')};\n` +
-  read(path.join(source_folder, 'zip.js')) + read(path.join(source_folder, 'page.js'));
+// The glue's own paths for node, where it loads the module from a file: the
+// worker hands it the module, so they are never taken.
+const worker_script = bundle('worker-entry.js', [
+  `import createConverter from ${JSON.stringify(glue_path)};`,
+  `import module_base64 from ${JSON.stringify(wasm_path)};`,
+  `import { serve_worker } from ${module_path('worker.js')};`,
+  'serve_worker(createConverter, module_base64);',
+].join('\n'), ['--loader:.wasm=base64', '--external:fs', '--external:path']);
+
+// The worker's script reaches the page as a string, through a file that the
+// page's bundle takes as text.
+const worker_text = `${output_path}.worker.txt`;
+fs.writeFileSync(worker_text, worker_script);
+const script = bundle('page-entry.js', [
+  `import worker_source from ${JSON.stringify(worker_text)};`,
+  `import { start_page } from ${module_path('page.js')};`,
+  'start_page(worker_source);',
+].join('\n'), ['--loader:.txt=text']);
+fs.rmSync(worker_text);
+
 const styles = read(path.join(source_folder, 'styles.css'));
-if (/<\/style/i.test(styles)) {
-  throw new Error('styles.css must not hold "</style"');
+for (const [what, text, closing] of [['styles.css', styles, /<\/style/i], ['the script', script, /<\/script/i]]) {
+  if (closing.test(text)) {
+    throw new Error(`${what} must not hold "${closing.source}"`);
+  }
 }
 
 const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;

@@ -1,30 +1,48 @@
 // The page only chooses the files, shows the worker's progress and results,
 // keeps the .dat files the worker hands it as it closes them, and offers them
 // in Cheats.zip (zip.js): the conversion itself runs in the worker, made
-// from `worker_source`, which the build puts before this code.
-'use strict';
+// from the worker's source, which the build hands to start_page.
+import { receive, to_page, to_worker } from './protocol.js';
+import { zip_of_cheats } from './zip.js';
 
 const elements = Object.fromEntries(
   ['choose', 'file', 'folder', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result', 'outcome',
     'batch', 'batch-area', 'batch-summary', 'files-area', 'files-summary', 'files', 'zip', 'stop'].map((id) => [id, document.getElementById(id)]));
 
-let worker = null;
-// The batch being converted: { files, note, current, done_bytes, bytes_read,
-// total_bytes, outcomes, cheats }; `cheats` is its Cheats folder, name to file.
-let batch = null;
-let zip_parts = null;  // the last result's Cheats.zip, in parts (zip.js)
-let zip_fits = false;  // whether it is a valid zip, or too large for one
+// Everything the page knows; what it shows is drawn from here, never read
+// back from the document.
+const page = {
+  // loading, ready, converting, done, failed or unsupported: the body's
+  // data-state, which the tests read too.
+  phase: 'loading',
+  worker: null,
+  // Once the first worker has loaded the converter, a worker made anew
+  // after Stop takes the next batch at once, and converts it when ready.
+  converter_loaded: false,
+  // The batch being converted: { files, note, current, done_bytes,
+  // bytes_read, total_bytes, outcomes, cheats }; `cheats` is its Cheats
+  // folder, name to file.
+  batch: null,
+  // The last result's Cheats.zip: its parts (zip.js), and whether they make
+  // a valid zip or too large a one.
+  zip_parts: null,
+  zip_fits: false,
+};
 // Lists longer than this are folded, their count in view.
 const longest_open_list = 12;
 
-function set_choosing(allowed) {
+// Files can be chosen once the converter has loaded and while no batch runs.
+function draw_choosing() {
+  const allowed = page.converter_loaded && page.batch === null;
   elements.file.disabled = !allowed;
   elements.folder.disabled = !allowed;
 }
 
-function set_state(state, status_text) {
-  document.body.dataset.state = state;
+function set_phase(phase, status_text) {
+  page.phase = phase;
+  document.body.dataset.state = phase;
   elements.status.textContent = status_text;
+  draw_choosing();
 }
 
 function size_text(bytes) {
@@ -66,7 +84,7 @@ function offer_download(blob, name) {
 }
 
 function forget_last_result() {
-  zip_parts = null;
+  page.zip_parts = null;
   elements.zip.hidden = true;
   elements.files.replaceChildren();
   elements.batch.replaceChildren();
@@ -74,6 +92,7 @@ function forget_last_result() {
 }
 
 function show_progress() {
+  const { batch } = page;
   const file = batch.files[batch.current];
   const read = batch.done_bytes + batch.bytes_read;
   elements.progress.value = read;
@@ -84,26 +103,25 @@ function show_progress() {
 
 // Converts `files` in this order; `note` tells what the choice left out.
 function convert(files, note = '') {
-  if (batch || !worker) {
+  if (page.batch || !page.converter_loaded) {
     return;
   }
   if (files.length === 0) {
-    set_state(document.body.dataset.state === 'loading' ? 'loading' : 'ready',
+    set_phase(page.phase === 'loading' ? 'loading' : 'ready',
       note || 'Nothing to convert: choose or drop cheat files (.xml), or a folder that holds them.');
     return;
   }
   forget_last_result();
   const total_bytes = files.reduce((sum, file) => sum + file.size, 0);
-  batch = { files, note, current: 0, done_bytes: 0, bytes_read: 0, total_bytes, outcomes: [], cheats: new Map() };
+  page.batch = { files, note, current: 0, done_bytes: 0, bytes_read: 0, total_bytes, outcomes: [], cheats: new Map() };
   elements.result.hidden = true;
   elements['progress-area'].hidden = false;
   elements.progress.max = Math.max(total_bytes, 1);
   show_progress();
-  set_choosing(false);
-  set_state('converting', files.length === 1 ? `Converting ${files[0].name}…`
+  set_phase('converting', files.length === 1 ? `Converting ${files[0].name}…`
     : `Converting ${count_text(files.length, 'file', 'files')}…`);
   elements.stop.hidden = false;
-  worker.postMessage({ kind: 'convert', files });
+  page.worker.postMessage(to_worker.convert(files));
 }
 
 function outcome_item({ file, status, messages }) {
@@ -186,104 +204,106 @@ function outcome_text(converted_files, outcomes, written_count, stopped_at) {
 // The batch's end, whole or stopped at file `stopped_at`: Cheats.zip is made
 // here, from the files the worker handed over, before anything offers it.
 function show_result(stopped_at = null) {
-  const { files: converted_files, outcomes, note, cheats } = batch;
-  batch = null;
-  set_choosing(true);
+  const { files: converted_files, outcomes, note, cheats } = page.batch;
+  page.batch = null;
   elements['progress-area'].hidden = true;
   const names = [...cheats.keys()].sort();
   const zip = zip_of_cheats(names.map((name) => cheats.get(name)));
-  zip_parts = zip.parts;
-  zip_fits = zip.fits;
+  page.zip_parts = zip.parts;
+  page.zip_fits = zip.fits;
   if (stopped_at !== null) {
     outcomes.push({ file: converted_files[stopped_at], status: 'stopped', messages: '' });
   }
   show_outcomes(outcomes);
   show_files(names.map((name) => cheats.get(name)));
   let outcome = outcome_text(converted_files, outcomes, names.length, stopped_at);
-  if (names.length > 0 && !zip_fits) {
+  if (names.length > 0 && !page.zip_fits) {
     outcome += ' Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone.';
   }
   if (note) {
     outcome += ` ${note}`;
   }
   elements.outcome.textContent = outcome;
-  elements.zip.hidden = !(zip_fits && names.length > 0);
+  elements.zip.hidden = !(page.zip_fits && names.length > 0);
   elements.result.hidden = false;
-  set_state('done', outcome);
+  set_phase('done', outcome);
 }
 
 // The page reads a slice of a file for the worker, when the worker cannot.
 function read_for_worker({ request, index, at, size }) {
-  const file = batch?.files[index];
+  const file = page.batch?.files[index];
   if (!file) {
     return;
   }
-  const sent_to = worker;
+  const sent_to = page.worker;
   file.slice(at, at + size).arrayBuffer().then(
-    (buffer) => sent_to.postMessage({ kind: 'slice', request, bytes: new Uint8Array(buffer) }, [buffer]),
-    (error) => sent_to.postMessage({ kind: 'slice', request, error: String(error) }));
+    (buffer) => sent_to.postMessage(to_worker.slice(request, new Uint8Array(buffer)), [buffer]),
+    (error) => sent_to.postMessage(to_worker.slice_failed(request, String(error))));
 }
 
-function handle(message) {
-  if (message.kind === 'ready') {
+function fail(message) {
+  page.batch = null;
+  elements['progress-area'].hidden = true;
+  set_phase('failed', message);
+}
+
+const from_worker = {
+  ready() {
     // A worker made anew after Stop leaves the result in view.
-    if (!batch) {
-      set_choosing(true);
+    if (page.phase === 'loading') {
+      page.converter_loaded = true;
+      set_phase('ready', 'Ready: choose cheat files.');
     }
-    if (document.body.dataset.state === 'loading') {
-      set_state('ready', 'Ready: choose cheat files.');
-    }
-  } else if (message.kind === 'file-start') {
-    batch.current = message.index;
-    batch.bytes_read = 0;
+  },
+  file_start({ index }) {
+    page.batch.current = index;
+    page.batch.bytes_read = 0;
     show_progress();
-  } else if (message.kind === 'progress') {
-    batch.bytes_read = message.bytes_read;
+  },
+  progress({ bytes_read }) {
+    page.batch.bytes_read = bytes_read;
     show_progress();
-  } else if (message.kind === 'read') {
-    read_for_worker(message);
-  } else if (message.kind === 'file-closed') {
+  },
+  read: read_for_worker,
+  file_closed({ file }) {
     // A later section of the same name replaces the earlier file, as on disk.
-    batch.cheats.set(message.file.name, message.file);
-  } else if (message.kind === 'file-done') {
-    const file = batch.files[message.index];
-    batch.outcomes.push({ file, status: message.status, messages: new TextDecoder().decode(message.output) });
+    page.batch.cheats.set(file.name, file);
+  },
+  file_done({ index, exit_status, output }) {
+    const { batch } = page;
+    const file = batch.files[index];
+    batch.outcomes.push({ file, status: exit_status, messages: new TextDecoder().decode(output) });
     batch.done_bytes += file.size;
     batch.bytes_read = 0;
-  } else if (message.kind === 'done') {
-    show_result();
-  } else if (message.kind === 'failed') {
-    batch = null;
-    set_choosing(true);
-    elements['progress-area'].hidden = true;
-    set_state('failed', message.message);
-  }
-}
+  },
+  done: () => show_result(),
+  failed: ({ message }) => fail(message),
+};
 
-function start_worker() {
-  worker = new Worker(URL.createObjectURL(new Blob([worker_source], { type: 'text/javascript' })));
-  const this_worker = worker;
+function start_worker(worker_source) {
+  const worker = new Worker(URL.createObjectURL(new Blob([worker_source], { type: 'text/javascript' })));
+  page.worker = worker;
   // A worker ended by Stop may still have messages on their way: they are
   // not this batch's.
-  worker.onmessage = (event) => this_worker === worker && handle(event.data);
+  worker.onmessage = (event) => page.worker === worker && receive(event.data, from_worker);
   worker.onerror = (event) => {
     event.preventDefault();
-    if (this_worker === worker) {
-      handle({ kind: 'failed', message: `The converter stopped: ${event.message || 'an error in its worker'}` });
+    if (page.worker === worker) {
+      receive(to_page.failed(`The converter stopped: ${event.message || 'an error in its worker'}`), from_worker);
     }
   };
 }
 
 // Stop ends the worker at once, whatever it is doing: the files it completed
 // are already here. A new worker is ready for the next batch.
-function stop_batch() {
-  if (!batch) {
+function stop_batch(worker_source) {
+  if (!page.batch) {
     return;
   }
-  worker.terminate();
-  start_worker();
+  page.worker.terminate();
+  start_worker(worker_source);
   // Outcomes come in the batch's order: the file without one was in hand.
-  const { outcomes, files } = batch;
+  const { outcomes, files } = page.batch;
   show_result(outcomes.length < files.length ? outcomes.length : null);
 }
 
@@ -353,15 +373,16 @@ function chosen_folder_files(chosen) {
   return { files, note: folder_note(files.length, chosen.length - files.length, true) };
 }
 
-function start() {
+// Starts the page, its converter in a worker made from `worker_source`.
+export function start_page(worker_source) {
   const missing = missing_features();
   if (missing) {
-    set_state('unsupported', `This page needs a browser with ${missing} (a current Chromium, Firefox, Edge, or ` +
+    set_phase('unsupported', `This page needs a browser with ${missing} (a current Chromium, Firefox, Edge, or ` +
       'Safari 16.4 or later). The command-line program mess2pelagon converts the same files without one.');
     return;
   }
-  start_worker();
-  elements.stop.addEventListener('click', stop_batch);
+  start_worker(worker_source);
+  elements.stop.addEventListener('click', () => stop_batch(worker_source));
 
   elements.file.addEventListener('change', () => {
     convert([...elements.file.files]);
@@ -373,8 +394,8 @@ function start() {
     convert(files, note);
   });
   elements.zip.addEventListener('click', () => {
-    if (zip_parts && zip_fits) {
-      offer_download(new Blob(zip_parts, { type: 'application/zip' }), 'Cheats.zip');
+    if (page.zip_parts && page.zip_fits) {
+      offer_download(new Blob(page.zip_parts, { type: 'application/zip' }), 'Cheats.zip');
     }
   });
   for (const type of ['dragenter', 'dragover']) {
@@ -388,17 +409,15 @@ function start() {
   }
   elements.choose.addEventListener('drop', (event) => {
     event.preventDefault();
-    if (batch) {
+    if (page.batch) {
       return;
     }
     // The items are readable only during the event: their entries are taken now.
     dropped_files(event.dataTransfer).then(
       ({ files, note }) => convert(files, note),
       // Chromium cannot walk a dropped folder on a page opened from disk.
-      (error) => set_state(document.body.dataset.state, `The drop could not be read (${error.name}). A folder ` +
+      (error) => set_phase(page.phase, `The drop could not be read (${error.name}). A folder ` +
         'can be chosen with the folder field instead.'));
   });
   elements.choose.addEventListener('submit', (event) => event.preventDefault());
 }
-
-start();

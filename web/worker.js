@@ -5,35 +5,17 @@
 // browser delivers it. Each .dat file goes to the page as it is closed, its
 // bytes transferred, not copied; so the page holds every completed file,
 // and can end this worker at once when the user stops.
-//
-// The page makes this worker from its own text: createConverter (the
-// module's glue), conversion.js and converter_wasm_base64 (the module)
-// stand before this code.
-'use strict';
+import { convert_input, create_batch, create_web_converter } from './conversion.js';
+import { receive, to_page } from './protocol.js';
 
-function module_bytes() {
-  const text = atob(converter_wasm_base64);
+function bytes_of_base64(base64) {
+  const text = atob(base64);
   const bytes = new Uint8Array(text.length);
   for (let index = 0; index < text.length; index += 1) {
     bytes[index] = text.charCodeAt(index);
   }
   return bytes;
 }
-
-// Compiled and instantiated synchronously, which a worker may do at any size:
-// WebKit's asynchronous WebAssembly.compile, in a worker, often settled only
-// when the worker next received a message, so the page stayed "Loading"
-// until the user gave it files.
-const converter = create_web_converter(createConverter, {
-  instantiateWasm: (imports, receive) => {
-    receive(new WebAssembly.Instance(new WebAssembly.Module(module_bytes()), imports));
-    return {};
-  },
-});
-
-converter.then(
-  () => postMessage({ kind: 'ready' }),
-  (error) => postMessage({ kind: 'failed', message: `The converter could not be loaded: ${error}` }));
 
 // Slices that the page reads for us: in WebKit a worker made from a blob
 // cannot read a file chosen on a page opened from disk, but the page can.
@@ -45,7 +27,7 @@ const page_slice_size = 16 << 20;
 function slice_from_page(index, at) {
   const request = next_request;
   next_request += 1;
-  postMessage({ kind: 'read', request, index, at, size: page_slice_size });
+  postMessage(to_page.read(request, index, at, page_slice_size));
   return new Promise((resolve, reject) => page_slices.set(request, { resolve, reject }));
 }
 
@@ -85,16 +67,10 @@ function slice_reader(file, index) {
   return { next, cancel };
 }
 
-async function convert_batch(files) {
-  const ready = await converter;
-  const batch = {
-    folder_made: false,
-    messages: [],
-    on_closed: (file) => postMessage({ kind: 'file-closed', file }, file.chunks.map((chunk) => chunk.buffer)),
-  };
+async function convert_batch(converter, files) {
+  const batch = create_batch((file) => postMessage(to_page.file_closed(file), file.chunks.map((chunk) => chunk.buffer)));
   for (const [index, file] of files.entries()) {
-    postMessage({ kind: 'file-start', index });
-    batch.messages = [];
+    postMessage(to_page.file_start(index));
     let bytes_read = 0;
     let reported = 0;
     const on_read = (count) => {
@@ -102,34 +78,46 @@ async function convert_batch(files) {
       // A message per megabyte is enough for the bar, and cheap.
       if (bytes_read - reported >= 1 << 20) {
         reported = bytes_read;
-        postMessage({ kind: 'progress', index, bytes_read });
+        postMessage(to_page.progress(index, bytes_read));
       }
     };
     const reader = slice_reader(file, index);
-    const status = await convert_input(ready, batch, file.webkitRelativePath || file.name, reader.next, on_read);
+    const { exit_status, output } = await convert_input(converter, batch, file.webkitRelativePath || file.name,
+      reader.next, on_read);
     reader.cancel();
-    const output = new Uint8Array(batch.messages.reduce((sum, message) => sum + message.length, 0));
-    let at = 0;
-    for (const message of batch.messages) {
-      output.set(message, at);
-      at += message.length;
-    }
-    postMessage({ kind: 'file-done', index, status, output }, [output.buffer]);
+    postMessage(to_page.file_done(index, exit_status, output), [output.buffer]);
   }
-  postMessage({ kind: 'done' });
+  postMessage(to_page.done());
 }
 
-onmessage = (event) => {
-  const message = event.data;
-  if (message.kind === 'slice') {
-    const waiting = page_slices.get(message.request);
-    page_slices.delete(message.request);
-    if (message.bytes) {
-      waiting?.resolve(message.bytes);
-    } else {
-      waiting?.reject(new Error(message.error));
+// Serves the page from this worker: `createConverter` is the module's glue,
+// `module_base64` the module itself.
+export function serve_worker(createConverter, module_base64) {
+  // Compiled and instantiated synchronously, which a worker may do at any
+  // size: WebKit's asynchronous WebAssembly.compile, in a worker, often
+  // settled only when the worker next received a message, so the page
+  // stayed "Loading" until the user gave it files.
+  const converter = create_web_converter(createConverter, {
+    instantiateWasm: (imports, receive_instance) => {
+      receive_instance(new WebAssembly.Instance(new WebAssembly.Module(bytes_of_base64(module_base64)), imports));
+      return {};
+    },
+  });
+  converter.then(
+    () => postMessage(to_page.ready()),
+    (error) => postMessage(to_page.failed(`The converter could not be loaded: ${error}`)));
+
+  const settle_slice = (request, settle) => {
+    const waiting = page_slices.get(request);
+    page_slices.delete(request);
+    if (waiting) {
+      settle(waiting);
     }
-    return;
-  }
-  convert_batch(message.files).catch((error) => postMessage({ kind: 'failed', message: String(error) }));
-};
+  };
+  onmessage = (event) => receive(event.data, {
+    convert: ({ files }) => converter.then((ready) => convert_batch(ready, files))
+      .catch((error) => postMessage(to_page.failed(String(error)))),
+    slice: ({ request, bytes }) => settle_slice(request, (waiting) => waiting.resolve(bytes)),
+    slice_failed: ({ request, error }) => settle_slice(request, (waiting) => waiting.reject(new Error(error))),
+  });
+}

@@ -3,18 +3,14 @@
 // copied on the way (each one's CRC-32 was taken as the converter wrote it).
 // The browser joins the parts into a Blob when the zip is downloaded: made
 // at once, the Blob was a second copy of every byte, a third of the page's
-// time for one large file. The files are stored as
-// they are (they stay on the user's machine, and compressing 100 MB took
-// longer than converting it), names in UTF-8. Each file is offered alone as
-// a slice of the zip: one Blob for a batch, whatever its number of files (in
-// Chromium a Blob or an object URL for each of 20,000 files took 20 s). A
-// plain zip holds at most 65,535 files and 4 GiB; past that the parts are no
-// valid zip and only the files are offered.
-'use strict';
+// time for one large file. The files are stored as they are (they stay on
+// the user's machine, and compressing 100 MB took longer than converting
+// it), names in UTF-8. A plain zip holds at most 65,535 files and 4 GiB;
+// past that the parts are no valid zip and only the files are offered.
 
 // `files`: { name, chunks, size, crc } in the order they go into the zip,
 // below "Cheats/". Returns the zip's parts and whether they make a valid zip.
-function zip_of_cheats(files, when = new Date()) {
+export function zip_of_cheats(files, when = new Date()) {
   const dos_time = (when.getHours() << 11) | (when.getMinutes() << 5) | (when.getSeconds() >> 1);
   const dos_date = ((when.getFullYear() - 1980) << 9) | ((when.getMonth() + 1) << 5) | when.getDate();
   const encoder = new TextEncoder();

@@ -14,11 +14,13 @@
 // build folder.
 //
 //   node browser_test.mjs WEB_BUILD_FOLDER NATIVE_PROGRAM EXAMPLE_XML chrome|firefox BROWSER_PROGRAM
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { after, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { generated_cheats } from './generated_input.mjs';
@@ -28,21 +30,13 @@ const [web_folder, native_program, example] = process.argv.slice(2, 5).map((argu
 const [browser_name, browser_program] = process.argv.slice(5);
 const page_file = path.join(web_folder, 'mess2pelagon.html');
 const axe_source = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), `mess2pelagon-${browser_name}-`));
-let failures = 0;
-
-function check(holds, what) {
-  console.log(`${holds ? 'ok    ' : 'FAILED'} ${browser_name}: ${what}`);
-  if (!holds) {
-    failures += 1;
-  }
-}
 
 if (!fs.existsSync(native_program) || !fs.existsSync(page_file) || !browser_program) {
   console.log(`needs ${page_file}, the native program ${native_program} (cmake --workflow --preset example) ` +
     `and the browser (${browser_name})`);
   process.exit(1);
 }
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), `mess2pelagon-${browser_name}-`));
 
 // Every request the server sees; the page is its only file.
 const served = [];
@@ -187,18 +181,26 @@ async function wait_for_outcome(page) {
   return result_of(page);
 }
 
-function compare(opening, what, on_page, native) {
-  check(same_files(on_page.files, native.files),
-    `${opening}: ${what}: Cheats.zip holds the native program's ${Object.keys(native.files).length} files, byte for byte`);
-  check(JSON.stringify(on_page.runs) === JSON.stringify(native.runs),
-    `${opening}: ${what}: each file's exit status and messages are the native program's ${JSON.stringify(native.runs.map((run) => [run.status, run.messages]))}`);
-  check(JSON.stringify(on_page.listed) === JSON.stringify(Object.keys(native.files).map((name) => name.slice(7)).sort()),
-    `${opening}: ${what}: every file is listed for download alone`);
+// Every zip entry, message, exit status and listed file as the native
+// program's run on the same files in turn in one folder.
+function assert_native(on_page, native) {
+  assert.ok(same_files(on_page.files, native.files), `Cheats.zip holds the native program's ` +
+    `${Object.keys(native.files).length} files, byte for byte (it holds ${Object.keys(on_page.files).join(', ')})`);
+  assert.deepEqual(on_page.runs, native.runs, "each file's exit status and messages are the native program's");
+  assert.deepEqual(on_page.listed, Object.keys(native.files).map((name) => name.slice(7)).sort(),
+    'every file is listed for download alone');
 }
 
-try {
-  for (const opening of ['disk', 'served']) {
+after(async () => {
+  await browser.close();
+  server.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+for (const opening of ['disk', 'served']) {
+  test(`${browser_name}, the page opened from ${opening}`, async (t) => {
     const page = await browser.newPage();
+    t.after(() => page.close());
     await page.setViewport({ width: 900, height: 1000 });
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
@@ -206,213 +208,210 @@ try {
     served.length = 0;
     await page.goto(url);
     await page.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
-    check((await axe_violations(page)).length === 0, `${opening}: axe finds no violation when ready`);
+    await t.test('axe finds no violation when ready', async () => assert.deepEqual(await axe_violations(page), []));
 
-    const example_page = await convert_on_page(page, [example]);
-    compare(opening, 'the example', example_page, native_batch([example]));
-    check(example_page.outcome.startsWith('Converted:'), `${opening}: the outcome says so: "${example_page.outcome}"`);
-    const done_violations = await axe_violations(page);
-    check(done_violations.length === 0, `${opening}: axe finds no violation when done ${done_violations.join('; ')}`);
-
-    const batch_page = await convert_on_page(page, batch_inputs);
-    compare(opening, 'the batch of three', batch_page, native_batch(batch_inputs));
-    check(batch_page.outcome.includes('2 of 3 files converted'), `${opening}: the batch's outcome: "${batch_page.outcome}"`);
-    const error_violations = await axe_violations(page);
-    check(error_violations.length === 0, `${opening}: axe finds no violation showing an error ${error_violations.join('; ')}`);
-    const bytes_page = await convert_on_page(page, bytes_inputs);
-    compare(opening, 'every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A', bytes_page,
-      native_batch(bytes_inputs));
-    const odd_page = await convert_on_page(page, odd_inputs);
-    compare(opening, 'files that are no cheat files', odd_page, native_batch(odd_inputs));
-    check(odd_page.outcome.includes('no cheat file was written'), `${opening}: which is said plainly: "${odd_page.outcome}"`);
-    // A file deleted after it was chosen, before its turn: the program's read
-    // error for it, and the files around it convert.
-    const gone = path.join(scratch, 'gone.xml');
-    fs.copyFileSync(batch_inputs[0], gone);
-    const gone_page = await convert_on_page(page, [large, gone, batch_inputs[1]], async () => fs.rmSync(gone));
-    const around = native_batch([large, batch_inputs[1]]);
-    check(same_files(gone_page.files, around.files) && JSON.stringify(gone_page.runs) === JSON.stringify([
-      { name: 'gone.xml', status: 1, messages: 'Error reading input XML file gone.xml\n' }, ...around.runs]),
-    `${opening}: a file deleted before its turn is a read error, the others convert: ${JSON.stringify(gone_page.runs.map((run) => [run.name, run.status, run.messages]))}`);
+    await t.test('the example converts as the native program does, and says so', async () => {
+      const on_page = await convert_on_page(page, [example]);
+      assert_native(on_page, native_batch([example]));
+      assert.match(on_page.outcome, /^Converted:/);
+      assert.deepEqual(await axe_violations(page), [], 'axe finds no violation when done');
+    });
+    await t.test('a batch of three, the last ending in an error', async () => {
+      const on_page = await convert_on_page(page, batch_inputs);
+      assert_native(on_page, native_batch(batch_inputs));
+      assert.match(on_page.outcome, /2 of 3 files converted/);
+      assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing an error');
+    });
+    await t.test('every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A', async () => {
+      assert_native(await convert_on_page(page, bytes_inputs), native_batch(bytes_inputs));
+    });
+    await t.test('files that are no cheat files, said plainly', async () => {
+      const on_page = await convert_on_page(page, odd_inputs);
+      assert_native(on_page, native_batch(odd_inputs));
+      assert.match(on_page.outcome, /no cheat file was written/);
+    });
+    // The program's read error for it, and the files around it convert.
+    await t.test('a file deleted after it was chosen, before its turn', async () => {
+      const gone = path.join(scratch, 'gone.xml');
+      fs.copyFileSync(batch_inputs[0], gone);
+      const on_page = await convert_on_page(page, [large, gone, batch_inputs[1]], async () => fs.rmSync(gone));
+      const around = native_batch([large, batch_inputs[1]]);
+      assert.ok(same_files(on_page.files, around.files), 'the files around it are the native program\'s');
+      assert.deepEqual(on_page.runs, [{ name: 'gone.xml', status: 1, messages: 'Error reading input XML file gone.xml\n' },
+        ...around.runs]);
+    });
     await convert_on_page(page, batch_inputs);
     if (opening === 'disk') {
       await page.screenshot({ path: path.join(web_folder, `screenshot-${browser_name}.png`), fullPage: true });
     }
 
     // 50 MB: the bar moves, the page answers, axe while converting.
-    const progress_seen = new Set();
-    let slowest_answer = 0;
-    let converting_violations = null;
-    let zip_offered_early = false;
-    const large_page = await convert_on_page(page, [large], async () => {
-      while (await state_of(page) === 'converting') {
-        const asked = Date.now();
-        const [value, zip_visible] = await page.evaluate(() => [document.getElementById('progress').value,
-          !document.getElementById('zip').hidden && document.body.dataset.state === 'converting']);
-        zip_offered_early ||= zip_visible;
-        slowest_answer = Math.max(slowest_answer, Date.now() - asked);
-        progress_seen.add(value);
-        if (converting_violations === null) {
-          converting_violations = await axe_violations(page);
+    let large_page = null;
+    await t.test('50 MB: the bar moves, the page answers, no zip before it is made', async () => {
+      const progress_seen = new Set();
+      let slowest_answer = 0;
+      let converting_violations = null;
+      let zip_offered_early = false;
+      large_page = await convert_on_page(page, [large], async () => {
+        while (await state_of(page) === 'converting') {
+          const asked = Date.now();
+          const [value, zip_visible] = await page.evaluate(() => [document.getElementById('progress').value,
+            !document.getElementById('zip').hidden && document.body.dataset.state === 'converting']);
+          zip_offered_early ||= zip_visible;
+          slowest_answer = Math.max(slowest_answer, Date.now() - asked);
+          progress_seen.add(value);
+          if (converting_violations === null) {
+            converting_violations = await axe_violations(page);
+          }
+          await new Promise((resolve) => setTimeout(resolve, 10));
         }
-        await new Promise((resolve) => setTimeout(resolve, 10));
-      }
+      });
+      assert_native(large_page, native_batch([large]));
+      assert.ok([...progress_seen].some((value) => value > 0), `the progress bar moved (${progress_seen.size} values seen)`);
+      assert.equal(zip_offered_early, false, 'no zip button shows before the zip is made');
+      assert.ok(slowest_answer < 1000, `the page answered within ${slowest_answer} ms while converting`);
+      assert.deepEqual(converting_violations, [], 'axe finds no violation while converting');
     });
-    compare(opening, 'the 50 MB input', large_page, native_batch([large]));
-    check([...progress_seen].filter((value) => value > 0).length >= 1,
-      `${opening}: the progress bar moved (${progress_seen.size} values seen)`);
-    check(!zip_offered_early, `${opening}: no zip button shows before the zip is made`);
-    check(slowest_answer < 1000, `${opening}: the page answered within ${slowest_answer} ms while converting`);
-    check(converting_violations !== null && converting_violations.length === 0,
-      `${opening}: axe finds no violation while converting ${(converting_violations ?? ['(not seen converting)']).join('; ')}`);
 
-    // The keyboard alone: Tab reaches the file field and the zip button,
-    // Enter downloads; then the folded list of files opens with Enter and
-    // Tab reaches each file.
-    const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent || '');
-    await page.focus('#file');
-    const reached = new Set([await focused()]);
-    for (let press = 0; press < 10 && !reached.has('zip'); press += 1) {
-      await page.keyboard.press('Tab');
-      reached.add(await focused());
-    }
-    check(reached.has('file') && reached.has('zip'), `${opening}: Tab reaches the file field and then the zip button`);
-    fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
-    await page.keyboard.press('Enter');
-    const zip_by_keyboard = await wait_for_download('Cheats.zip');
-    const listed = large_page.listed;
-    check(zip_by_keyboard !== null && Object.keys(read_zip(zip_by_keyboard)).length === listed.length,
-      `${opening}: Enter on the zip button downloads Cheats.zip`);
-    const folded = await page.evaluate(() => [document.getElementById('files-area').open,
-      document.getElementById('files-summary').textContent]);
-    check(!folded[0] && folded[1] === `Files written (${listed.length})`,
-      `${opening}: the long list of files is folded, its count in view: ${JSON.stringify(folded)}`);
-    for (let press = 0; press < 5 && await focused() !== 'files-summary'; press += 1) {
-      await page.keyboard.press('Tab');
-    }
-    await page.keyboard.press('Enter');
-    for (let press = 0; press < listed.length + 5; press += 1) {
-      await page.keyboard.press('Tab');
-      reached.add(await focused());
-    }
-    check(listed.every((name) => reached.has(name)), `${opening}: Enter opens the list and Tab reaches its ${listed.length} files`);
+    // Tab reaches the file field and the zip button, Enter downloads; then
+    // the folded list of files opens with Enter and Tab reaches each file.
+    await t.test('the keyboard alone', async () => {
+      const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent || '');
+      await page.focus('#file');
+      const reached = new Set([await focused()]);
+      for (let press = 0; press < 10 && !reached.has('zip'); press += 1) {
+        await page.keyboard.press('Tab');
+        reached.add(await focused());
+      }
+      assert.ok(reached.has('file') && reached.has('zip'), 'Tab reaches the file field and then the zip button');
+      fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
+      await page.keyboard.press('Enter');
+      const zip_by_keyboard = await wait_for_download('Cheats.zip');
+      const { listed } = large_page;
+      assert.ok(zip_by_keyboard !== null, 'Enter on the zip button downloads Cheats.zip');
+      assert.equal(Object.keys(read_zip(zip_by_keyboard)).length, listed.length);
+      const folded = await page.evaluate(() => [document.getElementById('files-area').open,
+        document.getElementById('files-summary').textContent]);
+      assert.deepEqual(folded, [false, `Files written (${listed.length})`], 'the long list is folded, its count in view');
+      for (let press = 0; press < 5 && await focused() !== 'files-summary'; press += 1) {
+        await page.keyboard.press('Tab');
+      }
+      await page.keyboard.press('Enter');
+      for (let press = 0; press < listed.length + 5; press += 1) {
+        await page.keyboard.press('Tab');
+        reached.add(await focused());
+      }
+      assert.deepEqual(listed.filter((name) => !reached.has(name)), [], 'Enter opens the list and Tab reaches each file');
+    });
 
-    // Stop, while the third, fourth or fifth of six files converts: the page
-    // is ready again (how soon is scripts/benchmark-page's to measure), and
-    // the files completed before keep their bytes (read through their CRCs).
-    const stop_inputs = [batch_inputs[0], batch_inputs[1], large, large, large, large];
-    fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
-    await (await page.$('#file')).uploadFile(...stop_inputs);
-    await wait_until(page, () => /\([3-5] of 6\)/.test(document.getElementById('progress-label').textContent));
-    await page.click('#stop');
-    await wait_until(page, () => document.body.dataset.state === 'done' && !document.getElementById('file').disabled);
-    const stopped = await page.evaluate(() => ({
-      outcome: document.getElementById('outcome').textContent,
-      statuses: [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.status),
-    }));
-    await page.click('#zip');
-    const stopped_zip = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
-    const stop_native = native_batch(stop_inputs);
-    const stop_expected = native_batch(stop_inputs.slice(0, 2));
-    check(/^Stopped while converting large\.xml \(file [3-6] of 6\)\./.test(stopped.outcome),
-      `${opening}: Stop ends the batch and says so: "${stopped.outcome}"`);
-    check(stopped.statuses[0] === 'stopped' && stopped.statuses.slice(1).every((status) => status === '0') &&
-      stopped.statuses.length >= 3, `${opening}: the stopped file is listed first: ${stopped.statuses}`);
-    check(Object.keys(stop_expected.files).every((name) => stopped_zip[name] !== undefined) &&
-      Object.entries(stopped_zip).every(([name, bytes]) => stop_native.files[name] &&
-        Buffer.compare(Buffer.from(bytes), stop_native.files[name]) === 0),
-      `${opening}: after Stop, Cheats.zip holds the files completed before it, intact (${Object.keys(stopped_zip).length} files)`);
-    const after_stop = await convert_on_page(page, [example]);
-    compare(opening, 'the example after Stop', after_stop, native_batch([example]));
+    // While the third, fourth or fifth of six files converts: the page is
+    // ready again (how soon is scripts/benchmark-page's to measure), and the
+    // files completed before keep their bytes (read through their CRCs).
+    await t.test('Stop', async () => {
+      const stop_inputs = [batch_inputs[0], batch_inputs[1], large, large, large, large];
+      fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
+      await (await page.$('#file')).uploadFile(...stop_inputs);
+      await wait_until(page, () => /\([3-5] of 6\)/.test(document.getElementById('progress-label').textContent));
+      await page.click('#stop');
+      await wait_until(page, () => document.body.dataset.state === 'done' && !document.getElementById('file').disabled);
+      const stopped = await page.evaluate(() => ({
+        outcome: document.getElementById('outcome').textContent,
+        statuses: [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.status),
+      }));
+      await page.click('#zip');
+      const stopped_zip = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
+      const stop_native = native_batch(stop_inputs);
+      const stop_expected = native_batch(stop_inputs.slice(0, 2));
+      assert.match(stopped.outcome, /^Stopped while converting large\.xml \(file [3-6] of 6\)\./);
+      assert.ok(stopped.statuses[0] === 'stopped' && stopped.statuses.slice(1).every((status) => status === '0') &&
+        stopped.statuses.length >= 3, `the stopped file is listed first: ${stopped.statuses}`);
+      assert.deepEqual(Object.keys(stop_expected.files).filter((name) => stopped_zip[name] === undefined), [],
+        'Cheats.zip holds the files completed before Stop');
+      assert.deepEqual(Object.entries(stopped_zip).filter(([name, bytes]) => !stop_native.files[name] ||
+        Buffer.compare(Buffer.from(bytes), stop_native.files[name]) !== 0).map(([name]) => name), [],
+      'every file in it is intact');
+      assert_native(await convert_on_page(page, [example]), native_batch([example]));
+    });
 
-    // Folders: WebDriver BiDi can neither choose a folder nor drop one, so
-    // these are Chromium's.
+    // WebDriver BiDi can neither choose a folder nor drop one: Chromium's.
     if (browser_name === 'chrome') {
-      // Through the folder field: its .xml files in path order.
-      const folder_native = native_batch(folder_inputs);
-      const folder_chooser = await page.$('#folder');
-      await folder_chooser.uploadFile(folder);
-      await page.waitForSelector('body[data-state="converting"]', { timeout: 10000 }).catch(() => {});
-      const from_folder = await wait_for_outcome(page);
-      check(JSON.stringify(from_folder.names) === JSON.stringify(['folder/sub/c.XML', 'folder/a.xml', 'folder/b.xml']) &&
-        JSON.stringify(from_folder.statuses) === JSON.stringify(folder_native.runs.map((run) => run.status)) &&
-        from_folder.status.includes('1 file that is not .xml was skipped'),
-        `${opening}: the folder field converts the folder's .xml files in path order and says what it skipped: ` +
-        `${JSON.stringify(from_folder)}`);
-
-      // Dropped folders: walked when served; from disk Chromium cannot, and the page says what to do instead.
-      await drop_on_page(page, [folder]);
-      await new Promise((resolve) => setTimeout(resolve, 300));
-      const dropped = await wait_for_outcome(page);
-      if (opening === 'served') {
-        check(JSON.stringify(dropped.names) === JSON.stringify(['c.XML', 'a.xml', 'b.xml']) &&
-          dropped.status.includes('1 file that is not .xml was skipped'),
-          `served: a dropped folder is converted like the chosen one: ${JSON.stringify(dropped)}`);
-        await drop_on_page(page, [folder_without_xml]);
+      await t.test('a folder chosen: its .xml files in path order, what was skipped said', async () => {
+        const folder_native = native_batch(folder_inputs);
+        await (await page.$('#folder')).uploadFile(folder);
+        await page.waitForSelector('body[data-state="converting"]', { timeout: 10000 }).catch(() => {});
+        const from_folder = await wait_for_outcome(page);
+        assert.deepEqual(from_folder.names, ['folder/sub/c.XML', 'folder/a.xml', 'folder/b.xml']);
+        assert.deepEqual(from_folder.statuses, folder_native.runs.map((run) => run.status));
+        assert.match(from_folder.status, /1 file that is not \.xml was skipped/);
+      });
+      // Walked when served; from disk Chromium cannot, and the page says what
+      // to do instead.
+      await t.test('folders dropped', async () => {
+        await drop_on_page(page, [folder]);
         await new Promise((resolve) => setTimeout(resolve, 300));
-        const empty = await wait_for_outcome(page);
-        check(empty.status === 'The folder holds no .xml file (1 other file skipped); nothing was converted.',
-          `served: a dropped folder without .xml says so: "${empty.status}"`);
-      } else {
-        check(dropped.status.includes('can be chosen with the folder field'),
-          `disk: a dropped folder that cannot be read points to the folder field: "${dropped.status}"`);
-      }
-      await drop_on_page(page, batch_inputs);
-      await new Promise((resolve) => setTimeout(resolve, 300));
-      const dropped_files = await wait_for_outcome(page);
-      check(JSON.stringify(dropped_files.names) === JSON.stringify(['three.xml', 'one.xml', 'two.xml']),
-        `${opening}: dropped files are converted in their order, errors listed first: ${JSON.stringify(dropped_files.names)}`);
+        const dropped = await wait_for_outcome(page);
+        if (opening === 'served') {
+          assert.deepEqual(dropped.names, ['c.XML', 'a.xml', 'b.xml']);
+          assert.match(dropped.status, /1 file that is not \.xml was skipped/);
+          await drop_on_page(page, [folder_without_xml]);
+          await new Promise((resolve) => setTimeout(resolve, 300));
+          assert.equal((await wait_for_outcome(page)).status,
+            'The folder holds no .xml file (1 other file skipped); nothing was converted.');
+        } else {
+          assert.match(dropped.status, /can be chosen with the folder field/);
+        }
+      });
+      await t.test('files dropped: converted in their order, errors listed first', async () => {
+        await drop_on_page(page, batch_inputs);
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        assert.deepEqual((await wait_for_outcome(page)).names, ['three.xml', 'one.xml', 'two.xml']);
+      });
     }
 
-    // A drop of text, not files: a clear line, and the page stays usable.
-    await page.evaluate(() => {
-      const data = new DataTransfer();
-      data.setData('text/plain', 'not a file');
-      document.getElementById('choose').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    await t.test('a drop of text, not files: a clear line, and the page stays usable', async () => {
+      await page.evaluate(() => {
+        const data = new DataTransfer();
+        data.setData('text/plain', 'not a file');
+        document.getElementById('choose').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+      });
+      assert.match(await page.evaluate(() => document.getElementById('status').textContent), /^Nothing to convert/);
     });
-    const after_drop = await page.evaluate(() => document.getElementById('status').textContent);
-    check(after_drop.startsWith('Nothing to convert'), `${opening}: a drop of text says "${after_drop}"`);
 
-    const foreign = requests.filter((request) => request !== url && !request.startsWith('blob:') && !request.startsWith('data:'));
-    check(foreign.length === 0, `${opening}: no request beyond the page itself (${foreign.join(', ')})`);
-    if (opening === 'served') {
-      check(served.length === 1, `served: the server saw one request, the page's (${served.join(', ')})`);
-    }
-    await page.close();
-  }
+    await t.test('no request beyond the page itself', () => {
+      assert.deepEqual(requests.filter((request) => request !== url && !request.startsWith('blob:') &&
+        !request.startsWith('data:')), []);
+      if (opening === 'served') {
+        assert.deepEqual(served, ['/mess2pelagon.html'], 'the server saw one request, the page\'s');
+      }
+    });
+  });
+}
 
-  // A browser without WebAssembly: a sentence instead of a dead page.
+test(`${browser_name}, without WebAssembly: a sentence instead of a dead page`, async (t) => {
   const bare = await browser.newPage();
+  t.after(() => bare.close());
   await bare.evaluateOnNewDocument(() => {
     delete globalThis.WebAssembly;
   });
   await bare.goto(pathToFileURL(page_file).href);
   await bare.waitForSelector('body[data-state="unsupported"]', { timeout: 10000 }).catch(() => {});
-  const bare_status = await bare.evaluate(() => document.getElementById('status').textContent);
-  check(bare_status.startsWith('This page needs a browser with WebAssembly'), `without WebAssembly it says "${bare_status}"`);
-  await bare.close();
+  assert.match(await bare.evaluate(() => document.getElementById('status').textContent),
+    /^This page needs a browser with WebAssembly/);
+});
 
-  // A phone's width (Chromium's device emulation; in Firefox a narrow
-  // window): nothing wider than the screen, ready and showing a batch.
+// Chromium's device emulation; in Firefox a narrow window.
+test(`${browser_name}, at a phone's width: nothing wider than the screen, ready and done`, async (t) => {
   const phone = await browser.newPage();
+  t.after(() => phone.close());
   await phone.setViewport({ width: 360, height: 740, isMobile: browser_name === 'chrome', hasTouch: browser_name === 'chrome' });
   await phone.goto(pathToFileURL(page_file).href);
   await phone.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
   const overflow = () => phone.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
-  const ready_overflow = await overflow();
+  assert.ok(await overflow() <= 0, 'ready');
   await convert_on_page(phone, batch_inputs);
-  const done_overflow = await overflow();
-  check(ready_overflow <= 0 && done_overflow <= 0,
-    `the page fits a phone's width (${ready_overflow} and ${done_overflow} px too wide, ready and done)`);
-  const phone_violations = await axe_violations(phone);
-  check(phone_violations.length === 0, `axe finds no violation at a phone's width ${phone_violations.join('; ')}`);
+  assert.ok(await overflow() <= 0, 'done');
+  assert.deepEqual(await axe_violations(phone), []);
   if (browser_name === 'chrome') {
     await phone.screenshot({ path: path.join(web_folder, 'screenshot-phone.png'), fullPage: true });
   }
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
-}
-console.log(failures === 0 ? `the page passed in ${browser_name}` : `${failures} checks failed in ${browser_name}`);
-process.exit(failures === 0 ? 0 : 1);
+});

@@ -100,3 +100,31 @@ export function write_inputs(scratch) {
   });
   return { batch_inputs, bytes_inputs, odd_inputs };
 }
+
+// An expression to evaluate in the page: presses "Download Cheats.zip" and
+// resolves to the zip it offers, in base64, taken from the Blob the page
+// hands to URL.createObjectURL; no download is started.
+export const offered_zip_script = `(async () => {
+  const make_url = URL.createObjectURL;
+  const click = HTMLAnchorElement.prototype.click;
+  let offered = null;
+  URL.createObjectURL = (blob) => {
+    if (blob.type === 'application/zip') {
+      offered = blob;
+    }
+    return make_url.call(URL, blob);
+  };
+  HTMLAnchorElement.prototype.click = () => {};
+  try {
+    document.getElementById('zip').click();
+  } finally {
+    URL.createObjectURL = make_url;
+    HTMLAnchorElement.prototype.click = click;
+  }
+  const bytes = new Uint8Array(await offered.arrayBuffer());
+  let text = '';
+  for (let at = 0; at < bytes.length; at += 0x8000) {
+    text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+  }
+  return btoa(text);
+})()`;

@@ -10,28 +10,22 @@
 // browsers must make the page ready on its own.
 //
 //   xvfb-run -a node webkit_test.mjs WEB_BUILD_FOLDER NATIVE_PROGRAM MINIBROWSER
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { after, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { read_zip_checked, run_native_batch, same_files, write_inputs } from './page_inputs.mjs';
+import { offered_zip_script, read_zip_checked, run_native_batch, same_files, write_inputs } from './page_inputs.mjs';
 
 const [web_folder, native_program, minibrowser] = process.argv.slice(2).map((argument) => path.resolve(argument));
 const page_file = path.join(web_folder, 'mess2pelagon.html');
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'mess2pelagon-webkit-'));
 const { batch_inputs, bytes_inputs, odd_inputs } = write_inputs(scratch);
-let failures = 0;
 const test_start = Date.now();
-
-function check(holds, what) {
-  console.log(`${holds ? 'ok    ' : 'FAILED'} webkit: ${what}`);
-  if (!holds) {
-    failures += 1;
-  }
-}
 
 const free_port = () => new Promise((resolve) => {
   const probe = net.createServer().listen(0, '127.0.0.1', () => {
@@ -109,63 +103,56 @@ async function convert_on_page(inputs) {
     zip_offered: !document.getElementById('zip').hidden,
   };`);
   // The zip the page offers, as the download would give it.
-  const zip_base64 = shown.zip_offered ? await in_session('POST', '/execute/async', { args: [], script: `
-    const done = arguments[arguments.length - 1];
-    new Blob(zip_parts).arrayBuffer().then((buffer) => {
-      let text = '';
-      const bytes = new Uint8Array(buffer);
-      for (let at = 0; at < bytes.length; at += 0x8000) {
-        text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
-      }
-      done(btoa(text));
-    });` }) : null;
+  const zip_base64 = shown.zip_offered ? await in_session('POST', '/execute/async', { args: [],
+    script: `${offered_zip_script}.then(arguments[arguments.length - 1]);` }) : null;
   return { runs: shown.runs, files: zip_base64 === null ? {} : read_zip_checked(scratch, Buffer.from(zip_base64, 'base64')) };
 }
 
 const page_is_ready = 'return document.body.dataset.state === "ready"';
 
+after(async () => {
+  await in_session('DELETE', '').catch(() => {});
+  driver.kill();
+  server.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+  console.log(`the WebKit test took ${(Date.now() - test_start) / 1000} s`);
+});
+
 // The first page of a new browser is where WebKit held back a worker's
 // asynchronous WebAssembly compile until the worker's next message (four
 // loads in ten stayed "Loading"): each of these browsers must become ready
 // on its own.
-async function ready_in_fresh_browsers(count) {
+test('webkit: the page becomes ready in each of 8 new browsers, from disk, with no file given', async () => {
   const seconds = [];
-  for (let opened = 0; opened < count; opened += 1) {
+  for (let opened = 0; opened < 8; opened += 1) {
     await in_session('DELETE', '');
     session = await start_session();
     await in_session('POST', '/url', { url: pathToFileURL(page_file).href });
     seconds.push(await wait_for(page_is_ready, 30000));
   }
-  check(seconds.every((time) => time !== null), `disk: the page becomes ready in each of ${count} new browsers, with no ` +
-    `file given (seconds to ready: ${seconds.map((time) => time ?? 'never').join(', ')})`);
-}
+  console.log(`seconds to ready: ${seconds.map((time) => time ?? 'never').join(', ')}`);
+  assert.ok(seconds.every((time) => time !== null), `seconds to ready: ${seconds.map((time) => time ?? 'never').join(', ')}`);
+});
 
-try {
-  await ready_in_fresh_browsers(8);
-  for (const [opening, url] of [['disk', pathToFileURL(page_file).href],
-    ['served', `http://127.0.0.1:${server.address().port}/mess2pelagon.html`]]) {
+for (const [opening, url] of [['disk', pathToFileURL(page_file).href],
+  ['served', `http://127.0.0.1:${server.address().port}/mess2pelagon.html`]]) {
+  test(`webkit, the page opened from ${opening}`, async (t) => {
     await in_session('POST', '/url', { url });
     const ready = await wait_for(page_is_ready, 60000);
-    check(ready !== null, `${opening}: the page becomes ready in ${ready} s (it says ` +
+    assert.ok(ready !== null, `the page becomes ready (it says ` +
       `${await run_script('return document.body.dataset.state + ": " + document.getElementById("status").textContent')})`);
+    console.log(`${opening}: ready in ${ready} s`);
     for (const [what, inputs] of [['the batch of three', batch_inputs],
       ['every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A', bytes_inputs],
       ['files that are no cheat files', odd_inputs]]) {
-      const on_page = await convert_on_page(inputs);
-      const native = run_native_batch(native_program, scratch, inputs);
-      check(same_files(on_page.files, native.files),
-        `${opening}: ${what}: Cheats.zip holds the native program's ${Object.keys(native.files).length} files, byte for byte` +
-        ` (it holds ${Object.keys(on_page.files).join(', ')})`);
-      const in_order = (runs) => JSON.stringify(runs.map(({ name, status, messages }) => [name, status, messages]));
-      check(in_order(on_page.runs) === in_order(native.runs),
-        `${opening}: ${what}: each file's exit status and messages are the native program's: ${JSON.stringify(on_page.runs)}`);
+      await t.test(what, async () => {
+        const on_page = await convert_on_page(inputs);
+        const native = run_native_batch(native_program, scratch, inputs);
+        assert.ok(same_files(on_page.files, native.files), `Cheats.zip holds the native program's ` +
+          `${Object.keys(native.files).length} files, byte for byte (it holds ${Object.keys(on_page.files).join(', ')})`);
+        const in_order = (runs) => runs.map(({ name, status, messages }) => [name, status, messages]);
+        assert.deepEqual(in_order(on_page.runs), in_order(native.runs), "each file's exit status and messages are the native program's");
+      });
     }
-  }
-} finally {
-  await in_session('DELETE', '').catch(() => {});
-  driver.kill();
-  server.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
+  });
 }
-console.log(`${failures === 0 ? 'the page passed in webkit' : `${failures} checks failed in webkit`} in ${(Date.now() - test_start) / 1000} s`);
-process.exit(failures === 0 ? 0 : 1);
