@@ -1,6 +1,7 @@
 // The wide entry: the narrow one would receive each argument through the
 // ANSI code page, with look-alikes for the characters it lacks. The
 // arguments reach the run as WTF-8 (see platform_text.h).
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@ int _dowildcard = 0;
 
 int wmain(int argument_count, wchar_t** wide_arguments) {
   std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(argument_count));
   for (int i = 0; i < argument_count; ++i) {
     texts.push_back(wtf8_from_utf16(reinterpret_cast<const char16_t*>(wide_arguments[i])));
   }
   std::vector<char*> arguments;
+  arguments.reserve(texts.size() + 1);
   for (std::string& text : texts) {
     arguments.push_back(text.data());
   }

@@ -15,6 +15,18 @@ std::size_t piece(std::size_t size) { return size < max_piece ? size : max_piece
 
 }  // namespace
 
+int open_input(const char* path) {
+  const int file = descriptor::open_for_reading(path);
+  if (file < 0) {
+    return no_file;
+  }
+  if (descriptor::is_folder(file)) {
+    close_file(file);
+    return no_file;
+  }
+  return file;
+}
+
 long read_file(int file, char* into, std::size_t capacity) {
   return descriptor::read_some(file, into, piece(capacity));
 }

@@ -7,6 +7,11 @@
 
 namespace platform::descriptor {
 
+// The file for reading, or -1; the path as open_input takes it.
+int open_for_reading(const char* path);
+
+bool is_folder(int file);
+
 // One call of the system: bytes moved, or -1 on an error (an interrupted
 // call is made again by the system's own file).
 long read_some(int file, char* into, std::size_t size);

@@ -20,24 +20,7 @@ int open_retrying(const char* path, int flags, mode_t mode) {
   return file;
 }
 
-bool is_folder(int file) {
-  struct stat status {};
-  return fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 }  // namespace
-
-int open_input(const char* path) {
-  const int file = open_retrying(path, O_RDONLY | O_CLOEXEC, 0);
-  if (file < 0) {
-    return no_file;
-  }
-  if (is_folder(file)) {
-    close(file);
-    return no_file;
-  }
-  return file;
-}
 
 int create_output(const char* path) {
   const int file = open_retrying(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -53,6 +36,13 @@ bool is_special_file_name(std::string_view) { return false; }
 void print_argument(std::string_view text) { print(text); }
 
 namespace descriptor {
+
+int open_for_reading(const char* path) { return open_retrying(path, O_RDONLY | O_CLOEXEC, 0); }
+
+bool is_folder(int file) {
+  struct stat status {};
+  return fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 long read_some(int file, char* into, std::size_t size) {
   ssize_t got = 0;

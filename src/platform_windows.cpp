@@ -24,19 +24,6 @@ namespace platform {
 
 namespace {
 
-// The path arrives as WTF-8 (see platform_text.h) and is opened by its
-// UTF-16 name: the ANSI call would take a look-alike for a character that
-// the code page lacks.
-int open_by_utf16_name(const char* path, int flags) {
-  const std::optional<std::u16string> wide = utf16_from_wtf8(path);
-  return wide ? _wopen(reinterpret_cast<const wchar_t*>(wide->c_str()), flags) : -1;
-}
-
-bool is_folder(int file) {
-  struct _stat64 status {};
-  return _fstat64(file, &status) == 0 && (status.st_mode & _S_IFDIR) != 0;
-}
-
 bool is_disk_file(int file) {
   return GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(file))) == FILE_TYPE_DISK;
 }
@@ -66,18 +53,6 @@ bool same_letters(std::wstring_view name, std::wstring_view lower_case) {
 bool is_port_number(wchar_t c) { return (c >= L'0' && c <= L'9') || c == L'\u00B9' || c == L'\u00B2' || c == L'\u00B3'; }
 
 }  // namespace
-
-int open_input(const char* path) {
-  const int file = open_by_utf16_name(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-  if (file < 0) {
-    return no_file;
-  }
-  if (is_folder(file)) {
-    _close(file);
-    return no_file;
-  }
-  return file;
-}
 
 // The section's name reaches the file system through the ANSI code page, as
 // the program's files always have.
@@ -145,6 +120,19 @@ void print_argument(std::string_view text) {
 }
 
 namespace descriptor {
+
+// The path arrives as WTF-8 (see platform_text.h) and is opened by its
+// UTF-16 name: the ANSI call would take a look-alike for a character that
+// the code page lacks.
+int open_for_reading(const char* path) {
+  const std::optional<std::u16string> wide = utf16_from_wtf8(path);
+  return wide ? _wopen(reinterpret_cast<const wchar_t*>(wide->c_str()), _O_RDONLY | _O_BINARY | _O_NOINHERIT) : -1;
+}
+
+bool is_folder(int file) {
+  struct _stat64 status {};
+  return _fstat64(file, &status) == 0 && (status.st_mode & _S_IFDIR) != 0;
+}
 
 long read_some(int file, char* into, std::size_t size) { return _read(file, into, static_cast<unsigned>(size)); }
 

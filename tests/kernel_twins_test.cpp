@@ -18,7 +18,6 @@
 
 namespace {
 
-// A fixed seed: a failure names its round, and the next run meets it again.
 std::string random_bytes(std::mt19937& random, std::string_view alphabet, std::size_t size) {
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::string bytes(size, '\0');
@@ -26,6 +25,11 @@ std::string random_bytes(std::mt19937& random, std::string_view alphabet, std::s
     byte = alphabet[pick(random)];
   }
   return bytes;
+}
+
+// A fixed seed: a failure names its round, and the next run meets it again.
+std::mt19937 seeded_random() {
+  return std::mt19937(2026);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
 }
 
 using namespace std::string_view_literals;
@@ -38,7 +42,7 @@ constexpr std::string_view window_bytes = "0123456789abcdefABCDEF0000==xX+- \t\r
 #ifdef __SSE2__
 
 TEST(KernelTwins, LineEndsOfSse2AndPlainAgree) {
-  std::mt19937 random(2026);
+  std::mt19937 random = seeded_random();
   for (int round = 0; round < 100000; ++round) {
     const std::string chunk = random_bytes(random, line_bytes, 64);
     const LineEnds fast = find_line_ends_sse2(chunk.data());
@@ -49,7 +53,7 @@ TEST(KernelTwins, LineEndsOfSse2AndPlainAgree) {
 }
 
 TEST(KernelTwins, HexClassesOfSse2AndPlainAgree) {
-  std::mt19937 random(2026);
+  std::mt19937 random = seeded_random();
   for (int round = 0; round < 100000; ++round) {
     // Every byte value in the first rounds, then the ones that matter.
     std::string text(16, '\0');
@@ -72,7 +76,7 @@ TEST(KernelTwins, HexClassesOfSse2AndPlainAgree) {
 // Windows of plain digits, which the copy takes, and everything near them,
 // which it must leave to the reader.
 TEST(KernelTwins, CopiedHexPairsEqualReadAndFormattedOnes) {
-  std::mt19937 random(2026);
+  std::mt19937 random = seeded_random();
   std::uniform_int_distribution<int> digits(0, 9);
   int pairs = 0;
   for (int round = 0; round < 200000; ++round) {

@@ -91,6 +91,8 @@ bool read_pair(const std::string& text, unsigned& address, unsigned& value) {
   const std::string window = text.substr(16, 9);
   int address_end = -1;
   int value_end = -1;
+  // The rules are written as this call: it is the point of the reference.
+  // NOLINTNEXTLINE(cert-err34-c)
   if (std::sscanf(window.c_str(), "%X%n=%X%n", &address, &address_end, &value, &value_end) != 2) {
     return false;
   }
@@ -128,7 +130,7 @@ bool start_section(Run& run, const std::string& text, std::size_t longest_file_n
 
 void start_cheat(Run& run, const std::string& text) {
   char number[16];
-  std::snprintf(number, sizeof number, "%d", static_cast<std::int32_t>(run.cheat_number));
+  (void)std::snprintf(number, sizeof number, "%d", static_cast<std::int32_t>(run.cheat_number));
   *run.file += "[" + std::string(number) + "]\r\nName=" + description(text) + "\r\n0=Off\r\n";
 }
 
@@ -139,7 +141,7 @@ void add_action(Run& run, const std::string& text) {
     return;
   }
   char pair[32];
-  std::snprintf(pair, sizeof pair, "%s%X:%X", run.first_pair_written ? "," : "1=On,", address, value);
+  (void)std::snprintf(pair, sizeof pair, "%s%X:%X", run.first_pair_written ? "," : "1=On,", address, value);
   *run.file += pair;
   run.first_pair_written = true;
 }
