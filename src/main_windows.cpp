@@ -1,6 +1,7 @@
 // The wide entry: the narrow one would receive each argument through the
 // ANSI code page, with look-alikes for the characters it lacks. The
 // arguments reach the run as WTF-8 (see platform_text.h).
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -21,11 +22,7 @@ int wmain(int argument_count, wchar_t** wide_arguments) {
   for (int i = 0; i < argument_count; ++i) {
     texts.push_back(wtf8_from_utf16(reinterpret_cast<const char16_t*>(wide_arguments[i])));
   }
-  std::vector<char*> arguments;
-  arguments.reserve(texts.size() + 1);
-  for (std::string& text : texts) {
-    arguments.push_back(text.data());
-  }
-  arguments.push_back(nullptr);
+  std::vector<char*> arguments(texts.size() + 1, nullptr);
+  std::transform(texts.begin(), texts.end(), arguments.begin(), [](std::string& text) { return text.data(); });
   return run(argument_count, arguments.data());
 }

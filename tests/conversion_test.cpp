@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "conversion_cases.h"
+#include "line_reader.h"
 #include "reference_conversion.h"
 #include "test_support.h"
 
@@ -89,19 +90,23 @@ void pad_to(std::string& input, std::size_t size) {
   }
 }
 
-// The converter reads in large blocks; a CR LF split between two of them is
-// still one line end. The CR lands as the last byte of blocks of 64 KiB,
-// 128 KiB, 256 KiB and 1 MiB.
+// The program reads its input into a block of the line reader's size, and
+// moves the unfinished line to the block's front before the next read; a
+// CR LF split between two reads is still one line end. The CR lands as the
+// last byte of the first two reads.
 TEST(BlockBoundaries, CrLfSplitAcrossReadBlocksIsOneLineEnd) {
+  constexpr std::size_t block_size = sizeof(LineReader::block);
   std::string input = separator;
   std::string expected;
   int number = 0;
-  for (const std::size_t block : {std::size_t{64} << 10, std::size_t{128} << 10, std::size_t{256} << 10,
-                                  std::size_t{1} << 20}) {
+  std::size_t read_end = block_size;
+  for (int boundary = 0; boundary < 2; ++boundary) {
     const std::string cheat_start = "<cheat desc=\"C" + std::to_string(number);  // no quote: the CR would show
-    pad_to(input, block - 1 - cheat_start.size());
+    pad_to(input, read_end - 1 - cheat_start.size());
     input += cheat_start + "\r\n</cheat>\r\n";
-    ASSERT_EQ(input[block - 1], '\r');
+    ASSERT_EQ(input[read_end - 1], '\r');
+    // The next read fills the block behind the unfinished line, the CR with it.
+    read_end += block_size - (cheat_start.size() + 1);
     expected += "[" + std::to_string(number) + "]\r\nName=C" + std::to_string(number) + "\r\n0=Off\r\n";
     ++number;
   }
