@@ -1,7 +1,7 @@
 // Makes the page one file that needs nothing else: the styles, and the
 // page's script bundled from its modules (page.js and what it imports) with,
-// as a string inside it, the worker's script, bundled from worker.js, the
-// module's glue and the module itself in base64. A policy in the page allows
+// as a string inside it, the worker's script: the module's glue, then the
+// bundle of worker.js and the module itself in base64. A policy in the page allows
 // exactly its two inline blocks by their hashes, the worker made from a
 // blob, and WebAssembly; nothing can be fetched from anywhere.
 //
@@ -22,14 +22,14 @@ function bundle(name, entry, loaders) {
     `--sourcefile=${name}`, ...loaders], { input: entry, encoding: 'utf8', maxBuffer: 1 << 28 });
 }
 
-// The glue's own paths for node, where it loads the module from a file: the
-// worker hands it the module, so they are never taken.
-const worker_script = bundle('worker-entry.js', [
-  `import createConverter from ${JSON.stringify(glue_path)};`,
+// The glue is Emscripten's classic script, which defines createConverter;
+// it goes in as it is. Wrapped as a CommonJS module by the bundler, the
+// page took a tenth longer to convert in Firefox.
+const worker_script = `${read(glue_path)}\n${bundle('worker-entry.js', [
   `import module_base64 from ${JSON.stringify(wasm_path)};`,
   `import { serve_worker } from ${module_path('worker.js')};`,
   'serve_worker(createConverter, module_base64);',
-].join('\n'), ['--loader:.wasm=base64', '--external:fs', '--external:path']);
+].join('\n'), ['--loader:.wasm=base64'])}`;
 
 // The worker's script reaches the page as a string, through a file that the
 // page's bundle takes as text.
