@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "conversion.h"
-#include "test_support.h"
 
 namespace {
 
@@ -51,7 +50,9 @@ TEST(ConversionInterface, ReadFailureFailsWithTheInputsName) {
   EXPECT_EQ(feed("<cheat desc=\"A\">\nunfinished"), ConversionStatus::more_input);
   EXPECT_EQ(finish_input(conversion, InputEnd::read_failed), ConversionStatus::failed);
   EXPECT_EQ(exit_status(ConversionStatus::failed), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), console_text("Error reading input XML file cheats/in.xml\n"));
+  // GoogleTest reads what it captured back as text: a CR LF of Windows's
+  // console is an LF again here.
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error reading input XML file cheats/in.xml\n");
 }
 
 // A new conversion starts from the initial values, whatever the last one left.
