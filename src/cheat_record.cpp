@@ -52,10 +52,10 @@ void start_run_script(ConversionState& state) {
 
 // An action that does not give both numbers writes nothing: repeating an
 // earlier action's address or value would make a wrong cheat.
-void add_action(ConversionState& state, std::string_view line_text) {
+bool add_action(ConversionState& state, std::string_view line_text) {
   OutputFile& file = state.output_file;
   if (!state.in_run_script || !is_open(file) || line_text.size() < action_window_start) {
-    return;
+    return false;
   }
   char* out = reserve_output(file, hex_pair_room + 8);
   // The pair goes behind the place of its prefix, which is written once the
@@ -63,7 +63,7 @@ void add_action(ConversionState& state, std::string_view line_text) {
   char* pair = out + (state.first_pair_written ? 1 : 5);
   const std::size_t pair_length = write_hex_pair(line_text.substr(action_window_start), pair);
   if (pair_length == 0) {
-    return;
+    return false;
   }
   if (state.first_pair_written) {
     put_literal(out, ",");
@@ -72,6 +72,7 @@ void add_action(ConversionState& state, std::string_view line_text) {
   }
   end_output(file, pair + pair_length);
   state.first_pair_written = true;
+  return true;
 }
 
 void end_script(ConversionState& state) {

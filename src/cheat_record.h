@@ -10,7 +10,8 @@
 
 void start_cheat(ConversionState& state, std::string_view line_text);
 void start_run_script(ConversionState& state);
-void add_action(ConversionState& state, std::string_view line_text);
+// True when it wrote an address:value pair.
+bool add_action(ConversionState& state, std::string_view line_text);
 void end_script(ConversionState& state);
 void end_cheat(ConversionState& state);
 

@@ -13,13 +13,16 @@
 
 namespace {
 
-// False when the run must end with status 1; the message has been printed.
-bool handle_line(ConversionState& state, std::string_view line_text) {
-  switch (classify_line(line_text)) {
+enum class LineOutcome { handled, pair_written, failed };
+
+// `failed` when the run must end with status 1; the message has been printed.
+LineOutcome handle_line(ConversionState& state, LineForm form, std::string_view line_text) {
+  LineOutcome outcome = LineOutcome::handled;
+  switch (form) {
     case LineForm::none:
-      return true;
+      return LineOutcome::handled;
     case LineForm::section_separator:
-      return start_section(state, line_text);
+      return start_section(state, line_text) ? LineOutcome::handled : LineOutcome::failed;
     case LineForm::cheat_start:
       start_cheat(state, line_text);
       break;
@@ -27,7 +30,9 @@ bool handle_line(ConversionState& state, std::string_view line_text) {
       start_run_script(state);
       break;
     case LineForm::action:
-      add_action(state, line_text);
+      if (add_action(state, line_text)) {
+        outcome = LineOutcome::pair_written;
+      }
       break;
     case LineForm::script_end:
       end_script(state);
@@ -38,9 +43,9 @@ bool handle_line(ConversionState& state, std::string_view line_text) {
   }
   if (state.output_file.write_failed) {
     close_output(state);
-    return false;
+    return LineOutcome::failed;
   }
-  return true;
+  return outcome;
 }
 
 }  // namespace
@@ -103,20 +108,19 @@ int exit_status(ConversionStatus status) { return status == ConversionStatus::fa
 
 // Default-initialised in place: the fields take the values their structs
 // give, and the half megabyte of buffers is left as it is, not cleared.
-void start_conversion(Conversion& conversion, const char* input_name) {
+void start_conversion(Conversion& conversion, const char* input_name, ConversionAccount* account) {
   ::new (static_cast<void*>(&conversion)) Conversion;
   conversion.input_name = input_name;
+  conversion.account = account;
+  if (account != nullptr) {
+    start_account(*account);
+  }
 }
 
 namespace {
 
-ConversionStatus convert_lines(Conversion& conversion) {
-  std::string_view line;
-  while (next_line(conversion.reader, line)) {
-    if (!handle_line(conversion.state, skip_blanks(line))) {
-      return ConversionStatus::failed;
-    }
-  }
+// Once every line in hand has been handled.
+ConversionStatus lines_handled(Conversion& conversion) {
   if (!conversion.reader.input_ended) {
     return ConversionStatus::more_input;
   }
@@ -126,6 +130,145 @@ ConversionStatus convert_lines(Conversion& conversion) {
     return ConversionStatus::failed;
   }
   return output_closed ? ConversionStatus::converted : ConversionStatus::failed;
+}
+
+ConversionStatus convert_lines(Conversion& conversion) {
+  std::string_view line;
+  while (next_line(conversion.reader, line)) {
+    const std::string_view line_text = skip_blanks(line);
+    if (handle_line(conversion.state, classify_line(line_text), line_text) == LineOutcome::failed) {
+      return ConversionStatus::failed;
+    }
+  }
+  return lines_handled(conversion);
+}
+
+// A piece of a longer line is as long as a line can be; the last bytes of
+// the input, so long and without a line feed, are a line of their own.
+bool is_piece(const LineReader& reader, std::string_view line) {
+  return line.size() == max_line_length && !(reader.input_ended && reader.start == reader.end);
+}
+
+bool is_cheat_form(LineForm form) { return form != LineForm::none && form != LineForm::section_separator; }
+
+void account_for_section(ConversionAccount& account, const ConversionState& state, std::string_view line_text,
+                         LineOutcome outcome, std::uint64_t line) {
+  account.sections += 1;
+  end_open_cheat(account);
+  if (line_text.find(" =-\"/>", separator_prefix.size()) == std::string_view::npos) {
+    note_finding(account, Finding::separator_without_terminator, line, line_text);
+  }
+  const std::string_view name = section_name(line_text);
+  if (!is_utf8(name)) {
+    note_finding(account, Finding::section_name_not_utf8, line, line_text);
+  }
+  if (outcome == LineOutcome::failed) {
+    if (state.section_refused) {
+      Occurrence* kept = note_finding(account, Finding::section_name_refused, line, line_text);
+      const NameRefusal refusal = name_refusal(name);
+      if (kept != nullptr) {
+        kept->refusal = refusal == NameRefusal::none ? NameRefusal::not_created : refusal;
+      }
+    }
+    return;
+  }
+  account.sections_opened += 1;
+  const std::uint64_t earlier_line = remember_section_name(account, name, line);
+  if (earlier_line != 0) {
+    Occurrence* kept = note_finding(account, Finding::section_replaced, line, line_text);
+    if (kept != nullptr) {
+      kept->earlier_line = earlier_line;
+    }
+  }
+}
+
+void account_for_cheat_line(ConversionAccount& account, LineForm form, std::string_view line_text,
+                            bool was_in_run_script, LineOutcome outcome, std::uint64_t line) {
+  if (account.sections == 0) {
+    note_finding(account, Finding::cheat_line_before_section, line, line_text);
+    return;
+  }
+  switch (form) {
+    case LineForm::cheat_start:
+      end_open_cheat(account);
+      account.cheats += 1;
+      account.cheat_open = true;
+      account.pairs_at_cheat_start = account.pairs;
+      account.cheat_start.line = line;
+      account.cheat_start.text_length =
+          static_cast<std::uint8_t>(line_text.size() < occurrence_text_size ? line_text.size() : occurrence_text_size);
+      std::memcpy(account.cheat_start.text, line_text.data(), account.cheat_start.text_length);
+      if (line_text.find("\">", cheat_prefix.size()) == std::string_view::npos) {
+        note_finding(account, Finding::cheat_start_without_terminator, line, line_text);
+      }
+      break;
+    case LineForm::action:
+      if (!was_in_run_script) {
+        note_finding(account, Finding::action_outside_run_script, line, line_text);
+      } else if (outcome == LineOutcome::pair_written) {
+        account.run_script_actions += 1;
+        account.pairs += 1;
+      } else {
+        account.run_script_actions += 1;
+        note_finding(account, Finding::action_without_pair, line, line_text);
+      }
+      break;
+    case LineForm::cheat_end:
+      end_open_cheat(account);
+      break;
+    default:
+      break;
+  }
+}
+
+// Where the 0x1A stands: on a line of its own, or behind the text of the
+// last line, which has no line feed.
+void account_for_end_mark(ConversionAccount& account, const LineReader& reader) {
+  const bool at_line_start = reader.end == 0 || reader.block[reader.end - 1] == '\n';
+  const std::uint64_t line = at_line_start && !account.in_piece ? account.lines + 1 : account.lines;
+  note_finding(account, Finding::input_ended_at_end_mark, line, {});
+  account.end_mark_offset = reader.block_offset + reader.end;
+}
+
+// The same lines through the same handlers, each also looked at for the
+// account, so that the plain loop above pays nothing for it.
+ConversionStatus convert_lines_with_account(Conversion& conversion, ConversionAccount& account) {
+  ConversionState& state = conversion.state;
+  std::string_view line;
+  while (next_line(conversion.reader, line)) {
+    const bool piece = is_piece(conversion.reader, line);
+    if (!account.in_piece) {
+      account.lines += 1;
+      if (piece) {
+        note_finding(account, Finding::line_in_pieces, account.lines, skip_blanks(line));
+      }
+    }
+    account.in_piece = piece;
+    const std::string_view line_text = skip_blanks(line);
+    const LineForm form = classify_line(line_text);
+    const bool was_in_run_script = state.in_run_script;
+    const LineOutcome outcome = handle_line(state, form, line_text);
+    if (form == LineForm::section_separator) {
+      account_for_section(account, state, line_text, outcome, account.lines);
+    } else if (is_cheat_form(form)) {
+      account_for_cheat_line(account, form, line_text, was_in_run_script, outcome, account.lines);
+    }
+    if (outcome == LineOutcome::failed) {
+      return ConversionStatus::failed;
+    }
+  }
+  if (conversion.reader.input_ended) {
+    end_open_cheat(account);
+    if (conversion.reader.ended_at_mark) {
+      account_for_end_mark(account, conversion.reader);
+    }
+  }
+  return lines_handled(conversion);
+}
+
+ConversionStatus convert_lines_of(Conversion& conversion) {
+  return conversion.account == nullptr ? convert_lines(conversion)
+                                       : convert_lines_with_account(conversion, *conversion.account);
 }
 
 }  // namespace
@@ -140,7 +283,7 @@ std::span<char> input_space(Conversion& conversion) {
 ConversionStatus add_input(Conversion& conversion, std::size_t count) {
   if (conversion.status == ConversionStatus::more_input) {
     add_input(conversion.reader, count);
-    conversion.status = convert_lines(conversion);
+    conversion.status = convert_lines_of(conversion);
   }
   return conversion.status;
 }
@@ -148,7 +291,7 @@ ConversionStatus add_input(Conversion& conversion, std::size_t count) {
 ConversionStatus finish_input(Conversion& conversion, InputEnd input_end) {
   if (conversion.status == ConversionStatus::more_input) {
     end_input(conversion.reader, input_end == InputEnd::read_failed);
-    conversion.status = convert_lines(conversion);
+    conversion.status = convert_lines_of(conversion);
   }
   return conversion.status;
 }

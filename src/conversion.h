@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "conversion_account.h"
 #include "line_reader.h"
 #include "output_file.h"
 
@@ -18,6 +19,7 @@ struct ConversionState {
   std::int32_t cheat_number = 0;
   bool in_run_script = false;
   bool first_pair_written = false;
+  bool section_refused = false;  // the run ended at a section's file not made
 };
 
 // The prefixes of the six line forms, each spelled here alone: the dispatch
@@ -65,11 +67,13 @@ struct Conversion {
   LineReader reader;
   const char* input_name = "";  // as messages show it
   ConversionStatus status = ConversionStatus::more_input;
+  ConversionAccount* account = nullptr;
 };
 
 // Every initial value of a run is the one its struct gives. `input_name`
-// must outlive the conversion.
-void start_conversion(Conversion& conversion, const char* input_name);
+// must outlive the conversion; so must `account`, which, when given, is
+// started anew and kept through the run.
+void start_conversion(Conversion& conversion, const char* input_name, ConversionAccount* account = nullptr);
 
 // Where the next input goes; add_input then takes the `count` bytes written
 // at its start (at most its size). Empty once the conversion has ended.

@@ -29,6 +29,7 @@ void scan_chunk(LineReader& reader) {
     reader.end = reader.chunk + text_end;
     reader.scanned = reader.end;
     reader.input_ended = true;
+    reader.ended_at_mark = true;
   }
   reader.line_ends = found.line_feeds;
 }
@@ -85,6 +86,7 @@ bool next_line(LineReader& reader, std::string_view& line) {
 // moves only when the next line is not wholly in it.
 std::span<char> input_space(LineReader& reader) {
   const std::size_t left = reader.end - reader.start;
+  reader.block_offset += reader.start;
   std::memmove(reader.block, reader.block + reader.start, left);
   reader.start = 0;
   reader.end = left;

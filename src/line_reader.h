@@ -28,6 +28,8 @@ struct LineReader {
   std::uint64_t line_ends = 0;  // the line feeds of block[start, scanned)
   bool input_ended = false;
   bool read_failed = false;
+  bool ended_at_mark = false;  // at a 0x1A, which stands at block[end]
+  std::uint64_t block_offset = 0;  // where block[0] stands in the input
   char block[256 * 1024];
 };
 

@@ -12,14 +12,6 @@ constexpr std::string_view output_extension = ".dat";
 constexpr std::string_view cannot_create_message =
     "Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n";
 
-// A name that could reach outside the output folder, that the file system
-// would cut short, or that it takes for a device or a stream is refused like
-// a file that cannot be created.
-bool is_plain_file_name(std::string_view name) {
-  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
-         !platform::is_special_file_name(name);
-}
-
 void form_output_path(std::string_view name, char* path) {
   const std::size_t folder_length = sizeof output_folder - 1;
   std::memcpy(path, output_folder, folder_length);
@@ -45,6 +37,22 @@ bool create_section_file(OutputFile& file, std::string_view name) {
 }
 
 }  // namespace
+
+// A name that could reach outside the output folder, that the file system
+// would cut short, or that it takes for a device or a stream is refused like
+// a file that cannot be created.
+NameRefusal name_refusal(std::string_view name) {
+  if (name.find('/') != std::string_view::npos) {
+    return NameRefusal::slash;
+  }
+  if (name.find('\\') != std::string_view::npos) {
+    return NameRefusal::backslash;
+  }
+  if (name.find('\0') != std::string_view::npos) {
+    return NameRefusal::nul;
+  }
+  return platform::is_special_file_name(name) ? NameRefusal::special_on_windows : NameRefusal::none;
+}
 
 std::string_view section_name(std::string_view line_text) {
   const std::string_view rest = line_text.substr(separator_prefix.size());
@@ -72,7 +80,8 @@ bool start_section(ConversionState& state, std::string_view line_text) {
   state.in_run_script = false;
   state.first_pair_written = false;
   const std::string_view name = section_name(line_text);
-  if (!is_plain_file_name(name) || !create_section_file(state.output_file, name)) {
+  if (name_refusal(name) != NameRefusal::none || !create_section_file(state.output_file, name)) {
+    state.section_refused = true;
     platform::print(cannot_create_message);
     return false;
   }
