@@ -1,5 +1,8 @@
 // Prints the conversion table as JSON, for the web page's tests under node:
 //   [{"name": "...", "inputs": ["<hex>", "<hex>"], "tree": {"Cheats/S.dat": "<hex>", ...}}, ...]
+// and, given the argument "accounts", the account table:
+//   [{"name": "...", "inputs": [...], "exit_status": 0, "lines": 4, ..., "findings":
+//     {"section_replaced": {"count": 2, "line": 3, "text": "<hex>", "earlier_line": 1, "refusal": 0}, ...}}, ...]
 // The inputs are the case's input with LF and with CR LF line ends; every byte
 // is written as two hexadecimal digits, so that NUL, CR and non-UTF-8 bytes
 // cross into JavaScript unchanged.
@@ -7,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "account_cases.h"
 #include "conversion_cases.h"
 
 namespace {
@@ -22,14 +26,44 @@ std::string hex(std::string_view bytes) {
   return text;
 }
 
+std::string inputs(const std::string& input) {
+  return "[\"" + hex(input) + "\", \"" + hex(with_crlf(input)) + "\"]";
+}
+
+std::string account_table() {
+  std::string json = "[";
+  for (const AccountCase& c : account_cases()) {
+    json += json.size() > 1 ? ",\n" : "\n";
+    json += "{\"name\": \"" + std::string(c.name) + "\", \"inputs\": " + inputs(c.input) +
+            ", \"exit_status\": " + std::to_string(c.exit_status) + ", \"lines\": " + std::to_string(c.lines) +
+            ", \"sections\": " + std::to_string(c.sections) + ", \"files\": " + std::to_string(c.files) +
+            ", \"cheats\": " + std::to_string(c.cheats) +
+            ", \"run_script_actions\": " + std::to_string(c.run_script_actions) +
+            ", \"pairs\": " + std::to_string(c.pairs) + ", \"findings\": {";
+    const char* comma = "";
+    for (const ExpectedFinding& found : c.findings) {
+      json += std::string(comma) + "\"" + finding_name(found.kind) + "\": {\"count\": " + std::to_string(found.count) +
+              ", \"line\": " + std::to_string(found.first_line) + ", \"text\": \"" + hex(found.first_text) +
+              "\", \"earlier_line\": " + std::to_string(found.earlier_line) +
+              ", \"refusal\": " + std::to_string(static_cast<int>(found.refusal)) + "}";
+      comma = ", ";
+    }
+    json += "}}";
+  }
+  return json + "\n]\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argument_count, char** arguments) {
+  if (argument_count > 1 && std::string_view(arguments[1]) == "accounts") {
+    const std::string json = account_table();
+    return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() ? 0 : 1;
+  }
   std::string json = "[";
   for (const ConversionCase& c : conversion_cases()) {
     json += json.size() > 1 ? ",\n" : "\n";
-    json += "{\"name\": \"" + std::string(c.name) + "\", \"inputs\": [\"" + hex(c.input) + "\", \"" +
-            hex(with_crlf(c.input)) + "\"], \"tree\": {";
+    json += "{\"name\": \"" + std::string(c.name) + "\", \"inputs\": " + inputs(c.input) + ", \"tree\": {";
     const char* comma = "";
     for (const auto& [path, content] : expected_tree(c.dat_files)) {
       json += std::string(comma) + "\"" + hex(path) + "\": \"" + hex(content) + "\"";

@@ -1,0 +1,120 @@
+#include "account_cases.h"
+
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;  // "..."s keeps NUL bytes
+
+const std::string section = "<cheat desc=\"-= S =-\"/>\n";
+const std::string long_line(1500, 'x');
+
+std::vector<AccountCase> make_cases() {
+  return {
+      {"ActionsOfAnotherForm",
+       "<cheat desc=\"-= G\xC3\xA4me =-\"/>\n"
+       "  <cheat desc=\"Lives\">\n"
+       "    <script state=\"run\">\n"
+       "      <action>maincpu.pb@1F0123=05</action>\n"
+       "      <action>XXXXXXXX1F=05</action>\n"
+       "      <action>maincpu.pw@1F0125=0505</action>\n"
+       "      <action>short</action>\n"
+       "      <action>maincpu.pb@1F0127=05</action>\n"
+       "    </script>\n"
+       "  </cheat>\n",
+       0, 10, 1, 1, 1, 5, 1,
+       {{Finding::action_without_pair, 4, 4, "<action>maincpu.pb@1F0123=05</action>"}}},
+      {"CheatLinesBeforeTheFirstSection",
+       "<cheat desc=\"Early\">\n<script state=\"run\">\n<action>XXXXXXXX1=2</action>\n" + section,
+       0, 4, 1, 1, 0, 0, 0,
+       {{Finding::cheat_line_before_section, 3, 1, "<cheat desc=\"Early\">"}}},
+      {"SectionReplacedByOneOfTheSameName",
+       section + "<cheat desc=\"-= T =-\"/>\n" + section + section,
+       0, 4, 4, 2, 0, 0, 0,
+       {{Finding::section_replaced, 2, 3, "<cheat desc=\"-= S =-\"/>", 1}}},
+      {"SectionNameWithASlash",
+       section + "<cheat desc=\"-= bad/name =-\"/>\n<cheat desc=\"Never read\">\n",
+       1, 2, 2, 1, 0, 0, 0,
+       {{Finding::section_name_refused, 1, 2, "<cheat desc=\"-= bad/name =-\"/>", 0, NameRefusal::slash}}},
+      {"SectionNameWithABackslash",
+       "<cheat desc=\"-= bad\\name =-\"/>\n",
+       1, 1, 1, 0, 0, 0, 0,
+       {{Finding::section_name_refused, 1, 1, "<cheat desc=\"-= bad\\name =-\"/>", 0, NameRefusal::backslash}}},
+      {"SectionNameWithANul",
+       "<cheat desc=\"-= a\0b =-\"/>\n"s,
+       1, 1, 1, 0, 0, 0, 0,
+       {{Finding::section_name_refused, 1, 1, "<cheat desc=\"-= a\0b =-\"/>"s, 0, NameRefusal::nul}}},
+      {"SectionNameNotUtf8",
+       section + "<cheat desc=\"-= G\xE4me \xFF =-\"/>\n",
+       0, 2, 2, 2, 0, 0, 0,
+       {{Finding::section_name_not_utf8, 1, 2, "<cheat desc=\"-= G\xE4me \xFF =-\"/>"}}},
+      {"InputEndsAtAByte1A",
+       section + "<cheat desc=\"A\">\x1A<cheat desc=\"-= Lost =-\"/>\n",
+       0, 2, 1, 1, 1, 0, 0,
+       {{Finding::input_ended_at_end_mark, 1, 2, ""}, {Finding::cheat_without_pair, 1, 2, "<cheat desc=\"A\">"}}},
+      {"InputEndsAtAByte1AOnALineOfItsOwn",
+       section + "\x1A\n",
+       0, 1, 1, 1, 0, 0, 0,
+       {{Finding::input_ended_at_end_mark, 1, 2, ""}}},
+      {"LineLongerThanALineReadInPieces",
+       section + "\t" + long_line + "\n" + long_line + long_line + "\n<cheat desc=\"A\">\n</cheat>\n",
+       0, 5, 1, 1, 1, 0, 0,
+       {{Finding::line_in_pieces, 2, 2, long_line.substr(0, 100)}, {Finding::cheat_without_pair, 1, 4, "<cheat desc=\"A\">"}}},
+      {"SeparatorWithoutItsTerminator",
+       "<cheat desc=\"-= S =-\">\n",
+       0, 1, 1, 1, 0, 0, 0,
+       {{Finding::separator_without_terminator, 1, 1, "<cheat desc=\"-= S =-\">"}}},
+      {"CheatStartWithoutItsTerminator",
+       section + "<cheat desc=\"Closed\"/>\n<script state=\"run\">\n<action>XXXXXXXX10=1</action>\n</script>\n",
+       0, 5, 1, 1, 1, 1, 1,
+       {{Finding::cheat_start_without_terminator, 1, 2, "<cheat desc=\"Closed\"/>"}}},
+      {"CheatsWithoutAPairAndActionsOutsideRunScripts",
+       section +
+           "<cheat desc=\"On only\">\n<script state=\"on\">\n<action>XXXXXXXX1=2</action>\n</script>\n</cheat>\n"
+           "<cheat desc=\"Run\">\n<script state=\"run\">\n<action>XXXXXXXX1=2</action>\n</script>\n"
+           "<action>XXXXXXXX3=4</action>\n</cheat>\n"
+           "<cheat desc=\"Empty \xE2\x82\xAC\">\n",
+       0, 13, 1, 1, 3, 1, 1,
+       {{Finding::cheat_without_pair, 2, 2, "<cheat desc=\"On only\">"},
+        {Finding::action_outside_run_script, 2, 4, "<action>XXXXXXXX1=2</action>"}}},
+      {"NothingToLookAt",
+       section + "<cheat desc=\"A\">\n<script state=\"run\">\n<action>XXXXXXXX1=2</action>\n</script>\n</cheat>\n",
+       0, 6, 1, 1, 1, 1, 1,
+       {}},
+  };
+}
+
+}  // namespace
+
+const std::vector<AccountCase>& account_cases() {
+  static const std::vector<AccountCase> cases = make_cases();
+  return cases;
+}
+
+const char* finding_name(Finding kind) {
+  switch (kind) {
+    case Finding::action_without_pair:
+      return "action_without_pair";
+    case Finding::cheat_line_before_section:
+      return "cheat_line_before_section";
+    case Finding::section_replaced:
+      return "section_replaced";
+    case Finding::section_name_refused:
+      return "section_name_refused";
+    case Finding::section_name_not_utf8:
+      return "section_name_not_utf8";
+    case Finding::input_ended_at_end_mark:
+      return "input_ended_at_end_mark";
+    case Finding::line_in_pieces:
+      return "line_in_pieces";
+    case Finding::separator_without_terminator:
+      return "separator_without_terminator";
+    case Finding::cheat_start_without_terminator:
+      return "cheat_start_without_terminator";
+    case Finding::cheat_without_pair:
+      return "cheat_without_pair";
+    case Finding::action_outside_run_script:
+      return "action_outside_run_script";
+  }
+  return "";
+}

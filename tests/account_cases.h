@@ -1,0 +1,32 @@
+// The account table: each case a small input and the account its conversion
+// must give, one case (at least) for each kind of finding. The core's tests
+// run it natively, the web page's tests through the module and the page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "conversion_account.h"
+
+struct ExpectedFinding {
+  Finding kind;
+  std::uint64_t count;
+  std::uint64_t first_line;  // of the first occurrence
+  std::string first_text;  // its line text, at most its first 100 bytes
+  std::uint64_t earlier_line = 0;
+  NameRefusal refusal = NameRefusal::none;
+};
+
+struct AccountCase {
+  const char* name;
+  std::string input;  // with LF line ends; each case also runs with CR LF
+  int exit_status;
+  std::uint64_t lines, sections, files, cheats, run_script_actions, pairs;
+  std::vector<ExpectedFinding> findings;  // every other kind: none
+};
+
+const std::vector<AccountCase>& account_cases();
+
+// The name the page and its tests use for a kind.
+const char* finding_name(Finding kind);
