@@ -132,17 +132,6 @@ ConversionStatus lines_handled(Conversion& conversion) {
   return output_closed ? ConversionStatus::converted : ConversionStatus::failed;
 }
 
-ConversionStatus convert_lines(Conversion& conversion) {
-  std::string_view line;
-  while (next_line(conversion.reader, line)) {
-    const std::string_view line_text = skip_blanks(line);
-    if (handle_line(conversion.state, classify_line(line_text), line_text) == LineOutcome::failed) {
-      return ConversionStatus::failed;
-    }
-  }
-  return lines_handled(conversion);
-}
-
 // A piece of a longer line is as long as a line can be; the last bytes of
 // the input, so long and without a line feed, are a line of their own.
 bool is_piece(const LineReader& reader, std::string_view line) {
@@ -230,45 +219,60 @@ void account_for_end_mark(ConversionAccount& account, const LineReader& reader) 
   account.end_mark_offset = reader.block_offset + reader.end;
 }
 
-// The same lines through the same handlers, each also looked at for the
-// account, so that the plain loop above pays nothing for it.
-ConversionStatus convert_lines_with_account(Conversion& conversion, ConversionAccount& account) {
+// Before its line is handled: the line's number, as the handlers' platform
+// calls may ask for it.
+[[gnu::noinline]] void count_line(ConversionAccount& account, const LineReader& reader, std::string_view line) {
+  const bool piece = is_piece(reader, line);
+  if (!account.in_piece) {
+    account.lines += 1;
+    if (piece) {
+      note_finding(account, Finding::line_in_pieces, account.lines, skip_blanks(line));
+    }
+  }
+  account.in_piece = piece;
+}
+
+[[gnu::noinline]] void account_for_line(ConversionAccount& account, const ConversionState& state, LineForm form,
+                                        std::string_view line_text, bool was_in_run_script, LineOutcome outcome) {
+  if (form == LineForm::section_separator) {
+    account_for_section(account, state, line_text, outcome, account.lines);
+  } else if (is_cheat_form(form)) {
+    account_for_cheat_line(account, form, line_text, was_in_run_script, outcome, account.lines);
+  }
+}
+
+[[gnu::noinline]] void account_for_input_end(ConversionAccount& account, const LineReader& reader) {
+  end_open_cheat(account);
+  if (reader.ended_at_mark) {
+    account_for_end_mark(account, reader);
+  }
+}
+
+// One loop, with or without the account: kept out of line and out of the
+// way, the account costs a conversion without one a test per line.
+ConversionStatus convert_lines(Conversion& conversion) {
   ConversionState& state = conversion.state;
+  ConversionAccount* const account = conversion.account;
   std::string_view line;
   while (next_line(conversion.reader, line)) {
-    const bool piece = is_piece(conversion.reader, line);
-    if (!account.in_piece) {
-      account.lines += 1;
-      if (piece) {
-        note_finding(account, Finding::line_in_pieces, account.lines, skip_blanks(line));
-      }
+    if (account != nullptr) [[unlikely]] {
+      count_line(*account, conversion.reader, line);
     }
-    account.in_piece = piece;
     const std::string_view line_text = skip_blanks(line);
     const LineForm form = classify_line(line_text);
     const bool was_in_run_script = state.in_run_script;
     const LineOutcome outcome = handle_line(state, form, line_text);
-    if (form == LineForm::section_separator) {
-      account_for_section(account, state, line_text, outcome, account.lines);
-    } else if (is_cheat_form(form)) {
-      account_for_cheat_line(account, form, line_text, was_in_run_script, outcome, account.lines);
+    if (account != nullptr) [[unlikely]] {
+      account_for_line(*account, state, form, line_text, was_in_run_script, outcome);
     }
     if (outcome == LineOutcome::failed) {
       return ConversionStatus::failed;
     }
   }
-  if (conversion.reader.input_ended) {
-    end_open_cheat(account);
-    if (conversion.reader.ended_at_mark) {
-      account_for_end_mark(account, conversion.reader);
-    }
+  if (account != nullptr && conversion.reader.input_ended) {
+    account_for_input_end(*account, conversion.reader);
   }
   return lines_handled(conversion);
-}
-
-ConversionStatus convert_lines_of(Conversion& conversion) {
-  return conversion.account == nullptr ? convert_lines(conversion)
-                                       : convert_lines_with_account(conversion, *conversion.account);
 }
 
 }  // namespace
@@ -283,7 +287,7 @@ std::span<char> input_space(Conversion& conversion) {
 ConversionStatus add_input(Conversion& conversion, std::size_t count) {
   if (conversion.status == ConversionStatus::more_input) {
     add_input(conversion.reader, count);
-    conversion.status = convert_lines_of(conversion);
+    conversion.status = convert_lines(conversion);
   }
   return conversion.status;
 }
@@ -291,7 +295,7 @@ ConversionStatus add_input(Conversion& conversion, std::size_t count) {
 ConversionStatus finish_input(Conversion& conversion, InputEnd input_end) {
   if (conversion.status == ConversionStatus::more_input) {
     end_input(conversion.reader, input_end == InputEnd::read_failed);
-    conversion.status = convert_lines_of(conversion);
+    conversion.status = convert_lines(conversion);
   }
   return conversion.status;
 }
