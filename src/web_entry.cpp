@@ -89,22 +89,22 @@ void write_occurrence(JsonWriter& json, const Occurrence& occurrence) {
   json.text("}");
 }
 
-void write_account(JsonWriter& json, const ConversionAccount& account) {
-  json.field("{\"lines\":", account.lines);
-  json.field(",\"sections\":", account.sections);
-  json.field(",\"files\":", files_written(account));
-  json.field(",\"cheats\":", account.cheats);
-  json.field(",\"run_script_actions\":", account.run_script_actions);
-  json.field(",\"pairs\":", account.pairs);
-  json.field(",\"end_mark_offset\":", account.end_mark_offset);
-  json.text(account.names_unchecked ? ",\"names_unchecked\":true" : ",\"names_unchecked\":false");
+void write_account(JsonWriter& json, const ConversionAccount& kept) {
+  json.field("{\"lines\":", kept.lines);
+  json.field(",\"sections\":", kept.sections);
+  json.field(",\"files\":", files_written(kept));
+  json.field(",\"cheats\":", kept.cheats);
+  json.field(",\"run_script_actions\":", kept.run_script_actions);
+  json.field(",\"pairs\":", kept.pairs);
+  json.field(",\"end_mark_offset\":", kept.end_mark_offset);
+  json.text(kept.names_unchecked ? ",\"names_unchecked\":true" : ",\"names_unchecked\":false");
   json.text(",\"findings\":[");
   for (std::size_t kind = 0; kind < finding_kinds; ++kind) {
-    const FindingRecord& record = account.findings[kind];
+    const FindingRecord& record = kept.findings[kind];
     json.field(kind == 0 ? "{\"count\":" : ",{\"count\":", record.count);
     json.text(",\"first\":[");
-    const std::size_t kept = record.count < occurrences_kept ? record.count : occurrences_kept;
-    for (std::size_t index = 0; index < kept; ++index) {
+    const std::uint64_t shown = record.count < occurrences_kept ? record.count : occurrences_kept;
+    for (std::size_t index = 0; index < shown; ++index) {
       if (index > 0) {
         json.text(",");
       }
@@ -149,6 +149,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_account_json() {
   return account_json.data();
 }
 EMSCRIPTEN_KEEPALIVE std::size_t web_account_json_length() { return account_json.length(); }
+
+// The line being handled, for the platform layer's calls made while a
+// separator's file is created.
+EMSCRIPTEN_KEEPALIVE double web_account_line() { return static_cast<double>(account.lines); }
 
 // The CRC-32 of a zip entry, `crc` the value of the bytes before these (0 at
 // the start): the worker takes it on each write, while the bytes are in

@@ -7,7 +7,9 @@
 // the converter sees it: whether it has been made, and the files it has
 // open. Each file, once closed, goes whole to the batch's `on_closed` in
 // chunks, with its CRC-32, taken as its bytes arrived; whoever keeps the
-// files lets a later one of the same name replace it, as on disk.
+// files lets a later one of the same name replace it, as on disk. Each
+// conversion also gives its account (src/conversion_account.h): what it read
+// and what in it needs a look.
 
 const cheats_folder_path = 'Cheats';
 const cheats_prefix = `${cheats_folder_path}/`;
@@ -43,7 +45,35 @@ function append(file, bytes) {
 // `on_closed({ name, chunks, size, crc })` receives each file as it is
 // closed.
 export function create_batch(on_closed) {
-  return { folder_made: false, on_closed, open_files: new Map(), next_handle: 0, messages: [] };
+  return { folder_made: false, on_closed, open_files: new Map(), next_handle: 0, messages: [],
+    // Each file name made so far: { input, raw, line }, the input's number
+    // in the batch, the name's bytes and the separator's line.
+    names: new Map(), input: -1, input_names: [], replaced_earlier: null };
+}
+
+// The kinds of finding, in the order of the module's account.
+export const finding_kinds = ['action_without_pair', 'cheat_line_before_section', 'section_replaced',
+  'section_name_refused', 'section_name_not_utf8', 'input_ended_at_end_mark', 'line_in_pieces',
+  'separator_without_terminator', 'cheat_start_without_terminator', 'cheat_without_pair', 'action_outside_run_script'];
+// The reasons for a refused name (NameRefusal), from 1.
+export const name_refusals = ['', 'slash', 'backslash', 'nul', 'special_on_windows', 'not_created'];
+const occurrences_kept = 3;
+
+// A file made under a name that an earlier input of the batch made too: it
+// replaces that file. A name whose bytes differ but that the page writes
+// alike (bytes that are not UTF-8 become U+FFFD) replaces it too, where the
+// program would not. The converter finds the rest, in its own input.
+function note_name(batch, name, raw, line) {
+  const earlier = batch.names.get(name);
+  batch.names.set(name, { input: batch.input, raw, line });
+  if (!earlier || (earlier.input === batch.input && earlier.raw === raw)) {
+    return;
+  }
+  const replaced = batch.replaced_earlier;
+  replaced.count += 1;
+  if (replaced.first.length < occurrences_kept) {
+    replaced.first.push({ line, name, earlier_input: batch.input_names[earlier.input], earlier_line: earlier.line });
+  }
 }
 
 // The functions the module's platform layer calls (src/platform_web.cpp),
@@ -63,8 +93,12 @@ function platform_of(module, current) {
       }
       const handle = batch.next_handle;
       batch.next_handle += 1;
-      batch.open_files.set(handle, { name: name_decoder.decode(path.subarray(cheats_prefix.length)), chunks: [], size: 0,
-        crc: 0, chunk: null, chunk_used: 0 });
+      const name_bytes = path.subarray(cheats_prefix.length);
+      const name = name_decoder.decode(name_bytes);
+      batch.open_files.set(handle, { name, chunks: [], size: 0, crc: 0, chunk: null, chunk_used: 0 });
+      if (batch.replaced_earlier) {
+        note_name(batch, name, latin1(name_bytes), module._web_account_line());
+      }
       return handle;
     },
     write_file(handle, bytes, at) {
@@ -121,19 +155,41 @@ function joined(messages) {
   return output;
 }
 
+// The module's account, its line texts as strings of one character per byte.
+function account_of(module, batch) {
+  const json = latin1_text(module.HEAPU8.subarray(module._web_account_json()).subarray(0,
+    module._web_account_json_length()));
+  const { findings, ...counts } = JSON.parse(json);
+  return { ...counts, findings: Object.fromEntries(finding_kinds.map((kind, index) => [kind, findings[index]])),
+    replaced_earlier: batch.replaced_earlier };
+}
+
+function latin1_text(bytes) {
+  let text = '';
+  for (let at = 0; at < bytes.length; at += 8192) {
+    text += latin1(bytes.subarray(at, at + 8192));
+  }
+  return text;
+}
+
 // Converts one input into `batch`'s folder, read by `next_slice` (resolves
 // to a Uint8Array, or null at its end; rejects when the input cannot be
 // read). `name` names the input in messages; `on_read(count)` hears of each
-// slice taken. Resolves to the exit status and the bytes printed.
-export async function convert_input(converter, batch, name, next_slice, on_read = () => {}) {
+// slice taken. Resolves to the exit status, the bytes printed and, unless
+// `with_account` is false, the account: counts, and each kind of finding
+// with its count and first lines, as finding_kinds names them.
+export async function convert_input(converter, batch, name, next_slice, on_read = () => {}, with_account = true) {
   const { module, current } = converter;
   current.batch = batch;
   batch.messages = [];
+  batch.input += 1;
+  batch.input_names.push(name);
+  batch.replaced_earlier = with_account ? { count: 0, first: [] } : null;
   const encoded = new TextEncoder().encode(name).subarray(0, module._web_input_name_capacity() - 1);
   const name_at = module._web_input_name();
   module.HEAPU8.set(encoded, name_at);
   module.HEAPU8[name_at + encoded.length] = 0;
-  module._web_start();
+  module._web_start(with_account);
   let ended = false;
   while (!ended) {
     let slice = null;
@@ -155,5 +211,6 @@ export async function convert_input(converter, batch, name, next_slice, on_read 
     }
     on_read(slice.length);
   }
-  return { exit_status: module._web_exit_status(), output: joined(batch.messages) };
+  return { exit_status: module._web_exit_status(), output: joined(batch.messages),
+    account: with_account ? account_of(module, batch) : null };
 }

@@ -7,6 +7,8 @@
 // every case, as one serves a batch on the page. Then: a batch in which a
 // later file replaces an earlier one's section and sees the folder made
 // before it, a read error, and every CRC against one computed a byte at a time.
+// The account table (conversion_cases_json accounts) checks each account the
+// module gives against the one the core's own tests expect.
 //
 //   node module_test.mjs WEB_BUILD_FOLDER CASES_PROGRAM
 import assert from 'node:assert/strict';
@@ -14,12 +16,15 @@ import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
-import { convert_input, create_batch, create_web_converter } from '../conversion.js';
+import { convert_input, create_batch, create_web_converter, finding_kinds } from '../conversion.js';
 import { plain_crc32 } from './page_inputs.mjs';
 
 const [web_folder, cases_program] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
-const cases = JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', cases_program], { maxBuffer: 1 << 28 }));
+const table = (...words) => JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', cases_program, ...words],
+  { maxBuffer: 1 << 28 }));
+const cases = table();
+const account_cases = table('accounts');
 const converter = await create_web_converter(createConverter);
 
 const joined = (chunks) => Buffer.concat(chunks.map((chunk) => Buffer.from(chunk.buffer, chunk.byteOffset, chunk.length)));
@@ -70,9 +75,47 @@ test('the conversion table, with LF and CR LF, in slices of 1, 7 and 1 MiB bytes
         for (const slice_size of [1, 7, 1 << 20]) {
           const kept = new_batch();
           const where = `${variant === 0 ? 'LF' : 'CR LF'}, slices of ${slice_size}`;
-          const result = await convert_input(converter, kept.batch, 'input.xml', slices_of(Buffer.from(input, 'hex'), slice_size));
+          // Slices of one byte convert without the account, as a driver may.
+          const result = await convert_input(converter, kept.batch, 'input.xml', slices_of(Buffer.from(input, 'hex'), slice_size),
+            () => {}, slice_size !== 1);
+          assert.equal(result.account === null, slice_size === 1, where);
           assert.deepEqual([result.exit_status, text_of(result.output)], [0, ''], where);
           assert.deepEqual(tree_of(kept), conversion_case.tree, where);
+        }
+      }
+    });
+  }
+});
+
+test('the account table, with LF and CR LF, in slices of 7 and 1 MiB bytes', async (t) => {
+  assert.ok(account_cases.length > 0, 'the table has cases');
+  for (const account_case of account_cases) {
+    await t.test(account_case.name, async () => {
+      for (const [variant, input] of account_case.inputs.entries()) {
+        for (const slice_size of [7, 1 << 20]) {
+          const where = `${variant === 0 ? 'LF' : 'CR LF'}, slices of ${slice_size}`;
+          const bytes = Buffer.from(input, 'hex');
+          const { exit_status, account } = await convert_input(converter, new_batch().batch, 'input.xml',
+            slices_of(bytes, slice_size));
+          assert.equal(exit_status, account_case.exit_status, where);
+          const counts = ['lines', 'sections', 'files', 'cheats', 'run_script_actions', 'pairs'];
+          assert.deepEqual(counts.map((count) => account[count]), counts.map((count) => account_case[count]), where);
+          for (const kind of finding_kinds) {
+            const found = account.findings[kind];
+            const expected = account_case.findings[kind];
+            if (!expected) {
+              assert.equal(found.count, 0, `${kind}, ${where}`);
+              continue;
+            }
+            const [first] = found.first;
+            assert.deepEqual([found.count, first.line, Buffer.from(first.text, 'latin1').toString('hex'), first.earlier_line,
+              first.refusal], [expected.count, expected.line, expected.text, expected.earlier_line, expected.refusal],
+            `${kind}, ${where}`);
+            assert.equal(found.first.length, Math.min(found.count, 3), `${kind}, ${where}`);
+          }
+          if (account.findings.input_ended_at_end_mark.count > 0) {
+            assert.equal(account.end_mark_offset, bytes.indexOf(0x1a), where);
+          }
         }
       }
     });
@@ -87,13 +130,25 @@ test('a batch: later sections replace earlier files, a name refused ends only it
   const kept = new_batch();
   const encode = (text) => Buffer.from(text, 'latin1');
   const results = [];
-  for (const input of ['<cheat desc="-= A =-"/>\n<cheat desc="first">\n',
+  const accounts = [];
+  for (const [index, input] of ['<cheat desc="-= A =-"/>\n<cheat desc="first">\n',
     '<cheat desc="-= A =-"/>\n<cheat desc="second \xe9\xff">\n<cheat desc="-= B\xe9 =-"/>\n<cheat desc="one">\n' +
       '<cheat desc="-= B\xff =-"/>\n<cheat desc="two">\n',
-    '<cheat desc="-= C =-"/>\n<cheat desc="-= a/b =-"/>\n<cheat desc="-= D =-"/>\n']) {
-    const { exit_status, output } = await convert_input(converter, kept.batch, 'x.xml', slices_of(encode(input), 5));
+    '<cheat desc="-= C =-"/>\n<cheat desc="-= a/b =-"/>\n<cheat desc="-= D =-"/>\n'].entries()) {
+    const { exit_status, output, account } = await convert_input(converter, kept.batch, `${index}.xml`,
+      slices_of(encode(input), 5));
     results.push([exit_status, text_of(output)]);
+    accounts.push(account);
   }
+  // The page finds what replaced a file of an earlier input, or one whose
+  // name it writes alike; the converter, the rest.
+  assert.deepEqual(accounts[1].replaced_earlier, { count: 2, first: [
+    { line: 1, name: 'A.dat', earlier_input: '0.xml', earlier_line: 1 },
+    { line: 5, name: 'B\ufffd.dat', earlier_input: '1.xml', earlier_line: 3 }] });
+  assert.equal(accounts[1].findings.section_replaced.count, 0);
+  assert.equal(accounts[1].findings.section_name_not_utf8.count, 2);
+  assert.deepEqual(accounts[2].replaced_earlier, { count: 0, first: [] });
+  assert.equal(accounts[2].findings.section_name_refused.first[0].refusal, 1);
   assert.deepEqual(results, [[0, ''], [0, ''],
     [1, 'Cannot create output cheat files.\nManually create a "Cheats" folder and try again\n']]);
   assert.deepEqual([...kept.files.keys()].sort(), ['A.dat', 'B\ufffd.dat', 'C.dat']);
