@@ -1,13 +1,17 @@
 // The page only chooses the files, shows the worker's progress and results,
 // keeps the .dat files the worker hands it as it closes them, and offers them
-// in Cheats.zip (zip.js): the conversion itself runs in the worker, made
-// from the worker's source, which the build hands to start_page.
+// in Cheats.zip (zip.js) or saves them into a folder: the conversion itself
+// runs in the worker, made from the worker's source, which the build hands
+// to start_page. Each file's account (findings.js) says what it held.
+import { count_text, describe_account, shown_text } from './findings.js';
 import { receive, to_page, to_worker } from './protocol.js';
 import { zip_of_cheats } from './zip.js';
 
 const elements = Object.fromEntries(
   ['choose', 'file', 'folder', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result', 'outcome',
-    'batch', 'batch-area', 'batch-summary', 'files-area', 'files-summary', 'files', 'zip', 'stop'].map((id) => [id, document.getElementById(id)]));
+    'batch', 'batch-area', 'batch-summary', 'files-area', 'files-summary', 'files', 'zip', 'stop', 'batch-line', 'save',
+    'save-area', 'save-status', 'save-replaced', 'save-confirm', 'save-replace', 'save-cancel', 'save-failures', 'viewer',
+    'viewer-title', 'viewer-size', 'viewer-text', 'viewer-close'].map((id) => [id, document.getElementById(id)]));
 
 // Everything the page knows; what it shows is drawn from here, never read
 // back from the document.
@@ -27,6 +31,10 @@ const page = {
   // a valid zip or too large a one.
   zip_parts: null,
   zip_fits: false,
+  // The last result's files, in the zip's order, and whether they are being
+  // saved into a folder now.
+  files: [],
+  saving: false,
 };
 // Lists longer than this are folded, their count in view.
 const longest_open_list = 12;
@@ -59,8 +67,6 @@ function size_text(bytes) {
   return `${value.toFixed(1)} ${units[unit]}`;
 }
 
-const count_text = (count, one, many) => `${count} ${count === 1 ? one : many}`;
-
 // What this browser lacks of what the page needs, in words; empty when
 // nothing. WebAssembly SIMD: a module of one function that uses v128.
 function missing_features() {
@@ -85,10 +91,15 @@ function offer_download(blob, name) {
 
 function forget_last_result() {
   page.zip_parts = null;
+  page.files = [];
   elements.zip.hidden = true;
+  elements.save.hidden = true;
+  elements['save-area'].hidden = true;
+  elements.viewer.hidden = true;
   elements.files.replaceChildren();
   elements.batch.replaceChildren();
   elements.outcome.textContent = '';
+  elements['batch-line'].textContent = '';
 }
 
 function show_progress() {
@@ -124,21 +135,65 @@ function convert(files, note = '') {
   page.worker.postMessage(to_worker.convert(files));
 }
 
-function outcome_item({ file, status, messages }) {
+const generic_messages = ['Cannot create output cheat files.'];
+
+function findings_list(findings) {
+  const list = document.createElement('ul');
+  list.className = 'findings';
+  for (const { text, advice, examples } of findings) {
+    const item = document.createElement('li');
+    item.append(text);
+    for (const [index, { where, text: line_text }] of examples.entries()) {
+      item.append(index === 0 ? ` For example, ${where}` : `; ${where}`);
+      if (line_text !== '') {
+        const code = document.createElement('code');
+        code.textContent = line_text;
+        item.append(': ', code);
+      }
+    }
+    item.append(examples.length > 0 ? '.' : '');
+    if (advice) {
+      item.append(` ${advice}`);
+    }
+    list.append(item);
+  }
+  return list;
+}
+
+// A file's outcome and what it held: open when there is something to look
+// at, folded when not.
+function outcome_item({ file, status, messages, account }) {
   const item = document.createElement('li');
+  const details = document.createElement('details');
+  const summary = document.createElement('summary');
   const name = document.createElement('strong');
   // A folder's files by their path in it, as they were ordered.
   name.textContent = file.webkitRelativePath || file.name;
+  const described = account ? describe_account(account) : null;
   const text = status === 'stopped' ? ': stopped before its end; its unfinished file was not kept'
     : status === 0 ? ': converted (exit status 0)' : `: stopped with an error (exit status ${status})`;
-  item.append(name, `${text}${messages === '' ? '.' : ', with the messages:'}`);
+  summary.append(name, text, described ? ` (${described.summary})` : '');
+  if (described?.needs_look) {
+    summary.append(' ', Object.assign(document.createElement('span'), { className: 'look', textContent: 'needs a look' }));
+  }
+  details.append(summary);
   item.dataset.status = String(status);
   if (messages !== '') {
     const shown = document.createElement('pre');
     shown.className = 'messages';
-    shown.textContent = messages;
-    item.append(shown);
+    shown.textContent = shown_text(messages);
+    details.append(Object.assign(document.createElement('p'), { textContent: 'The converter\'s messages:' }), shown);
+    if (described?.cause && generic_messages.some((message) => messages.includes(message))) {
+      details.append(Object.assign(document.createElement('p'), { className: 'cause', textContent: described.cause }));
+    }
   }
+  if (described && described.findings.length > 0) {
+    details.append(findings_list(described.findings));
+  } else if (described && messages === '') {
+    details.append(Object.assign(document.createElement('p'), { textContent: 'Nothing in it needs a look.' }));
+  }
+  details.open = status !== 0 || Boolean(described?.needs_look);
+  item.append(details);
   return item;
 }
 
@@ -150,29 +205,78 @@ function show_outcomes(outcomes) {
     items.append(outcome_item(outcome));
   }
   elements.batch.append(items);
-  elements['batch-summary'].textContent = `Each file's outcome (${count_text(outcomes.length, 'file', 'files')}` +
+  elements['batch-summary'].textContent = `What each file held (${count_text(outcomes.length, 'file', 'files')}` +
     `${failed.length > 0 ? `, ${failed.length} with an error, listed first` : ''})`;
-  elements['batch-area'].open = outcomes.length <= longest_open_list;
+  elements['batch-area'].open = outcomes.length <= longest_open_list || failed.length > 0;
 }
 
-// A button for each file, its download made when it is pressed: an object
+// "12 files, 240 sections, 5,310 cheats; 2 files need a look"
+function batch_line(outcomes) {
+  const accounts = outcomes.map((outcome) => outcome.account).filter(Boolean);
+  const sum = (field) => accounts.reduce((total, account) => total + account[field], 0);
+  const look = outcomes.filter((outcome) => outcome.status !== 0 ||
+    (outcome.account && describe_account(outcome.account).needs_look)).length;
+  return `${count_text(outcomes.length, 'file', 'files')}, ${count_text(sum('sections'), 'section', 'sections')}, ` +
+    `${count_text(sum('cheats'), 'cheat', 'cheats')}; ${look === 0 ? 'nothing needs a look'
+      : `${count_text(look, 'file needs', 'files need')} a look`}.`;
+}
+
+// The first bytes of a file, at most `limit`.
+function first_bytes(file, limit) {
+  const bytes = new Uint8Array(Math.min(file.size, limit));
+  let at = 0;
+  for (const chunk of file.chunks) {
+    if (at === bytes.length) {
+      break;
+    }
+    const part = chunk.subarray(0, bytes.length - at);
+    bytes.set(part, at);
+    at += part.length;
+  }
+  return bytes;
+}
+
+const longest_view = 256 << 10;
+
+// A file as Pelagon reads it: its lines, each CR LF a line end; a lone CR
+// or another control byte shows as an escape.
+function show_file(file) {
+  const bytes = first_bytes(file, longest_view);
+  const text = new TextDecoder('utf-8').decode(bytes).split('\r\n').map(shown_text).join('\n');
+  elements['viewer-title'].textContent = file.name;
+  elements['viewer-size'].textContent = file.size > longest_view
+    ? `${size_text(file.size)}; the first ${size_text(longest_view)} are shown. Download the file for the rest.`
+    : size_text(file.size);
+  elements['viewer-text'].textContent = text;
+  elements.viewer.hidden = false;
+  elements.viewer.scrollIntoView({ block: 'nearest' });
+  elements['viewer-text'].focus();
+}
+
+// Buttons for each file, its download made when it is pressed: an object
 // URL for each of 20,000 files took seconds. `files` are the batch's Cheats
 // folder, in the zip's order.
 function show_files(files) {
   const items = document.createDocumentFragment();
   for (const file of files) {
     const item = document.createElement('li');
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.className = 'file';
-    button.textContent = file.name;
-    button.addEventListener('click', () => offer_download(new Blob(file.chunks, { type: 'application/octet-stream' }),
+    const view = document.createElement('button');
+    view.type = 'button';
+    view.className = 'file';
+    view.textContent = file.name;
+    view.addEventListener('click', () => show_file(file));
+    const download = document.createElement('button');
+    download.type = 'button';
+    download.className = 'file';
+    download.textContent = 'download';
+    download.setAttribute('aria-label', `Download ${file.name}`);
+    download.addEventListener('click', () => offer_download(new Blob(file.chunks, { type: 'application/octet-stream' }),
       file.name));
-    item.append(button, ` (${size_text(file.size)})`);
+    item.append(view, ` (${size_text(file.size)}) `, download);
     items.append(item);
   }
   elements.files.append(items);
-  elements['files-summary'].textContent = `Files written (${files.length})`;
+  elements['files-summary'].textContent = `Files written (${files.length}): choose one to see it`;
   elements['files-area'].open = files.length <= longest_open_list;
   elements['files-area'].hidden = files.length === 0;
 }
@@ -215,7 +319,9 @@ function show_result(stopped_at = null) {
     outcomes.push({ file: converted_files[stopped_at], status: 'stopped', messages: '' });
   }
   show_outcomes(outcomes);
-  show_files(names.map((name) => cheats.get(name)));
+  page.files = names.map((name) => cheats.get(name));
+  show_files(page.files);
+  elements['batch-line'].textContent = batch_line(outcomes);
   let outcome = outcome_text(converted_files, outcomes, names.length, stopped_at);
   if (names.length > 0 && !page.zip_fits) {
     outcome += ' Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone.';
@@ -225,6 +331,7 @@ function show_result(stopped_at = null) {
   }
   elements.outcome.textContent = outcome;
   elements.zip.hidden = !(page.zip_fits && names.length > 0);
+  elements.save.hidden = !(folder_picker_offered() && names.length > 0);
   elements.result.hidden = false;
   set_phase('done', outcome);
 }
@@ -269,10 +376,10 @@ const from_worker = {
     // A later section of the same name replaces the earlier file, as on disk.
     page.batch.cheats.set(file.name, file);
   },
-  file_done({ index, exit_status, output }) {
+  file_done({ index, exit_status, output, account }) {
     const { batch } = page;
     const file = batch.files[index];
-    batch.outcomes.push({ file, status: exit_status, messages: new TextDecoder().decode(output) });
+    batch.outcomes.push({ file, status: exit_status, messages: new TextDecoder().decode(output), account });
     batch.done_bytes += file.size;
     batch.bytes_read = 0;
   },
@@ -373,6 +480,120 @@ function chosen_folder_files(chosen) {
   return { files, note: folder_note(files.length, chosen.length - files.length, true) };
 }
 
+// Saving into a folder needs the browser's folder picker (Chromium, Edge),
+// which also works on a page opened from disk.
+function folder_picker_offered() {
+  return typeof window.showDirectoryPicker === 'function';
+}
+
+function show_saving(status, failures = []) {
+  elements['save-area'].hidden = false;
+  elements['save-status'].textContent = status;
+  elements['save-failures'].replaceChildren(...failures.map(({ name, error }) =>
+    Object.assign(document.createElement('li'), { textContent: `${name}: not saved (${error.name}: ${error.message})` })));
+}
+
+// Lists the files that would be replaced and waits for Replace or Cancel.
+function replacing_agreed(names, where) {
+  show_saving(`${count_text(names.length, 'file is', 'files are')} already in ${where} and would be replaced:`);
+  elements['save-replaced'].replaceChildren(...names.map((name) =>
+    Object.assign(document.createElement('li'), { textContent: name })));
+  elements['save-confirm'].hidden = false;
+  elements['save-replace'].focus();
+  return new Promise((resolve) => {
+    const answer = (agreed) => () => {
+      elements['save-confirm'].hidden = true;
+      elements['save-replaced'].replaceChildren();
+      resolve(agreed);
+    };
+    elements['save-replace'].onclick = answer(true);
+    elements['save-cancel'].onclick = answer(false);
+  });
+}
+
+// The file is written into a swap file that takes its place only when
+// closed: a write that fails leaves the old file as it was.
+async function write_whole(folder, file) {
+  const handle = await folder.getFileHandle(file.name, { create: true });
+  const writable = await handle.createWritable();
+  try {
+    for (const chunk of file.chunks) {
+      await writable.write(chunk);
+    }
+    await writable.close();
+  } catch (error) {
+    await writable.abort().catch(() => {});
+    throw error;
+  }
+}
+
+async function already_there(folder, name) {
+  try {
+    await folder.getFileHandle(name);
+    return true;
+  } catch (error) {
+    // A folder of that name: writing will fail, and say so.
+    return error.name === 'TypeMismatchError';
+  }
+}
+
+// Into "Cheats" inside the folder chosen, as the program writes into its
+// working folder, or into the folder itself when it is named Cheats.
+async function save_into_folder() {
+  if (page.saving || page.files.length === 0) {
+    return;
+  }
+  page.saving = true;
+  const files = page.files;
+  try {
+    let chosen;
+    try {
+      chosen = await window.showDirectoryPicker({ id: 'pelagon-cheats', mode: 'readwrite' });
+    } catch (error) {
+      show_saving(error.name === 'AbortError' ? 'No folder was chosen; nothing was saved.'
+        : `The folder could not be opened (${error.name}: ${error.message}); nothing was saved.`);
+      return;
+    }
+    let folder = chosen;
+    let where = chosen.name === '' ? 'the folder chosen' : chosen.name;
+    if (chosen.name !== 'Cheats') {
+      try {
+        folder = await chosen.getDirectoryHandle('Cheats', { create: true });
+      } catch (error) {
+        show_saving(`A folder Cheats could not be made in ${where} (${error.name}: ${error.message}); nothing was saved.`);
+        return;
+      }
+      where = chosen.name === '' ? 'Cheats' : `${chosen.name}/Cheats`;
+    }
+    show_saving(`Looking into ${where}…`);
+    const present = [];
+    for (const file of files) {
+      if (await already_there(folder, file.name)) {
+        present.push(file.name);
+      }
+    }
+    if (present.length > 0 && !(await replacing_agreed(present, where))) {
+      show_saving('Nothing was saved: no file was replaced.');
+      return;
+    }
+    const failures = [];
+    for (const [index, file] of files.entries()) {
+      show_saving(`Saving ${index + 1} of ${files.length} into ${where}…`);
+      try {
+        await write_whole(folder, file);
+      } catch (error) {
+        failures.push({ name: file.name, error });
+      }
+    }
+    const saved = files.length - failures.length;
+    show_saving(failures.length === 0 ? `Saved ${count_text(saved, 'file', 'files')} into ${where}.`
+      : `Saved ${saved} of ${count_text(files.length, 'file', 'files')} into ${where}; ` +
+        `${count_text(failures.length, 'file was', 'files were')} not saved:`, failures);
+  } finally {
+    page.saving = false;
+  }
+}
+
 // Starts the page, its converter in a worker made from `worker_source`.
 export function start_page(worker_source) {
   const missing = missing_features();
@@ -392,6 +613,10 @@ export function start_page(worker_source) {
     const { files, note } = chosen_folder_files([...elements.folder.files]);
     elements.folder.value = '';
     convert(files, note);
+  });
+  elements.save.addEventListener('click', () => save_into_folder());
+  elements['viewer-close'].addEventListener('click', () => {
+    elements.viewer.hidden = true;
   });
   elements.zip.addEventListener('click', () => {
     if (page.zip_parts && page.zip_fits) {

@@ -23,8 +23,9 @@ export const to_page = {
   read: (request, index, at, size) => ({ kind: 'read', request, index, at, size }),
   // A .dat file closed: { name, chunks, size, crc }, its chunks transferred.
   file_closed: (file) => ({ kind: 'file_closed', file }),
-  // File `index` converted: its exit status and the bytes it printed.
-  file_done: (index, exit_status, output) => ({ kind: 'file_done', index, exit_status, output }),
+  // File `index` converted: its exit status, the bytes it printed and its
+  // account (conversion.js).
+  file_done: (index, exit_status, output, account) => ({ kind: 'file_done', index, exit_status, output, account }),
   done: () => ({ kind: 'done' }),
 };
 
