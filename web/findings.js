@@ -100,7 +100,7 @@ function example_of(words, occurrence) {
   };
 }
 
-// { summary, needs_look, findings: [{ text, advice, examples: [{ where, text }] }], cause }
+// { summary, needs_look, findings: [{ kind, text, advice, examples: [{ where, text }] }], cause }
 // `cause` says why the "Cannot create" message came, where the account knows.
 export function describe_account(account) {
   const findings = [];
@@ -111,13 +111,14 @@ export function describe_account(account) {
       continue;
     }
     needs_look ||= words.needs_look;
-    findings.push({ text: words.text(record, account), advice: words.advice ?? '',
+    findings.push({ kind, text: words.text(record, account), advice: words.advice ?? '',
       examples: record.first.map((occurrence) => example_of(words, occurrence)) });
   }
   const replaced = account.replaced_earlier;
   if (replaced && replaced.count > 0) {
     needs_look = true;
     findings.push({
+      kind: 'replaced_earlier',
       text: `${count_text(replaced.count, 'section', 'sections')} made a file of a name that an earlier file of ` +
         'this batch made too, and replaced it.',
       advice: '',

@@ -140,8 +140,9 @@ const generic_messages = ['Cannot create output cheat files.'];
 function findings_list(findings) {
   const list = document.createElement('ul');
   list.className = 'findings';
-  for (const { text, advice, examples } of findings) {
+  for (const { kind, text, advice, examples } of findings) {
     const item = document.createElement('li');
+    item.dataset.kind = kind;
     item.append(text);
     for (const [index, { where, text: line_text }] of examples.entries()) {
       item.append(index === 0 ? ` For example, ${where}` : `; ${where}`);
@@ -262,12 +263,12 @@ function show_files(files) {
     const item = document.createElement('li');
     const view = document.createElement('button');
     view.type = 'button';
-    view.className = 'file';
+    view.className = 'file view';
     view.textContent = file.name;
     view.addEventListener('click', () => show_file(file));
     const download = document.createElement('button');
     download.type = 'button';
-    download.className = 'file';
+    download.className = 'file download';
     download.textContent = 'download';
     download.setAttribute('aria-label', `Download ${file.name}`);
     download.addEventListener('click', () => offer_download(new Blob(file.chunks, { type: 'application/octet-stream' }),

@@ -8,13 +8,19 @@
 // folder; a folder, chosen and (in Chromium) dropped. It checks that no
 // request is made from disk and none beyond the page itself when served, that the progress bar moves and the page answers
 // while it converts, that axe-core finds no violation when the page is
-// ready, converting, done and showing an error, that the keyboard alone
-// reaches every control, and that the page fits a phone's width. It saves
-// a screenshot of the batch's result as screenshot-<browser>.png in the
-// build folder.
+// ready, converting, done, showing findings or an error, or a file (in
+// Chromium in the light and the dark scheme, in Firefox in the dark), that
+// the keyboard alone reaches every control, and that the page fits a
+// phone's width. The account table of the core's tests, converted as one
+// batch, must show each file's counts and findings; in Chromium, served,
+// "Save into a folder" writes into the origin-private file system, standing
+// in for the folder picked, what the native program writes. It saves a
+// screenshot of the batch's result as screenshot-<browser>.png, and one of a
+// file with findings as findings-<browser>.png, in the build folder.
 //
 //   node browser_test.mjs WEB_BUILD_FOLDER NATIVE_PROGRAM EXAMPLE_XML chrome|firefox BROWSER_PROGRAM
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -68,6 +74,20 @@ fs.writeFileSync(path.join(folder, 'notes.txt'), 'not a cheat file\n');
 const folder_without_xml = path.join(scratch, 'no-xml');
 fs.mkdirSync(folder_without_xml);
 fs.writeFileSync(path.join(folder_without_xml, 'notes.txt'), 'not a cheat file\n');
+// The account table of the core's tests, each case's input a file of a
+// batch, and a file whose findings hold markup, bytes that are not UTF-8
+// and a NUL.
+const account_cases = JSON.parse(execFileSync(process.execPath,
+  ['--no-experimental-fetch', path.join(web_folder, 'web', 'conversion_cases_json.js'), 'accounts'], { maxBuffer: 1 << 26 }));
+fs.mkdirSync(path.join(scratch, 'accounts'));
+const account_inputs = account_cases.map((account_case) => {
+  const file = path.join(scratch, 'accounts', `${account_case.name}.xml`);
+  fs.writeFileSync(file, Buffer.from(account_case.inputs[0], 'hex'));
+  return file;
+});
+const markup_input = path.join(scratch, 'accounts', 'markup.xml');
+fs.writeFileSync(markup_input, Buffer.from('<cheat desc="-= M\xe4rkup =-"/>\n<cheat desc="x">\n<script state="run">\n' +
+  '<action>maincpu.pb@<img src=x onerror=alert(1)>\xff\x00</action>\n</script>\n</cheat>\n', 'latin1'));
 const large = path.join(scratch, 'large.xml');
 fs.writeFileSync(large, [...generated_cheats(50 * 1000 * 1000, 5000)].join(''));
 
@@ -90,6 +110,9 @@ const browser = await puppeteer.launch({
     'browser.helperApps.neverAsk.saveToDisk': 'application/zip',
     // The downloads panel, opening, would take the keyboard from the page.
     'browser.download.alwaysOpenPanel': false,
+    // Firefox cannot switch schemes under WebDriver BiDi: its whole run is
+    // in the dark one, Chromium's in both.
+    'layout.css.prefers-color-scheme.content-override': 0,
   },
 });
 
@@ -105,13 +128,36 @@ async function wait_for_download(name) {
   return null;
 }
 
+// In each scheme the browser can be put in; the page's own background must
+// be one that axe sees, not the browser's canvas.
 async function axe_violations(page) {
   await page.evaluate(axe_source);
-  const results = await page.evaluate(async () => {
-    const found = await window.axe.run(document, { resultTypes: ['violations'] });
-    return found.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
-  });
-  return results;
+  const schemes = browser_name === 'chrome' ? ['light', 'dark'] : ['dark'];
+  const found = [];
+  for (const scheme of schemes) {
+    if (browser_name === 'chrome') {
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    }
+    const { violations, background, dark } = await page.evaluate(async () => {
+      const results = await window.axe.run(document, { resultTypes: ['violations'] });
+      return {
+        violations: results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`),
+        background: getComputedStyle(document.body).backgroundColor,
+        dark: matchMedia('(prefers-color-scheme: dark)').matches,
+      };
+    });
+    found.push(...violations.map((violation) => `${scheme}: ${violation}`));
+    if (dark !== (scheme === 'dark')) {
+      found.push(`${scheme}: the page is not in the ${scheme} scheme`);
+    }
+    if (background !== (scheme === 'dark' ? 'rgb(20, 18, 24)' : 'rgb(255, 255, 255)')) {
+      found.push(`${scheme}: the page's background is ${background}`);
+    }
+  }
+  if (browser_name === 'chrome') {
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+  }
+  return found;
 }
 
 const state_of = (page) => page.evaluate(() => document.body.dataset.state);
@@ -131,7 +177,7 @@ async function convert_on_page(page, inputs, while_converting = async () => {}) 
       status: Number(item.dataset.status),
       messages: item.querySelector('pre')?.textContent ?? '',
     })),
-    listed: [...document.querySelectorAll('#files button')].map((button) => button.textContent),
+    listed: [...document.querySelectorAll('#files button.view')].map((button) => button.textContent),
     zip_offered: !document.getElementById('zip').hidden,
   }));
   let files = {};
@@ -191,6 +237,78 @@ function assert_native(on_page, native) {
     'every file is listed for download alone');
 }
 
+// The origin-private file system stands in for the folder the user picks:
+// a file there already is listed and replaced when agreed to, a folder in a
+// file's place fails alone, and what is saved is the native program's.
+async function save_into_opfs(page) {
+  const native = native_batch(batch_inputs);
+  const names = Object.keys(native.files).map((name) => name.slice('Cheats/'.length)).sort();
+  assert.ok(names.length >= 3, `the batch writes files: ${names}`);
+  const [kept_old, blocked] = names;
+  await page.evaluate(async (old_name, folder_name) => {
+    const root = await navigator.storage.getDirectory();
+    await root.removeEntry('Cheats', { recursive: true }).catch(() => {});
+    const cheats = await root.getDirectoryHandle('Cheats', { create: true });
+    const writable = await (await cheats.getFileHandle(old_name, { create: true })).createWritable();
+    await writable.write('old');
+    await writable.close();
+    await cheats.getDirectoryHandle(folder_name, { create: true });
+    window.showDirectoryPicker = async () => root;
+  }, kept_old, blocked);
+  await convert_on_page(page, batch_inputs);
+  const saving_state = () => page.evaluate(() => ({
+    status: document.getElementById('save-status').textContent,
+    replaced: [...document.querySelectorAll('#save-replaced li')].map((item) => item.textContent),
+    asking: !document.getElementById('save-confirm').hidden,
+    failures: [...document.querySelectorAll('#save-failures li')].map((item) => item.textContent),
+  }));
+  const read_back = () => page.evaluate(async () => {
+    const cheats = await (await navigator.storage.getDirectory()).getDirectoryHandle('Cheats');
+    const files = {};
+    for await (const [name, handle] of cheats.entries()) {
+      files[name] = handle.kind === 'file' ? Array.from(new Uint8Array(await (await handle.getFile()).arrayBuffer())) : 'folder';
+    }
+    return files;
+  });
+
+  // Cancelled: nothing written, the old file as it was.
+  await page.click('#save');
+  await wait_until(page, () => !document.getElementById('save-confirm').hidden);
+  const asked = await saving_state();
+  assert.deepEqual(asked.replaced, [kept_old, blocked].sort(), 'the files there already are listed');
+  assert.match(asked.status, /^2 files are already in Cheats and would be replaced:$/);
+  await page.click('#save-cancel');
+  await wait_until(page, () => /^Nothing was saved/.test(document.getElementById('save-status').textContent));
+  assert.deepEqual(Object.keys(await read_back()).sort(), [kept_old, blocked].sort());
+  assert.deepEqual((await read_back())[kept_old], [...Buffer.from('old')]);
+
+  // Agreed: every file written but the one a folder stands in the way of.
+  await page.click('#save');
+  await wait_until(page, () => !document.getElementById('save-confirm').hidden);
+  await page.click('#save-replace');
+  await wait_until(page, () => /^Saved /.test(document.getElementById('save-status').textContent));
+  const saved = await saving_state();
+  assert.equal(saved.status, `Saved ${names.length - 1} of ${names.length} files into Cheats; 1 file was not saved:`);
+  assert.equal(saved.failures.length, 1);
+  assert.match(saved.failures[0], new RegExp(`^${blocked.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}: not saved \\(TypeMismatchError`));
+  const back = await read_back();
+  assert.equal(back[blocked], 'folder');
+  for (const name of names.filter((name) => name !== blocked)) {
+    assert.deepEqual(Buffer.from(back[name]), native.files[`Cheats/${name}`], `${name} as the native program writes it`);
+  }
+  assert.equal(await page.evaluate(() => document.getElementById('zip').hidden), false, 'Cheats.zip is still offered');
+  assert.deepEqual(await axe_violations(page), [], 'axe finds no violation after saving');
+
+  // The picker closed without a folder.
+  await page.evaluate(() => {
+    window.showDirectoryPicker = async () => {
+      throw new DOMException('The user aborted a request.', 'AbortError');
+    };
+  });
+  await page.click('#save');
+  await wait_until(page, () => document.getElementById('save-status').textContent === 'No folder was chosen; nothing was saved.');
+}
+
 after(async () => {
   await browser.close();
   server.close();
@@ -239,6 +357,67 @@ for (const opening of ['disk', 'served']) {
       assert.ok(same_files(on_page.files, around.files), 'the files around it are the native program\'s');
       assert.deepEqual(on_page.runs, [{ name: 'gone.xml', status: 1, messages: 'Error reading input XML file gone.xml\n' },
         ...around.runs]);
+    });
+    await t.test('what each file held: the account table, findings in words, a file shown', async () => {
+      const inputs = [...account_inputs, markup_input];
+      const on_page = await convert_on_page(page, inputs);
+      assert_native(on_page, native_batch(inputs));
+      const shown = await page.evaluate(() => ({
+        batch_line: document.getElementById('batch-line').textContent,
+        files: Object.fromEntries([...document.querySelectorAll('#batch > li')].map((item) => [
+          item.querySelector('strong').textContent, {
+            open: item.querySelector('details').open,
+            summary: item.querySelector('summary').textContent,
+            findings: Object.fromEntries([...item.querySelectorAll('li[data-kind]')].map((finding) => [
+              finding.dataset.kind, { text: finding.textContent, code: finding.querySelector('code')?.textContent ?? '' }])),
+            cause: item.querySelector('.cause')?.textContent ?? '',
+          }])),
+        markup_elements: document.querySelectorAll('#batch img, #batch b').length,
+      }));
+      const plural = (count, one, many) => `${count} ${count === 1 ? one : many}`;
+      for (const account_case of account_cases) {
+        const file = shown.files[`${account_case.name}.xml`];
+        const { lines, sections, cheats, pairs } = account_case;
+        assert.ok(file.summary.includes(`(${plural(lines, 'line', 'lines')}, ${plural(sections, 'section', 'sections')}, ` +
+          `${plural(cheats, 'cheat', 'cheats')}, ${plural(pairs, 'address and value', 'addresses and values')})`),
+        `${account_case.name}: ${file.summary}`);
+        const kinds = Object.keys(file.findings).filter((kind) => kind !== 'replaced_earlier');
+        assert.deepEqual(kinds.sort(), Object.keys(account_case.findings).sort(), account_case.name);
+        for (const [kind, expected] of Object.entries(account_case.findings)) {
+          assert.match(file.findings[kind].text, new RegExp(`For example, line ${expected.line}\\b`), `${account_case.name}, ${kind}`);
+        }
+        const looked = kinds.some((kind) => kind !== 'action_outside_run_script') || account_case.exit_status !== 0 ||
+          'replaced_earlier' in file.findings;
+        assert.equal(file.open, looked, `${account_case.name} is open exactly when it needs a look`);
+      }
+      assert.match(shown.files['ActionsOfAnotherForm.xml'].findings.action_without_pair.text,
+        /^4 of 5 actions in run scripts gave no address and value and were left out\. For example, line 4: <action>maincpu\.pb@1F0123=05<\/action>; line 6: .*This file may write its actions in another form than address=value after 8 characters\.$/);
+      assert.match(shown.files['SectionNameWithASlash.xml'].cause, /^The cause: the section name on line 2 holds a "\/"/);
+      assert.equal(shown.files['markup.xml'].findings.action_without_pair.code, '<action>maincpu.pb@<img src=x onerror=alert(1)>\ufffd\\x00</action>');
+      assert.equal(shown.markup_elements, 0, 'a line\'s text is shown as text, never as markup');
+      assert.match(shown.batch_line, new RegExp(`^${inputs.length} files, \\d+ sections, \\d+ cheats; \\d+ files need a look\\.$`));
+      assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing findings');
+      if (opening === 'disk') {
+        await page.screenshot({ path: path.join(web_folder, `findings-${browser_name}.png`), fullPage: true });
+      }
+
+      // A file shown as Pelagon reads it: its lines, each CR LF a line end.
+      await page.evaluate(() => [...document.querySelectorAll('#files button.view')].find((button) => button.textContent === 'M\ufffdrkup.dat').click());
+      const viewed = await page.evaluate(() => ({ hidden: document.getElementById('viewer').hidden,
+        title: document.getElementById('viewer-title').textContent, text: document.getElementById('viewer-text').textContent,
+        focused: document.activeElement.id }));
+      assert.deepEqual(viewed, { hidden: false, title: 'M\ufffdrkup.dat', text: '[0]\nName=x\n0=Off\n\n\n', focused: 'viewer-text' });
+      assert.deepEqual(await axe_violations(page), [], 'axe finds no violation with a file shown');
+      await page.click('#viewer-close');
+      assert.equal(await page.evaluate(() => document.getElementById('viewer').hidden), true);
+    });
+    await t.test(`saving into a folder: ${browser_name === 'chrome' ? 'offered' : 'not offered without a picker'}`, async () => {
+      const offered = await page.evaluate(() => !document.getElementById('save').hidden);
+      assert.equal(offered, browser_name === 'chrome');
+      if (browser_name !== 'chrome' || opening !== 'served') {
+        return;
+      }
+      await save_into_opfs(page);
     });
     await convert_on_page(page, batch_inputs);
     if (opening === 'disk') {
@@ -292,12 +471,14 @@ for (const opening of ['disk', 'served']) {
       assert.equal(Object.keys(read_zip(zip_by_keyboard)).length, listed.length);
       const folded = await page.evaluate(() => [document.getElementById('files-area').open,
         document.getElementById('files-summary').textContent]);
-      assert.deepEqual(folded, [false, `Files written (${listed.length})`], 'the long list is folded, its count in view');
+      assert.deepEqual(folded, [false, `Files written (${listed.length}): choose one to see it`],
+        'the long list is folded, its count in view');
       for (let press = 0; press < 5 && await focused() !== 'files-summary'; press += 1) {
         await page.keyboard.press('Tab');
       }
       await page.keyboard.press('Enter');
-      for (let press = 0; press < listed.length + 5; press += 1) {
+      // Each file's name, which shows it, and its download.
+      for (let press = 0; press < 2 * listed.length + 5; press += 1) {
         await page.keyboard.press('Tab');
         reached.add(await focused());
       }
