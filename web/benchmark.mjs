@@ -1,8 +1,11 @@
 // The page's speed beside the Linux program's and beside the browser's own
 // floor, in one run: an input of SIZE bytes in one section (made here once,
 // deterministic), timed RUNS times in the Linux program (in a fresh folder
-// each time) and in the page opened from disk in each browser, from the
-// moment the file is given to the moment Cheats.zip is made; in the same
+// each time) and in the page opened from disk in each browser: first as a
+// user meets it, the first conversion in a freshly opened page, from the
+// moment the file is given to "done" and on to Cheats.zip in hand (the
+// Blob made when its button is pressed), each time in a new page; then
+// RUNS times more in one page, to "done"; in the same
 // browser, the fastest plain read of the same file in a worker (a stream,
 // arrayBuffer() slices, FileReaderSync), which no page can beat. Then
 // folders of 300 and 1,000 files of 10 sections each, in the page and in
@@ -129,6 +132,40 @@ async function read_floor(page) {
   });
 }
 
+// Presses "Download Cheats.zip" and resolves once the page has made the
+// zip's Blob (when it hands it to URL.createObjectURL), to its size.
+const zip_in_hand_script = `new Promise((resolve) => {
+  const original = URL.createObjectURL;
+  URL.createObjectURL = (blob) => {
+    URL.createObjectURL = original;
+    resolve(blob.size);
+    return original.call(URL, blob);
+  };
+  document.getElementById('zip').click();
+})`;
+
+// The first conversion in a page just opened: seconds to "done", and to
+// the zip in hand.
+async function first_run(browser) {
+  const page = await browser.newPage();
+  try {
+    await page.goto(pathToFileURL(path.resolve(page_file)).href);
+    await page.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
+    const chooser = await page.$('#file');
+    const start = Date.now();
+    await chooser.uploadFile(input);
+    await page.waitForSelector('body[data-state="done"]', { timeout: 600000 });
+    const done = (Date.now() - start) / 1000;
+    const zip_size = await page.evaluate(zip_in_hand_script);
+    if (!(zip_size > size)) {
+      throw new Error(`the zip in hand holds ${zip_size} bytes`);
+    }
+    return { done, zip: (Date.now() - start) / 1000 };
+  } finally {
+    await page.close();
+  }
+}
+
 // Stop pressed once the third input, the large one, is well under way: the
 // milliseconds until the file field takes files again, and whether the zip
 // then holds exactly the Linux program's files of the two completed inputs.
@@ -181,6 +218,11 @@ for (const [name, program] of browsers) {
     const floor_page = await browser.newPage();
     const floors = await read_floor(floor_page);
     await floor_page.close();
+    const firsts = [];
+    for (let run = 0; run < runs; run += 1) {
+      firsts.push(await first_run(browser));
+      native.push(native_seconds());
+    }
     const page = await browser.newPage();
     const opened = Date.now();
     await page.goto(pathToFileURL(path.resolve(page_file)).href);
@@ -204,7 +246,8 @@ for (const [name, program] of browsers) {
       folder_times.push([count, (Date.now() - start) / 1000]);
     }
     const stop = await stop_in_large_file(page);
-    results.push({ name, ready_ms, seconds: median(times), floors, folder_times, stop });
+    results.push({ name, ready_ms, seconds: median(times), floors, folder_times, stop,
+      first_done: median(firsts.map((first) => first.done)), first_zip: median(firsts.map((first) => first.zip)) });
   } finally {
     await browser.close();
   }
@@ -214,12 +257,14 @@ const native_median = median(native);
 console.log(`input: ${(fs.statSync(input).size / 1e6).toFixed(1)} MB in one section, medians of ${runs} runs`);
 console.log(`page file: ${fs.statSync(page_file).size} bytes`);
 console.log(`Linux program                ${native_median.toFixed(3)} s (the median of all its ${native.length} runs, taken between the page's)`);
-for (const { name, ready_ms, seconds, floors, folder_times, stop } of results) {
+for (const { name, ready_ms, seconds, floors, folder_times, stop, first_done, first_zip } of results) {
   const [way, floor] = Object.entries(floors).sort((a, b) => a[1] - b[1])[0];
   console.log(`${name} (ready in ${ready_ms} ms)`);
   console.log(`  read floor in a worker     ${Object.entries(floors).map(([what, time]) => `${what} ${time.toFixed(3)} s`).join(', ')}`);
-  console.log(`  the page                   ${seconds.toFixed(3)} s: ${(seconds / floor).toFixed(2)}x the read floor (${way}; ` +
-    `goal at most 2), ${(seconds / native_median).toFixed(1)}x the Linux program`);
+  console.log(`  first run, a fresh page    ${first_zip.toFixed(3)} s to Cheats.zip in hand: ${(first_zip / floor).toFixed(2)}x the ` +
+    `read floor (${way}; goal at most 2); ${first_done.toFixed(3)} s to "done"`);
+  console.log(`  later runs in one page     ${seconds.toFixed(3)} s to "done": ${(seconds / floor).toFixed(2)}x the read floor, ` +
+    `${(seconds / native_median).toFixed(1)}x the Linux program`);
   for (const [count, time] of folder_times) {
     const native_time = native_folders.find(([native_count]) => native_count === count)[1];
     console.log(`  ${String(count).padStart(4)} files of 10 sections ${time.toFixed(3)} s: ${(time / native_time).toFixed(2)}x the Linux ` +
