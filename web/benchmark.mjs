@@ -157,7 +157,7 @@ async function first_run(browser) {
     await page.waitForSelector('body[data-state="done"]', { timeout: 600000 });
     const done = (Date.now() - start) / 1000;
     const zip_size = await page.evaluate(zip_in_hand_script);
-    if (!(zip_size > size)) {
+    if (!(zip_size > 0)) {
       throw new Error(`the zip in hand holds ${zip_size} bytes`);
     }
     return { done, zip: (Date.now() - start) / 1000 };

@@ -88,6 +88,11 @@ const account_inputs = account_cases.map((account_case) => {
 const markup_input = path.join(scratch, 'accounts', 'markup.xml');
 fs.writeFileSync(markup_input, Buffer.from('<cheat desc="-= M\xe4rkup =-"/>\n<cheat desc="x">\n<script state="run">\n' +
   '<action>maincpu.pb@<img src=x onerror=alert(1)>\xff\x00</action>\n</script>\n</cheat>\n', 'latin1'));
+// The README's picture: a file in another dialect, whose actions give no
+// address and value, and one whose section name holds a "/".
+const dialect_input = path.join(scratch, 'dialect.xml');
+fs.writeFileSync(dialect_input, '<cheat desc="-= G\u00e4me =-"/>\n  <cheat desc="Infinite Lives">\n    <script state="run">\n' +
+  '      <action>maincpu.pb@1F0123=05</action>\n      <action>maincpu.pb@1F0124=03</action>\n    </script>\n  </cheat>\n');
 const large = path.join(scratch, 'large.xml');
 fs.writeFileSync(large, [...generated_cheats(50 * 1000 * 1000, 5000)].join(''));
 
@@ -419,7 +424,8 @@ for (const opening of ['disk', 'served']) {
       }
       await save_into_opfs(page);
     });
-    await convert_on_page(page, batch_inputs);
+    const picture_inputs = [dialect_input, batch_inputs[2]];
+    assert_native(await convert_on_page(page, picture_inputs), native_batch(picture_inputs));
     if (opening === 'disk') {
       await page.screenshot({ path: path.join(web_folder, `screenshot-${browser_name}.png`), fullPage: true });
     }
