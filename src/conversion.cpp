@@ -220,7 +220,7 @@ void account_for_end_mark(ConversionAccount& account, const LineReader& reader) 
 }
 
 // Before its line is handled: the line's number, as the handlers' platform
-// calls may ask for it.
+// calls may ask for it. A whole line is counted in the loop; here, pieces.
 [[gnu::noinline]] void count_line(ConversionAccount& account, const LineReader& reader, std::string_view line) {
   const bool piece = is_piece(reader, line);
   if (!account.in_piece) {
@@ -256,13 +256,17 @@ ConversionStatus convert_lines(Conversion& conversion) {
   std::string_view line;
   while (next_line(conversion.reader, line)) {
     if (account != nullptr) [[unlikely]] {
-      count_line(*account, conversion.reader, line);
+      if (line.size() < max_line_length && !account->in_piece) {
+        account->lines += 1;
+      } else {
+        count_line(*account, conversion.reader, line);
+      }
     }
     const std::string_view line_text = skip_blanks(line);
     const LineForm form = classify_line(line_text);
     const bool was_in_run_script = state.in_run_script;
     const LineOutcome outcome = handle_line(state, form, line_text);
-    if (account != nullptr) [[unlikely]] {
+    if (account != nullptr && form != LineForm::none) [[unlikely]] {
       account_for_line(*account, state, form, line_text, was_in_run_script, outcome);
     }
     if (outcome == LineOutcome::failed) {

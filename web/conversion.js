@@ -20,17 +20,21 @@ const name_decoder = new TextDecoder('utf-8');
 const latin1 = (bytes) => String.fromCharCode(...bytes);
 
 // A file's bytes go into chunks that double in size up to 16 MiB: fewer
-// buffers to make and hand over than one for each of the converter's writes.
+// buffers to make and hand over than one for each of the converter's
+// writes. Each full chunk goes to `hand_over` at once.
 const first_chunk_size = 64 << 10;
 const largest_chunk_size = 16 << 20;
-function append(file, bytes) {
+function append(file, bytes, hand_over) {
   let at = 0;
   while (at < bytes.length) {
     if (file.chunk === null || file.chunk_used === file.chunk.length) {
+      // Sized before the full one is handed over: handed to the page, its
+      // buffer is gone from here.
+      const next_size = file.chunk === null ? first_chunk_size : Math.min(file.chunk.length * 2, largest_chunk_size);
       if (file.chunk !== null) {
-        file.chunks.push(file.chunk);
+        hand_over(file.chunk);
       }
-      file.chunk = new Uint8Array(file.chunk === null ? first_chunk_size : Math.min(file.chunk.length * 2, largest_chunk_size));
+      file.chunk = new Uint8Array(next_size);
       file.chunk_used = 0;
     }
     const count = Math.min(bytes.length - at, file.chunk.length - file.chunk_used);
@@ -42,10 +46,12 @@ function append(file, bytes) {
 
 // The Cheats folder of a batch of conversions, in which each file is
 // converted in turn, as the program would run on each in one working folder.
-// `on_closed({ name, chunks, size, crc })` receives each file as it is
-// closed.
-export function create_batch(on_closed) {
-  return { folder_made: false, on_closed, open_files: new Map(), next_handle: 0, messages: [],
+// `on_closed({ id, name, chunks, size, crc })` receives each file as it is
+// closed. With `on_chunk(id, chunk)`, each full chunk of a file goes there
+// while the file is written, and `chunks` holds only the rest: the page
+// stores a large file's bytes while the converter goes on.
+export function create_batch(on_closed, on_chunk = null) {
+  return { folder_made: false, on_closed, on_chunk, open_files: new Map(), next_handle: 0, messages: [],
     // Each file name made so far: { input, raw, line }, the input's number
     // in the batch, the name's bytes and the separator's line.
     names: new Map(), input: -1, input_names: [], replaced_earlier: null };
@@ -95,7 +101,9 @@ function platform_of(module, current) {
       batch.next_handle += 1;
       const name_bytes = path.subarray(cheats_prefix.length);
       const name = name_decoder.decode(name_bytes);
-      batch.open_files.set(handle, { name, chunks: [], size: 0, crc: 0, chunk: null, chunk_used: 0 });
+      const file = { name, chunks: [], size: 0, crc: 0, chunk: null, chunk_used: 0 };
+      file.hand_over = batch.on_chunk ? (chunk) => batch.on_chunk(handle, chunk) : (chunk) => file.chunks.push(chunk);
+      batch.open_files.set(handle, file);
       if (batch.replaced_earlier) {
         note_name(batch, name, latin1(name_bytes), module._web_account_line());
       }
@@ -107,7 +115,7 @@ function platform_of(module, current) {
         return false;
       }
       file.crc = crc32_of(file.crc, at, bytes.length);
-      append(file, bytes);
+      append(file, bytes, file.hand_over);
       file.size += bytes.length;
       return true;
     },
@@ -121,7 +129,7 @@ function platform_of(module, current) {
       if (file.chunk_used > 0) {
         file.chunks.push(file.chunk.subarray(0, file.chunk_used));
       }
-      batch.on_closed({ name: file.name, chunks: file.chunks, size: file.size, crc: file.crc >>> 0 });
+      batch.on_closed({ id: handle, name: file.name, chunks: file.chunks, size: file.size, crc: file.crc >>> 0 });
       return true;
     },
     make_directory(path) {

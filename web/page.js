@@ -124,7 +124,8 @@ function convert(files, note = '') {
   }
   forget_last_result();
   const total_bytes = files.reduce((sum, file) => sum + file.size, 0);
-  page.batch = { files, note, current: 0, done_bytes: 0, bytes_read: 0, total_bytes, outcomes: [], cheats: new Map() };
+  page.batch = { files, note, current: 0, done_bytes: 0, bytes_read: 0, total_bytes, outcomes: [], cheats: new Map(),
+    stored: new Map() };
   elements.result.hidden = true;
   elements['progress-area'].hidden = false;
   elements.progress.max = Math.max(total_bytes, 1);
@@ -222,27 +223,12 @@ function batch_line(outcomes) {
       : `${count_text(look, 'file needs', 'files need')} a look`}.`;
 }
 
-// The first bytes of a file, at most `limit`.
-function first_bytes(file, limit) {
-  const bytes = new Uint8Array(Math.min(file.size, limit));
-  let at = 0;
-  for (const chunk of file.chunks) {
-    if (at === bytes.length) {
-      break;
-    }
-    const part = chunk.subarray(0, bytes.length - at);
-    bytes.set(part, at);
-    at += part.length;
-  }
-  return bytes;
-}
-
 const longest_view = 256 << 10;
 
 // A file as Pelagon reads it: its lines, each CR LF a line end; a lone CR
 // or another control byte shows as an escape.
-function show_file(file) {
-  const bytes = first_bytes(file, longest_view);
+async function show_file(file) {
+  const bytes = new Uint8Array(await new Blob(file.chunks).slice(0, longest_view).arrayBuffer());
   const text = new TextDecoder('utf-8').decode(bytes).split('\r\n').map(shown_text).join('\n');
   elements['viewer-title'].textContent = file.name;
   elements['viewer-size'].textContent = file.size > longest_view
@@ -373,9 +359,23 @@ const from_worker = {
     show_progress();
   },
   read: read_for_worker,
+  // A large file's bytes go into the browser's storage for Blobs while the
+  // worker goes on, so that Cheats.zip is at hand once the last is closed.
+  file_chunk({ id, chunk }) {
+    const { stored } = page.batch;
+    if (!stored.has(id)) {
+      stored.set(id, []);
+    }
+    stored.get(id).push(new Blob([chunk]));
+  },
   file_closed({ file }) {
+    const { stored, cheats } = page.batch;
+    const blobs = stored.get(file.id) ?? [];
+    stored.delete(file.id);
+    const kept = { name: file.name, size: file.size, crc: file.crc,
+      chunks: blobs.length > 0 ? [new Blob(blobs), ...file.chunks] : file.chunks };
     // A later section of the same name replaces the earlier file, as on disk.
-    page.batch.cheats.set(file.name, file);
+    cheats.set(file.name, kept);
   },
   file_done({ index, exit_status, output, account }) {
     const { batch } = page;

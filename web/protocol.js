@@ -21,7 +21,10 @@ export const to_page = {
   // Asks the page to read `size` bytes at `at` of file `index`, which this
   // worker cannot read itself (WebKit, from disk).
   read: (request, index, at, size) => ({ kind: 'read', request, index, at, size }),
-  // A .dat file closed: { name, chunks, size, crc }, its chunks transferred.
+  // A full chunk of the .dat file `id` being written, transferred.
+  file_chunk: (id, chunk) => ({ kind: 'file_chunk', id, chunk }),
+  // A .dat file closed: { id, name, chunks, size, crc }, the chunks not
+  // handed over before it, transferred.
   file_closed: (file) => ({ kind: 'file_closed', file }),
   // File `index` converted: its exit status, the bytes it printed and its
   // account (conversion.js).

@@ -68,7 +68,8 @@ function slice_reader(file, index) {
 }
 
 async function convert_batch(converter, files) {
-  const batch = create_batch((file) => postMessage(to_page.file_closed(file), file.chunks.map((chunk) => chunk.buffer)));
+  const batch = create_batch((file) => postMessage(to_page.file_closed(file), file.chunks.map((chunk) => chunk.buffer)),
+    (id, chunk) => postMessage(to_page.file_chunk(id, chunk), [chunk.buffer]));
   for (const [index, file] of files.entries()) {
     postMessage(to_page.file_start(index));
     let bytes_read = 0;

@@ -1,9 +1,9 @@
 // Cheats.zip, made on the page as the list of its parts: the zip's headers
-// and, between them, the files' own chunks, so that no file's bytes are
-// copied on the way (each one's CRC-32 was taken as the converter wrote it).
-// The browser joins the parts into a Blob when the zip is downloaded: made
-// at once, the Blob was a second copy of every byte, a third of the page's
-// time for one large file. The files are stored as they are (they stay on
+// and, between them, the files' own chunks (byte arrays, or the Blobs the
+// page stored a large file's bytes in while it was written), so that no
+// file's bytes are copied on the way (each one's CRC-32 was taken as the
+// converter wrote it). The browser joins the parts into a Blob when the zip
+// is downloaded. The files are stored as they are (they stay on
 // the user's machine, and compressing 100 MB took longer than converting
 // it), names in UTF-8. A plain zip holds at most 65,535 files and 4 GiB;
 // past that the parts are no valid zip and only the files are offered.

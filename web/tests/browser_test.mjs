@@ -408,6 +408,7 @@ for (const opening of ['disk', 'served']) {
 
       // A file shown as Pelagon reads it: its lines, each CR LF a line end.
       await page.evaluate(() => [...document.querySelectorAll('#files button.view')].find((button) => button.textContent === 'M\ufffdrkup.dat').click());
+      await wait_until(page, () => !document.getElementById('viewer').hidden);
       const viewed = await page.evaluate(() => ({ hidden: document.getElementById('viewer').hidden,
         title: document.getElementById('viewer-title').textContent, text: document.getElementById('viewer-text').textContent,
         focused: document.activeElement.id }));

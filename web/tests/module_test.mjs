@@ -174,6 +174,27 @@ test('a read error after the first slice: its message names the input, the secti
   assert.equal(joined(kept.files.get('R.dat')?.chunks ?? []).toString(), '[0]\r\nName=x\r\n0=Off\r\n');
 });
 
+// As the worker hands them to the page: each full chunk as it fills, its
+// buffer transferred (so gone from the module's side), the rest at close.
+test('a large file handed over a chunk at a time, each transferred, is whole and in order', async () => {
+  const text = Buffer.from(`<cheat desc="-= Large =-"/>\n${'<cheat desc="x\u00e9">\n'.repeat(200000)}`, 'utf8');
+  const kept = new_batch();
+  await convert_input(converter, kept.batch, 'kept.xml', slices_of(text, 1 << 20));
+  const handed = [];
+  let closed = null;
+  const streamed = create_batch((file) => {
+    closed = file;
+  }, (id, chunk) => handed.push({ id, chunk: structuredClone(chunk, { transfer: [chunk.buffer] }) }));
+  const { exit_status } = await convert_input(converter, streamed, 'streamed.xml', slices_of(text, 1 << 20));
+  assert.equal(exit_status, 0);
+  assert.ok(handed.length >= 5 && handed.every(({ id, chunk }) => id === closed.id && chunk.length > 0),
+    `${handed.length} chunks handed over, none empty`);
+  const whole = joined([...handed.map(({ chunk }) => chunk), ...closed.chunks]);
+  assert.equal(whole.length, closed.size);
+  assert.ok(whole.equals(joined(kept.files.get('Large.dat').chunks)), 'the same bytes as kept whole');
+  assert.equal(closed.crc, plain_crc32(whole));
+});
+
 // The CRC that the platform layer took as the bytes arrived must be the file's.
 test('every byte value in a description, in 256 KiB slices, keeps its CRC', async () => {
   const kept = new_batch();
