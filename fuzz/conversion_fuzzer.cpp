@@ -1,7 +1,8 @@
 // Runs the real converter on arbitrary bytes, in a private working folder,
 // twice: as the program (its file read by run()) and fed through the
 // conversion's interface in small blocks of varying sizes, so that lines
-// and CR LF pairs fall across blocks. Each time, the status, the messages,
+// and CR LF pairs fall across blocks, keeping an account as the web page
+// does (which must change nothing written, and count the files there are). Each time, the status, the messages,
 // the "Cheats" folder and every byte of every file in it must equal what the
 // plain reference converter (tests/reference_conversion.h) gives, nothing may
 // appear outside "Cheats", and the input must be left unchanged.
@@ -113,10 +114,11 @@ int run_program() {
 
 // Too large for the stack; one at a time.
 Conversion conversion;
+ConversionAccount account;
 
 // Blocks of 1 to 97 bytes, their sizes varying along the input.
 int feed_in_blocks(std::string_view input) {
-  start_conversion(conversion, input_name);
+  start_conversion(conversion, input_name, &account);
   ConversionStatus status = ConversionStatus::more_input;
   std::size_t at = 0;
   for (std::size_t block = 1; status == ConversionStatus::more_input; ++block) {
@@ -182,6 +184,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const ReferenceOutcome expected = reference_conversion(input, longest_file_name);
   expect_reference(convert(input, false), expected, "the program");
-  expect_reference(convert(input, true), expected, "fed in blocks");
+  const ReferenceOutcome in_blocks = convert(input, true);
+  expect_reference(in_blocks, expected, "fed in blocks");
+  check(files_written(account) == in_blocks.files.size(), "the account counts the files written");
+  check(account.pairs <= account.run_script_actions && account.sections_opened <= account.sections,
+        "the account's counts hold together");
   return 0;
 }
