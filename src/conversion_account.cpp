@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <numeric>
 
 void start_account(ConversionAccount& account) { ::new (static_cast<void*>(&account)) ConversionAccount; }
 
@@ -34,10 +35,10 @@ void end_open_cheat(ConversionAccount& account) {
 namespace {
 
 std::uint64_t name_hash(std::string_view name) {
-  std::uint64_t hash = 0xcbf29ce484222325U;  // FNV-1a
-  for (const char byte : name) {
-    hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3U;
-  }
+  const std::uint64_t hash =  // FNV-1a
+      std::accumulate(name.begin(), name.end(), std::uint64_t{0xcbf29ce484222325U}, [](std::uint64_t sum, char byte) {
+        return (sum ^ static_cast<unsigned char>(byte)) * 0x100000001b3U;
+      });
   return hash == 0 ? 1 : hash;
 }
 

@@ -74,7 +74,7 @@ class JsonWriter {
     }
   }
   // Eleven kinds, three lines each of at most 100 bytes, six characters a byte.
-  char out[64 * 1024];
+  char out[64 * 1024] = {};
   std::size_t used = 0;
 };
 
@@ -103,8 +103,7 @@ void write_account(JsonWriter& json, const ConversionAccount& kept) {
     const FindingRecord& record = kept.findings[kind];
     json.field(kind == 0 ? "{\"count\":" : ",{\"count\":", record.count);
     json.text(",\"first\":[");
-    const std::uint64_t shown = record.count < occurrences_kept ? record.count : occurrences_kept;
-    for (std::size_t index = 0; index < shown; ++index) {
+    for (std::size_t index = 0; index < occurrences_kept && index < record.count; ++index) {
       if (index > 0) {
         json.text(",");
       }

@@ -122,17 +122,19 @@ TEST(AccountSize, KeepsCountsAndTheFirstFew) {
   EXPECT_EQ(account.lines, 100002U);
 }
 
+// Past the table's fill limit, names met before it are still found; later
+// ones are not remembered, and the account says so.
 TEST(AccountSize, TheNameTableStopsCheckingWhenFull) {
-  const WorkingFolder folder;
-  std::string input;
-  for (std::size_t section = 0; section <= name_table_limit; ++section) {
-    input += "<cheat desc=\"-= " + std::to_string(section % 1000) + "-" + std::to_string(section) + " =-\"/>\n";
+  start_account(account);
+  for (std::size_t section = 0; section < name_table_limit; ++section) {
+    ASSERT_EQ(remember_section_name(account, "n" + std::to_string(section), section + 1), 0U);
   }
-  input += "<cheat desc=\"-= 0-0 =-\"/>\n";  // the first name again, remembered before the table filled
-  EXPECT_EQ(convert(input, 1 << 16), ConversionStatus::converted);
+  EXPECT_FALSE(account.names_unchecked);
+  EXPECT_EQ(remember_section_name(account, "late", 1000000), 0U);
   EXPECT_TRUE(account.names_unchecked);
-  EXPECT_EQ(finding(account, Finding::section_replaced).count, 1U);
-  EXPECT_EQ(finding(account, Finding::section_replaced).first[0].earlier_line, 1U);
+  EXPECT_EQ(remember_section_name(account, "late", 1000001), 0U);
+  EXPECT_EQ(remember_section_name(account, "n0", 1000002), 1U);
+  EXPECT_EQ(remember_section_name(account, "n0", 1000003), 1000002U);
 }
 
 // A name is UTF-8 exactly when a browser's decoder keeps every byte of it.
