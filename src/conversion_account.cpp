@@ -20,7 +20,9 @@ Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t
   kept = Occurrence{};
   kept.line = line;
   kept.text_length = static_cast<std::uint8_t>(text.size() < occurrence_text_size ? text.size() : occurrence_text_size);
-  std::memcpy(kept.text, text.data(), kept.text_length);
+  if (kept.text_length > 0) {  // an empty view may point nowhere
+    std::memcpy(kept.text, text.data(), kept.text_length);
+  }
   return &kept;
 }
 
