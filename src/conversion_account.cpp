@@ -1,6 +1,6 @@
 #include "conversion_account.h"
 
-#include <cstring>
+#include <algorithm>
 #include <new>
 #include <numeric>
 
@@ -19,10 +19,9 @@ Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t
   Occurrence& kept = record.first[record.count - 1];
   kept = Occurrence{};
   kept.line = line;
-  kept.text_length = static_cast<std::uint8_t>(text.size() < occurrence_text_size ? text.size() : occurrence_text_size);
-  if (kept.text_length > 0) {  // an empty view may point nowhere
-    std::memcpy(kept.text, text.data(), kept.text_length);
-  }
+  const std::size_t kept_length = std::min(text.size(), occurrence_text_size);
+  std::copy_n(text.data(), kept_length, kept.text);  // copies nothing from an empty view, which may point nowhere
+  kept.text_length = static_cast<std::uint8_t>(kept_length);
   return &kept;
 }
 
