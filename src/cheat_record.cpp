@@ -16,7 +16,7 @@ constexpr std::size_t action_window_start = action_prefix.size() + 8;
 
 std::string_view cheat_description(std::string_view line_text) {
   const std::string_view rest = line_text.substr(cheat_prefix.size());
-  std::size_t end = rest.find("\">");
+  std::size_t end = rest.find(cheat_terminator);
   if (end == std::string_view::npos) {
     end = rest.find('"');  // a self-closing cheat, or none at all: the whole rest
   }

@@ -144,7 +144,7 @@ void account_for_section(ConversionAccount& account, const ConversionState& stat
                          LineOutcome outcome, std::uint64_t line) {
   account.sections += 1;
   end_open_cheat(account);
-  if (line_text.find(" =-\"/>", separator_prefix.size()) == std::string_view::npos) {
+  if (line_text.find(separator_terminator, separator_prefix.size()) == std::string_view::npos) {
     note_finding(account, Finding::separator_without_terminator, line, line_text);
   }
   const std::string_view name = section_name(line_text);
@@ -184,10 +184,8 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
       account.cheat_open = true;
       account.pairs_at_cheat_start = account.pairs;
       account.cheat_start.line = line;
-      account.cheat_start.text_length =
-          static_cast<std::uint8_t>(line_text.size() < occurrence_text_size ? line_text.size() : occurrence_text_size);
-      std::memcpy(account.cheat_start.text, line_text.data(), account.cheat_start.text_length);
-      if (line_text.find("\">", cheat_prefix.size()) == std::string_view::npos) {
+      keep_text(account.cheat_start, line_text);
+      if (line_text.find(cheat_terminator, cheat_prefix.size()) == std::string_view::npos) {
         note_finding(account, Finding::cheat_start_without_terminator, line, line_text);
       }
       break;

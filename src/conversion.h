@@ -31,6 +31,10 @@ inline constexpr std::string_view action_prefix = "<action>";
 inline constexpr std::string_view script_end_prefix = "</script>";
 inline constexpr std::string_view cheat_end_prefix = "</cheat>";
 
+// What ends a section's name and a cheat's description.
+inline constexpr std::string_view separator_terminator = " =-\"/>";
+inline constexpr std::string_view cheat_terminator = "\">";
+
 // The six line forms. A separator also begins with the cheat-start prefix,
 // so it is tested first.
 enum class LineForm {

@@ -10,6 +10,12 @@ const FindingRecord& finding(const ConversionAccount& account, Finding kind) {
   return account.findings[static_cast<std::size_t>(kind)];
 }
 
+void keep_text(Occurrence& kept, std::string_view text) {
+  const std::size_t kept_length = std::min(text.size(), occurrence_text_size);
+  std::copy_n(text.data(), kept_length, kept.text);  // copies nothing from an empty view, which may point nowhere
+  kept.text_length = static_cast<std::uint8_t>(kept_length);
+}
+
 Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t line, std::string_view text) {
   FindingRecord& record = account.findings[static_cast<std::size_t>(kind)];
   record.count += 1;
@@ -19,9 +25,7 @@ Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t
   Occurrence& kept = record.first[record.count - 1];
   kept = Occurrence{};
   kept.line = line;
-  const std::size_t kept_length = std::min(text.size(), occurrence_text_size);
-  std::copy_n(text.data(), kept_length, kept.text);  // copies nothing from an empty view, which may point nowhere
-  kept.text_length = static_cast<std::uint8_t>(kept_length);
+  keep_text(kept, text);
   return &kept;
 }
 

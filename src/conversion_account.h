@@ -84,6 +84,9 @@ void start_account(ConversionAccount& account);
 
 const FindingRecord& finding(const ConversionAccount& account, Finding kind);
 
+// Keeps the first bytes of `text` in `kept`.
+void keep_text(Occurrence& kept, std::string_view text);
+
 // Counts one occurrence, and keeps it if it is among the first few.
 Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t line, std::string_view text);
 

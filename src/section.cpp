@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::string_view name_terminator = " =-\"/>";
 constexpr char output_folder[] = "Cheats";
 constexpr std::string_view output_extension = ".dat";
 constexpr std::string_view cannot_create_message =
@@ -56,7 +55,7 @@ NameRefusal name_refusal(std::string_view name) {
 
 std::string_view section_name(std::string_view line_text) {
   const std::string_view rest = line_text.substr(separator_prefix.size());
-  const std::size_t terminator = rest.find(name_terminator);
+  const std::size_t terminator = rest.find(separator_terminator);
   if (terminator != std::string_view::npos) {
     return rest.substr(0, terminator);
   }
