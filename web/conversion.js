@@ -16,7 +16,7 @@ const cheats_prefix = `${cheats_folder_path}/`;
 
 // A section name that is not UTF-8 cannot keep its bytes in a browser's file
 // name: each stray byte becomes U+FFFD.
-const name_decoder = new TextDecoder('utf-8');
+const utf8_decoder = new TextDecoder('utf-8');
 const latin1 = (bytes) => String.fromCharCode(...bytes);
 
 // A file's bytes go into chunks that double in size up to 16 MiB: fewer
@@ -100,7 +100,7 @@ function platform_of(module, current) {
       const handle = batch.next_handle;
       batch.next_handle += 1;
       const name_bytes = path.subarray(cheats_prefix.length);
-      const name = name_decoder.decode(name_bytes);
+      const name = utf8_decoder.decode(name_bytes);
       const file = { name, chunks: [], size: 0, crc: 0, chunk: null, chunk_used: 0 };
       file.hand_over = batch.on_chunk ? (chunk) => batch.on_chunk(handle, chunk) : (chunk) => file.chunks.push(chunk);
       batch.open_files.set(handle, file);
@@ -163,21 +163,14 @@ function joined(messages) {
   return output;
 }
 
-// The module's account, its line texts as strings of one character per byte.
+// The module's account, its line texts as strings of one character per byte
+// (the JSON is ASCII: every other byte comes escaped).
 function account_of(module, batch) {
-  const json = latin1_text(module.HEAPU8.subarray(module._web_account_json()).subarray(0,
+  const json = utf8_decoder.decode(module.HEAPU8.subarray(module._web_account_json()).subarray(0,
     module._web_account_json_length()));
   const { findings, ...counts } = JSON.parse(json);
   return { ...counts, findings: Object.fromEntries(finding_kinds.map((kind, index) => [kind, findings[index]])),
     replaced_earlier: batch.replaced_earlier };
-}
-
-function latin1_text(bytes) {
-  let text = '';
-  for (let at = 0; at < bytes.length; at += 8192) {
-    text += latin1(bytes.subarray(at, at + 8192));
-  }
-  return text;
 }
 
 // Converts one input into `batch`'s folder, read by `next_slice` (resolves
