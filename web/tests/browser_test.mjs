@@ -446,7 +446,9 @@ for (const opening of ['disk', 'served']) {
           zip_offered_early ||= zip_visible;
           slowest_answer = Math.max(slowest_answer, Date.now() - asked);
           progress_seen.add(value);
-          if (converting_violations === null) {
+          // Once the bar has moved: axe in two schemes may outlast the rest
+          // of the conversion, and the bar is seen moving before it.
+          if (converting_violations === null && value > 0) {
             converting_violations = await axe_violations(page);
           }
           await new Promise((resolve) => setTimeout(resolve, 10));
