@@ -19,12 +19,16 @@ const cheats_prefix = `${cheats_folder_path}/`;
 const utf8_decoder = new TextDecoder('utf-8');
 const latin1 = (bytes) => String.fromCharCode(...bytes);
 
-// A file's bytes go into chunks that double in size up to 16 MiB: fewer
+// A file's bytes go into chunks that double in size up to 4 MiB: fewer
 // buffers to make and hand over than one for each of the converter's
-// writes. Each full chunk goes to `hand_over` at once.
+// writes. Each full chunk goes to `hand_over` at once. Whoever stores a
+// full chunk's bytes elsewhere can give its buffer back (take_back_chunk):
+// fresh memory costs a page fault every 4 KiB at first touch, which made
+// copying into new chunks several times slower than into used ones.
 const first_chunk_size = 64 << 10;
-const largest_chunk_size = 16 << 20;
-function append(file, bytes, hand_over) {
+const largest_chunk_size = 4 << 20;
+const spare_chunks_kept = 8;
+function append(file, bytes, hand_over, spare_chunks) {
   let at = 0;
   while (at < bytes.length) {
     if (file.chunk === null || file.chunk_used === file.chunk.length) {
@@ -34,13 +38,22 @@ function append(file, bytes, hand_over) {
       if (file.chunk !== null) {
         hand_over(file.chunk);
       }
-      file.chunk = new Uint8Array(next_size);
+      file.chunk = next_size === largest_chunk_size && spare_chunks.length > 0 ? spare_chunks.pop()
+        : new Uint8Array(next_size);
       file.chunk_used = 0;
     }
     const count = Math.min(bytes.length - at, file.chunk.length - file.chunk_used);
     file.chunk.set(bytes.subarray(at, at + count), file.chunk_used);
     file.chunk_used += count;
     at += count;
+  }
+}
+
+// Takes back a full chunk that `on_chunk` was given, once its bytes are
+// stored elsewhere: the converter writes later files' bytes into it.
+export function take_back_chunk(converter, chunk) {
+  if (chunk.length === largest_chunk_size && converter.spare_chunks.length < spare_chunks_kept) {
+    converter.spare_chunks.push(chunk);
   }
 }
 
@@ -87,7 +100,7 @@ function note_name(batch, name, raw, line) {
 // module's memory and is copied at once. Each file's CRC-32 is taken by the
 // module (four times the speed of JavaScript's) on the bytes in its memory,
 // before they are copied out.
-function platform_of(module, current) {
+function platform_of(module, current, spare_chunks) {
   const crc32_of = (crc, at, size) => module._web_crc32(crc, at, size);
   return {
     create_output(path) {
@@ -115,7 +128,7 @@ function platform_of(module, current) {
         return false;
       }
       file.crc = crc32_of(file.crc, at, bytes.length);
-      append(file, bytes, file.hand_over);
+      append(file, bytes, file.hand_over, spare_chunks);
       file.size += bytes.length;
       return true;
     },
@@ -147,10 +160,11 @@ function platform_of(module, current) {
 // calling into whichever batch is being converted.
 export async function create_web_converter(createConverter, options = {}) {
   const current = { batch: null };
+  const spare_chunks = [];
   const platform = {};
   const module = await createConverter({ ...options, platform });
-  Object.assign(platform, platform_of(module, current));
-  return { module, current };
+  Object.assign(platform, platform_of(module, current, spare_chunks));
+  return { module, current, spare_chunks };
 }
 
 function joined(messages) {

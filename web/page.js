@@ -361,12 +361,15 @@ const from_worker = {
   read: read_for_worker,
   // A large file's bytes go into the browser's storage for Blobs while the
   // worker goes on, so that Cheats.zip is at hand once the last is closed.
+  // A Blob copies its bytes when made: the chunk's buffer goes back to the
+  // worker, which writes into memory already in use rather than fresh.
   file_chunk({ id, chunk }) {
     const { stored } = page.batch;
     if (!stored.has(id)) {
       stored.set(id, []);
     }
     stored.get(id).push(new Blob([chunk]));
+    page.worker.postMessage(to_worker.spare_chunk(chunk), [chunk.buffer]);
   },
   file_closed({ file }) {
     const { stored, cheats } = page.batch;

@@ -9,6 +9,8 @@ export const to_worker = {
   // The answer to a `read`: the bytes, or why they could not be read.
   slice: (request, bytes) => ({ kind: 'slice', request, bytes }),
   slice_failed: (request, error) => ({ kind: 'slice_failed', request, error }),
+  // A `file_chunk`'s buffer given back, transferred, once its bytes are stored.
+  spare_chunk: (chunk) => ({ kind: 'spare_chunk', chunk }),
 };
 
 // From the worker to the page.

@@ -5,7 +5,7 @@
 // browser delivers it. Each .dat file goes to the page as it is closed, its
 // bytes transferred, not copied; so the page holds every completed file,
 // and can end this worker at once when the user stops.
-import { convert_input, create_batch, create_web_converter } from './conversion.js';
+import { convert_input, create_batch, create_web_converter, take_back_chunk } from './conversion.js';
 import { receive, to_page } from './protocol.js';
 
 function bytes_of_base64(base64) {
@@ -121,6 +121,7 @@ export function serve_worker(createConverter, module_base64) {
   onmessage = (event) => receive(event.data, {
     convert: ({ files }) => converter.then((ready) => convert_batch(ready, files))
       .catch((error) => postMessage(to_page.failed(String(error)))),
+    spare_chunk: ({ chunk }) => converter.then((ready) => take_back_chunk(ready, chunk)),
     slice: ({ request, bytes }) => settle_slice(request, (waiting) => waiting.resolve(bytes)),
     slice_failed: ({ request, error }) => settle_slice(request, (waiting) => waiting.reject(new Error(error))),
   });

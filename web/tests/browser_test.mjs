@@ -431,33 +431,43 @@ for (const opening of ['disk', 'served']) {
       await page.screenshot({ path: path.join(web_folder, `screenshot-${browser_name}.png`), fullPage: true });
     }
 
-    // 50 MB: the bar moves, the page answers, axe while converting.
+    // 50 MB twice: the bar moves, the page answers, axe while converting.
+    // The bar's values are taken inside the page, as each is set: a poll
+    // from here can miss a conversion that is over within a few of them.
     let large_page = null;
-    await t.test('50 MB: the bar moves, the page answers, no zip before it is made', async () => {
-      const progress_seen = new Set();
+    await t.test('50 MB twice: the bar moves, the page answers, no zip before it is made', async () => {
+      await page.evaluate(() => {
+        const bar = document.getElementById('progress');
+        window.bar_values = [];
+        new MutationObserver(() => window.bar_values.push([bar.value, bar.max]))
+          .observe(bar, { attributes: true, attributeFilter: ['value'] });
+      });
+      let answers = 0;
       let slowest_answer = 0;
       let converting_violations = null;
       let zip_offered_early = false;
-      large_page = await convert_on_page(page, [large], async () => {
+      large_page = await convert_on_page(page, [large, large], async () => {
         while (await state_of(page) === 'converting') {
           const asked = Date.now();
           const [value, zip_visible] = await page.evaluate(() => [document.getElementById('progress').value,
             !document.getElementById('zip').hidden && document.body.dataset.state === 'converting']);
           zip_offered_early ||= zip_visible;
           slowest_answer = Math.max(slowest_answer, Date.now() - asked);
-          progress_seen.add(value);
+          answers += 1;
           // Once the bar has moved: axe in two schemes may outlast the rest
-          // of the conversion, and the bar is seen moving before it.
+          // of the conversion.
           if (converting_violations === null && value > 0) {
             converting_violations = await axe_violations(page);
           }
           await new Promise((resolve) => setTimeout(resolve, 10));
         }
       });
-      assert_native(large_page, native_batch([large]));
-      assert.ok([...progress_seen].some((value) => value > 0), `the progress bar moved (${progress_seen.size} values seen)`);
+      assert_native(large_page, native_batch([large, large]));
+      const bar_values = await page.evaluate(() => window.bar_values);
+      assert.ok(bar_values.some(([value, max]) => value > 0 && value < max),
+        `the progress bar moved (${bar_values.length} values set)`);
       assert.equal(zip_offered_early, false, 'no zip button shows before the zip is made');
-      assert.ok(slowest_answer < 1000, `the page answered within ${slowest_answer} ms while converting`);
+      assert.ok(answers > 0 && slowest_answer < 1000, `the page answered ${answers} times while converting, within ${slowest_answer} ms`);
       assert.deepEqual(converting_violations, [], 'axe finds no violation while converting');
     });
 

@@ -16,7 +16,7 @@ import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
-import { convert_input, create_batch, create_web_converter, finding_kinds } from '../conversion.js';
+import { convert_input, create_batch, create_web_converter, finding_kinds, take_back_chunk } from '../conversion.js';
 import { plain_crc32 } from './page_inputs.mjs';
 
 const [web_folder, cases_program] = process.argv.slice(2);
@@ -176,24 +176,42 @@ test('a read error after the first slice: its message names the input, the secti
 
 // As the worker hands them to the page: each full chunk as it fills, its
 // buffer transferred (so gone from the module's side), the rest at close.
-test('a large file handed over a chunk at a time, each transferred, is whole and in order', async () => {
-  const text = Buffer.from(`<cheat desc="-= Large =-"/>\n${'<cheat desc="x\u00e9">\n'.repeat(200000)}`, 'utf8');
-  const kept = new_batch();
-  await convert_input(converter, kept.batch, 'kept.xml', slices_of(text, 1 << 20));
-  const handed = [];
-  let closed = null;
-  const streamed = create_batch((file) => {
-    closed = file;
-  }, (id, chunk) => handed.push({ id, chunk: structuredClone(chunk, { transfer: [chunk.buffer] }) }));
-  const { exit_status } = await convert_input(converter, streamed, 'streamed.xml', slices_of(text, 1 << 20));
-  assert.equal(exit_status, 0);
-  assert.ok(handed.length >= 5 && handed.every(({ id, chunk }) => id === closed.id && chunk.length > 0),
-    `${handed.length} chunks handed over, none empty`);
-  const whole = joined([...handed.map(({ chunk }) => chunk), ...closed.chunks]);
-  assert.equal(whole.length, closed.size);
-  assert.ok(whole.equals(joined(kept.files.get('Large.dat').chunks)), 'the same bytes as kept whole');
-  assert.equal(closed.crc, plain_crc32(whole));
-});
+// The page copies each chunk into a Blob and gives its buffer back, to be
+// written again: a buffer given back too soon, or taken twice, would show
+// as bytes of one chunk in another.
+for (const gives_back of [false, true]) {
+  test(`a large file handed over a chunk at a time, each transferred${gives_back ? ', copied and given back,' : ''} ` +
+    'is whole and in order', async () => {
+    const text = Buffer.from(`<cheat desc="-= Large =-"/>\n${'<cheat desc="x\u00e9">\n'.repeat(1000000)}`, 'utf8');
+    const kept = new_batch();
+    await convert_input(converter, kept.batch, 'kept.xml', slices_of(text, 1 << 20));
+    const handed = [];
+    const given_back = new Set();
+    let reused = 0;
+    let closed = null;
+    const streamed = create_batch((file) => {
+      closed = file;
+    }, (id, chunk) => {
+      reused += given_back.has(chunk) ? 1 : 0;
+      const received = structuredClone(chunk, { transfer: [chunk.buffer] });
+      handed.push({ id, chunk: gives_back ? received.slice() : received });
+      if (gives_back) {
+        received.fill(0x55);
+        given_back.add(received);
+        take_back_chunk(converter, received);
+      }
+    });
+    const { exit_status } = await convert_input(converter, streamed, 'streamed.xml', slices_of(text, 1 << 20));
+    assert.equal(exit_status, 0);
+    assert.ok(handed.length >= 8 && handed.every(({ id, chunk }) => id === closed.id && chunk.length > 0),
+      `${handed.length} chunks handed over, none empty`);
+    assert.ok(gives_back ? reused >= 3 : reused === 0, `${reused} of ${handed.length} chunks written again`);
+    const whole = joined([...handed.map(({ chunk }) => chunk), ...closed.chunks]);
+    assert.equal(whole.length, closed.size);
+    assert.ok(whole.equals(joined(kept.files.get('Large.dat').chunks)), 'the same bytes as kept whole');
+    assert.equal(closed.crc, plain_crc32(whole));
+  });
+}
 
 // The CRC that the platform layer took as the bytes arrived must be the file's.
 test('every byte value in a description, in 256 KiB slices, keeps its CRC', async () => {
