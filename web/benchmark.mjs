@@ -7,7 +7,8 @@
 // Blob made when its button is pressed), each time in a new page; then
 // RUNS times more in one page, to "done"; in the same
 // browser, the fastest plain read of the same file in a worker (a stream,
-// arrayBuffer() slices, FileReaderSync), which no page can beat. Then
+// the same read into a buffer of its own, arrayBuffer() slices,
+// FileReaderSync), which no page can beat. Then
 // folders of 300 and 1,000 files of 10 sections each, in the page and in
 // the Linux program run on each file in turn in one folder. Last, Stop
 // pressed while an input of STOP_SIZE bytes converts, after two small files
@@ -103,12 +104,30 @@ async function read_floor(page) {
   await page.setContent('<input id="pick" type="file">');
   await (await page.$('#pick')).uploadFile(input);
   return page.evaluate(async () => {
+    // A reader with a buffer of its own ("byob") allocates nothing per read;
+    // in Chromium such a read has been seen never to settle, so each has 5 s.
     const code = `onmessage = async ({ data: { file, way } }) => {
       const start = performance.now();
       let total = 0;
       if (way === 'stream') {
         const reader = file.stream().getReader();
         for (let part = await reader.read(); !part.done; part = await reader.read()) total += part.value.length;
+      } else if (way === 'byob') {
+        const reader = file.stream().getReader({ mode: 'byob' });
+        let buffer = new ArrayBuffer(4 << 20);
+        while (total < file.size) {
+          let timer = null;
+          const stalled = new Promise((resolve) => { timer = setTimeout(() => resolve(null), 5000); });
+          const part = await Promise.race([reader.read(new Uint8Array(buffer)), stalled]);
+          clearTimeout(timer);
+          if (part === null || part.done) {
+            postMessage({ stalled_at: total });
+            return;
+          }
+          total += part.value.length;
+          buffer = part.value.buffer;
+        }
+        reader.cancel();
       } else if (way === 'slices') {
         for (let at = 0; at < file.size; at += 16 << 20) total += (await file.slice(at, at + (16 << 20)).arrayBuffer()).byteLength;
       } else {
@@ -117,18 +136,24 @@ async function read_floor(page) {
       }
       postMessage({ seconds: (performance.now() - start) / 1000, total });
     };`;
-    const worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
     const file = document.getElementById('pick').files[0];
     const times = {};
-    for (const way of ['stream', 'slices', 'FileReaderSync', 'stream', 'slices', 'FileReaderSync']) {
-      const { seconds } = await new Promise((resolve) => {
+    const stalls = [];
+    for (const way of ['stream', 'byob', 'slices', 'FileReaderSync', 'stream', 'byob', 'slices', 'FileReaderSync']) {
+      // A worker for each read: a stalled read leaves nothing behind.
+      const worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+      const result = await new Promise((resolve) => {
         worker.onmessage = (event) => resolve(event.data);
         worker.postMessage({ file, way });
       });
-      times[way] = Math.min(times[way] ?? Infinity, seconds);
+      worker.terminate();
+      if (result.stalled_at !== undefined) {
+        stalls.push(`${way} stalled after ${(result.stalled_at / 1e6).toFixed(1)} MB`);
+      } else {
+        times[way] = Math.min(times[way] ?? Infinity, result.seconds);
+      }
     }
-    worker.terminate();
-    return times;
+    return { times, stalls };
   });
 }
 
@@ -216,7 +241,7 @@ for (const [name, program] of browsers) {
   });
   try {
     const floor_page = await browser.newPage();
-    const floors = await read_floor(floor_page);
+    const { times: floors, stalls } = await read_floor(floor_page);
     await floor_page.close();
     const firsts = [];
     for (let run = 0; run < runs; run += 1) {
@@ -246,7 +271,7 @@ for (const [name, program] of browsers) {
       folder_times.push([count, (Date.now() - start) / 1000]);
     }
     const stop = await stop_in_large_file(page);
-    results.push({ name, ready_ms, seconds: median(times), floors, folder_times, stop,
+    results.push({ name, ready_ms, seconds: median(times), floors, stalls, folder_times, stop,
       first_done: median(firsts.map((first) => first.done)), first_zip: median(firsts.map((first) => first.zip)) });
   } finally {
     await browser.close();
@@ -257,10 +282,11 @@ const native_median = median(native);
 console.log(`input: ${(fs.statSync(input).size / 1e6).toFixed(1)} MB in one section, medians of ${runs} runs`);
 console.log(`page file: ${fs.statSync(page_file).size} bytes`);
 console.log(`Linux program                ${native_median.toFixed(3)} s (the median of all its ${native.length} runs, taken between the page's)`);
-for (const { name, ready_ms, seconds, floors, folder_times, stop, first_done, first_zip } of results) {
+for (const { name, ready_ms, seconds, floors, stalls, folder_times, stop, first_done, first_zip } of results) {
   const [way, floor] = Object.entries(floors).sort((a, b) => a[1] - b[1])[0];
   console.log(`${name} (ready in ${ready_ms} ms)`);
-  console.log(`  read floor in a worker     ${Object.entries(floors).map(([what, time]) => `${what} ${time.toFixed(3)} s`).join(', ')}`);
+  console.log(`  read floor in a worker     ${Object.entries(floors).map(([what, time]) => `${what} ${time.toFixed(3)} s`).join(', ')}` +
+    `${stalls.length > 0 ? ` (${stalls.join(', ')})` : ''}`);
   console.log(`  first run, a fresh page    ${first_zip.toFixed(3)} s to Cheats.zip in hand: ${(first_zip / floor).toFixed(2)}x the ` +
     `read floor (${way}; goal at most 2); ${first_done.toFixed(3)} s to "done"`);
   console.log(`  later runs in one page     ${seconds.toFixed(3)} s to "done": ${(seconds / floor).toFixed(2)}x the read floor, ` +

@@ -15,7 +15,7 @@ export default [
     languageOptions: { globals: { ...globals.browser } },
   },
   {
-    files: ['worker.js', 'conversion.js', 'protocol.js'],
+    files: ['worker.js', 'conversion.js', 'protocol.js', 'reader.js'],
     languageOptions: { globals: { ...globals.worker } },
   },
   {

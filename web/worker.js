@@ -7,6 +7,7 @@
 // and can end this worker at once when the user stops.
 import { convert_input, create_batch, create_web_converter, take_back_chunk } from './conversion.js';
 import { receive, to_page } from './protocol.js';
+import { open_file_reader } from './reader.js';
 
 function bytes_of_base64(base64) {
   const text = atob(base64);
@@ -34,7 +35,7 @@ function slice_from_page(index, at) {
 // The reader of one file: a stream read here, or slices read by the page
 // when this worker cannot read the file at all.
 function slice_reader(file, index) {
-  let stream = worker_cannot_read ? null : file.stream().getReader();
+  let stream = worker_cannot_read ? null : open_file_reader(file);
   let at = 0;
   let first = true;
   const from_page = async () => {
@@ -51,10 +52,10 @@ function slice_reader(file, index) {
       return from_page();
     }
     try {
-      const { done, value } = await stream.read();
+      const slice = await stream.next();
       first = false;
-      at += done ? 0 : value.length;
-      return done ? null : value;
+      at += slice ? slice.length : 0;
+      return slice;
     } catch (error) {
       if (!first || error.name !== 'NotReadableError') {
         throw error;
@@ -63,7 +64,7 @@ function slice_reader(file, index) {
       return from_page();
     }
   };
-  const cancel = () => stream?.cancel().catch(() => {});
+  const cancel = () => stream?.cancel();
   return { next, cancel };
 }
 

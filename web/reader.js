@@ -1,0 +1,83 @@
+// Reads a file as a stream, a slice at a time, into a buffer of our own
+// (a "byob" reader): the browser then makes no new buffer for each read.
+// A plain stream's new buffers, 200 MB of fresh memory for a 200 MB file,
+// made a read of it two to four times slower, in Chromium and Firefox.
+//
+// In Chromium a read into our buffer has been seen never to settle. A read
+// that gives nothing for `stall_ms` is given up, and the rest of the file,
+// from the first byte not yet given, is read by a plain stream. A browser
+// whose file streams take no buffer of ours reads by a plain stream too.
+
+const buffer_size = 4 << 20;
+
+function plain_reader(blob) {
+  const reader = blob.stream().getReader();
+  return {
+    async read() {
+      const { done, value } = await reader.read();
+      return done ? null : value;
+    },
+    cancel: () => reader.cancel().catch(() => {}),
+  };
+}
+
+// Resolves to the read's result, or to null when it has not settled
+// within `stall_ms`.
+async function read_within(reader, view, stall_ms) {
+  let timer = null;
+  const stalled = new Promise((resolve) => {
+    timer = setTimeout(() => resolve(null), stall_ms);
+  });
+  try {
+    return await Promise.race([reader.read(view), stalled]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+function buffer_reader(reader, stall_ms, on_stall) {
+  let buffer = new ArrayBuffer(buffer_size);
+  return {
+    async read() {
+      const result = await read_within(reader, new Uint8Array(buffer), stall_ms);
+      if (result === null) {
+        return on_stall();
+      }
+      if (result.done) {
+        return null;
+      }
+      buffer = result.value.buffer;
+      return result.value;
+    },
+    cancel: () => reader.cancel().catch(() => {}),
+  };
+}
+
+// `file` is a Blob. `next()` resolves to the next slice, or to null once
+// `file.size` bytes were given; each slice is valid until the next call.
+// It rejects as the browser's read does (a file that cannot be read).
+export function open_file_reader(file, stall_ms = 2000) {
+  let at = 0;
+  let reader = null;
+  const on_stall = () => {
+    reader.cancel();
+    reader = plain_reader(file.slice(at));
+    return reader.read();
+  };
+  try {
+    reader = buffer_reader(file.stream().getReader({ mode: 'byob' }), stall_ms, on_stall);
+  } catch {
+    reader = plain_reader(file);
+  }
+  return {
+    async next() {
+      if (at >= file.size) {
+        return null;
+      }
+      const slice = await reader.read();
+      at += slice ? slice.length : 0;
+      return slice;
+    },
+    cancel: () => reader.cancel(),
+  };
+}
