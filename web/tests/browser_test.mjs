@@ -432,12 +432,10 @@ for (const opening of ['disk', 'served']) {
     }
 
     // 50 MB four times: the bar moves, the page answers, axe while converting.
-    // The bar's values and the page's answers are taken inside the page: a
-    // poll from here can miss a conversion that is over within a few of
-    // them, and on a busy machine it times the tests' driver as well. The
-    // page answers when a 10 ms timer runs on time, up to a quarter of the
-    // input; then axe runs, which holds the page's thread while the worker's
-    // messages wait.
+    // The bar's values are taken inside the page, as each is set: a poll
+    // from here can miss a conversion that is over within a few of them.
+    // The page's answers are timed up to a quarter of the input; then axe
+    // runs, which holds the page's thread while the worker's messages wait.
     let large_page = null;
     await t.test('50 MB four times: the bar moves, the page answers, no zip before it is made', async () => {
       await page.evaluate(() => {
@@ -445,47 +443,36 @@ for (const opening of ['disk', 'served']) {
         window.bar_values = [];
         new MutationObserver(() => window.bar_values.push([bar.value, bar.max]))
           .observe(bar, { attributes: true, attributeFilter: ['value'] });
-        Object.assign(window, { longest_wait: 0, waits: 0, axe_running: false, watch_over: false });
-        let last = performance.now();
-        const tick = () => {
-          const now = performance.now();
-          if (!window.axe_running && document.body.dataset.state === 'converting') {
-            window.longest_wait = Math.max(window.longest_wait, now - last);
-            window.waits += 1;
-          }
-          last = now;
-          if (!window.watch_over) {
-            setTimeout(tick, 10);
-          }
-        };
-        setTimeout(tick, 10);
       });
+      let answers = 0;
+      let slowest_answer = 0;
       let converting_violations = null;
       let zip_offered_early = false;
       large_page = await convert_on_page(page, Array(4).fill(large), async () => {
         while (await state_of(page) === 'converting') {
+          const asked = Date.now();
           const [value, max, zip_visible] = await page.evaluate(() => [document.getElementById('progress').value,
             document.getElementById('progress').max,
             !document.getElementById('zip').hidden && document.body.dataset.state === 'converting']);
           zip_offered_early ||= zip_visible;
+          if (converting_violations === null) {
+            slowest_answer = Math.max(slowest_answer, Date.now() - asked);
+            answers += 1;
+          }
           // Axe in two schemes may outlast the rest of the conversion.
           if (converting_violations === null && value > max / 4) {
-            await page.evaluate(() => { window.axe_running = true; });
             converting_violations = await axe_violations(page);
           }
           await new Promise((resolve) => setTimeout(resolve, 10));
         }
       });
-      const { bar_values, longest_wait, waits } = await page.evaluate(() => {
-        window.watch_over = true;
-        return { bar_values: window.bar_values, longest_wait: window.longest_wait, waits: window.waits };
-      });
+      const bar_values = await page.evaluate(() => window.bar_values);
       assert_native(large_page, native_batch(Array(4).fill(large)));
       assert.ok(bar_values.some(([value, max]) => value > 0 && value < max),
         `the progress bar moved (${bar_values.length} values set)`);
       assert.equal(zip_offered_early, false, 'no zip button shows before the zip is made');
-      assert.ok(waits > 0 && longest_wait < 1000,
-        `the page answered while converting (${waits} times), its longest wait ${longest_wait.toFixed(0)} ms`);
+      assert.ok(answers > 0 && slowest_answer < 1000,
+        `the page answered ${answers} times while converting, within ${slowest_answer} ms`);
       assert.deepEqual(converting_violations, [], 'axe finds no violation while converting');
     });
 
