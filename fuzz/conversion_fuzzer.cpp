@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "conversion.h"
+#include "conversion_account.h"
 #include "reference_conversion.h"
 #include "run.h"
 
@@ -119,20 +120,13 @@ ConversionAccount account;
 // Blocks of 1 to 97 bytes, their sizes varying along the input.
 int feed_in_blocks(std::string_view input) {
   start_conversion(conversion, input_name, &account);
-  ConversionStatus status = ConversionStatus::more_input;
   std::size_t at = 0;
-  for (std::size_t block = 1; status == ConversionStatus::more_input; ++block) {
-    if (at == input.size()) {
-      status = finish_input(conversion, InputEnd::complete);
-      break;
-    }
-    const std::span<char> space = input_space(conversion);
-    const std::size_t size = std::min({space.size(), input.size() - at, 1 + (block * block * 7 + input.size()) % 97});
-    std::copy_n(input.data() + at, size, space.data());
+  for (std::size_t block = 1; at < input.size(); ++block) {
+    const std::size_t size = std::min(input.size() - at, 1 + (block * block * 7 + input.size()) % 97);
+    add_input_from(conversion, input.substr(at, size));
     at += size;
-    status = add_input(conversion, size);
   }
-  return exit_status(status);
+  return exit_status(finish_input(conversion, InputEnd::complete));
 }
 
 // The outcome of one conversion, in the reference's terms.

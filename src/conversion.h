@@ -10,9 +10,11 @@
 #include <span>
 #include <string_view>
 
-#include "conversion_account.h"
+#include "line_form.h"
 #include "line_reader.h"
 #include "output_file.h"
+
+struct ConversionAccount;
 
 struct ConversionState {
   OutputFile output_file;
@@ -21,36 +23,6 @@ struct ConversionState {
   bool first_pair_written = false;
   bool section_refused = false;  // the run ended at a section's file not made
 };
-
-// The prefixes of the six line forms, each spelled here alone: the dispatch
-// tests them, the handlers read what follows them.
-inline constexpr std::string_view separator_prefix = "<cheat desc=\"-= ";
-inline constexpr std::string_view cheat_prefix = "<cheat desc=\"";
-inline constexpr std::string_view run_script_prefix = "<script state=\"run\">";
-inline constexpr std::string_view action_prefix = "<action>";
-inline constexpr std::string_view script_end_prefix = "</script>";
-inline constexpr std::string_view cheat_end_prefix = "</cheat>";
-
-// What ends a section's name and a cheat's description.
-inline constexpr std::string_view separator_terminator = " =-\"/>";
-inline constexpr std::string_view cheat_terminator = "\">";
-
-// The six line forms. A separator also begins with the cheat-start prefix,
-// so it is tested first.
-enum class LineForm {
-  none,
-  section_separator,
-  cheat_start,
-  run_script_start,
-  action,
-  script_end,
-  cheat_end,
-};
-
-// The line text: the line without the spaces and tabs that begin it.
-std::string_view skip_blanks(std::string_view line);
-
-LineForm classify_line(std::string_view line_text);
 
 // What each call answers. Once it has ended, every file is closed and every
 // message printed; later calls change nothing and answer the same.
@@ -66,6 +38,7 @@ enum class InputEnd { complete, read_failed };
 
 // Half a megabyte, most of it the input block and the output buffer: a
 // driver keeps it in static storage, never on the stack.
+// Its fields are the conversion's own: a driver goes through the calls below.
 struct Conversion {
   ConversionState state;
   LineReader reader;
@@ -84,6 +57,14 @@ void start_conversion(Conversion& conversion, const char* input_name, Conversion
 std::span<char> input_space(Conversion& conversion);
 ConversionStatus add_input(Conversion& conversion, std::size_t count);
 
+// Hands over the whole of `input`, a block at a time, for a driver that
+// holds its input already; the conversion may end before all of it is taken
+// (at a 0x1A, or at an error). Finish with finish_input.
+ConversionStatus add_input_from(Conversion& conversion, std::span<const char> input);
+
 // No more input will come. After a failed read the unfinished last line is
 // dropped and the run fails with the read error's message.
 ConversionStatus finish_input(Conversion& conversion, InputEnd input_end);
+
+// What the last call answered.
+ConversionStatus conversion_status(const Conversion& conversion);

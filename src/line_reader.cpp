@@ -86,6 +86,9 @@ bool next_line(LineReader& reader, std::string_view& line) {
 // moves only when the next line is not wholly in it.
 std::span<char> input_space(LineReader& reader) {
   const std::size_t left = reader.end - reader.start;
+  if (reader.start == 0) {
+    return {reader.block + left, sizeof reader.block - left};
+  }
   reader.block_offset += reader.start;
   std::memmove(reader.block, reader.block + reader.start, left);
   reader.start = 0;
@@ -102,4 +105,15 @@ void end_input(LineReader& reader, bool read_failed) {
   if (read_failed) {
     reader.start = reader.end;
   }
+}
+
+EndMark end_mark(const LineReader& reader) {
+  if (!reader.ended_at_mark) {
+    return {};
+  }
+  return {true, reader.block_offset + reader.end, reader.end == 0 || reader.block[reader.end - 1] == '\n'};
+}
+
+bool is_piece(const LineReader& reader, std::string_view line) {
+  return line.size() == max_line_length && !all_lines_taken(reader);
 }

@@ -38,13 +38,31 @@ void start_reading(LineReader& reader);
 
 // Room for the next input bytes, behind the unread ones; add_input then
 // takes the `count` bytes written at its start. Only while next_line returns
-// false and the input has not ended.
+// false and the input has not ended. The unread bytes move to the front of
+// the block the first time; asked again, it answers the same at no cost.
 std::span<char> input_space(LineReader& reader);
 void add_input(LineReader& reader, std::size_t count);
 
 // No more input will come: the input ended, or reading it failed (then the
 // unfinished last line is dropped and read_failed is set).
 void end_input(LineReader& reader, bool read_failed);
+
+// Where the input ended at a 0x1A, if it did: its offset in the input, and
+// whether it begins a line.
+struct EndMark {
+  bool found = false;
+  std::uint64_t offset = 0;
+  bool at_line_start = false;
+};
+EndMark end_mark(const LineReader& reader);
+
+// Whether the line that next_line gave last is a piece of a longer one. The
+// last bytes of the input, as long as a piece and without a line feed, are
+// a line of their own.
+bool is_piece(const LineReader& reader, std::string_view line);
+
+// Every line in hand has been taken and no more input will come.
+inline bool all_lines_taken(const LineReader& reader) { return reader.input_ended && reader.start == reader.end; }
 
 // The next line, its line feed (and the CR before it) left out. The view points
 // into the reader and holds until the next call. False when every line in

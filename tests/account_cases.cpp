@@ -60,6 +60,13 @@ std::vector<AccountCase> make_cases() {
        section + "\t" + long_line + "\n" + long_line + long_line + "\n<cheat desc=\"A\">\n</cheat>\n",
        0, 5, 1, 1, 1, 0, 0,
        {{Finding::line_in_pieces, 2, 2, long_line.substr(0, 100)}, {Finding::cheat_without_pair, 1, 4, "<cheat desc=\"A\">"}}},
+      // Found with the line feed in one scan of the reader, the 0x1A ends the
+      // input before the line is taken: it is still a piece, and the line
+      // feed that follows it no line of its own.
+      {"LineOfAPieceAndItsLineFeedBeforeAByte1A",
+       section + std::string(1023, 'y') + "\n\x1A",
+       0, 2, 1, 1, 0, 0, 0,
+       {{Finding::input_ended_at_end_mark, 1, 3, ""}, {Finding::line_in_pieces, 1, 2, std::string(100, 'y')}}},
       {"SeparatorWithoutItsTerminator",
        "<cheat desc=\"-= S =-\">\n",
        0, 1, 1, 1, 0, 0, 0,
@@ -89,32 +96,4 @@ std::vector<AccountCase> make_cases() {
 const std::vector<AccountCase>& account_cases() {
   static const std::vector<AccountCase> cases = make_cases();
   return cases;
-}
-
-const char* finding_name(Finding kind) {
-  switch (kind) {
-    case Finding::action_without_pair:
-      return "action_without_pair";
-    case Finding::cheat_line_before_section:
-      return "cheat_line_before_section";
-    case Finding::section_replaced:
-      return "section_replaced";
-    case Finding::section_name_refused:
-      return "section_name_refused";
-    case Finding::section_name_not_utf8:
-      return "section_name_not_utf8";
-    case Finding::input_ended_at_end_mark:
-      return "input_ended_at_end_mark";
-    case Finding::line_in_pieces:
-      return "line_in_pieces";
-    case Finding::separator_without_terminator:
-      return "separator_without_terminator";
-    case Finding::cheat_start_without_terminator:
-      return "cheat_start_without_terminator";
-    case Finding::cheat_without_pair:
-      return "cheat_without_pair";
-    case Finding::action_outside_run_script:
-      return "action_outside_run_script";
-  }
-  return "";
 }

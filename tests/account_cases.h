@@ -27,6 +27,3 @@ struct AccountCase {
 };
 
 const std::vector<AccountCase>& account_cases();
-
-// The name the page and its tests use for a kind.
-const char* finding_name(Finding kind);

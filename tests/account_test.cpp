@@ -26,13 +26,8 @@ ConversionAccount account;
 
 ConversionStatus convert(std::string_view input, std::size_t block_size) {
   start_conversion(conversion, "in.xml", &account);
-  ConversionStatus status = ConversionStatus::more_input;
-  for (std::size_t at = 0; at < input.size() && status == ConversionStatus::more_input;) {
-    const std::span<char> space = input_space(conversion);
-    const std::size_t count = std::min({block_size, space.size(), input.size() - at});
-    std::memcpy(space.data(), input.data() + at, count);
-    status = add_input(conversion, count);
-    at += count;
+  for (std::size_t at = 0; at < input.size(); at += block_size) {
+    add_input_from(conversion, input.substr(at, block_size));
   }
   return finish_input(conversion, InputEnd::complete);
 }
@@ -63,7 +58,7 @@ void expect_account(const AccountCase& c, const std::string& input) {
   EXPECT_EQ(account.pairs, c.pairs);
   for (std::size_t index = 0; index < finding_kinds; ++index) {
     const auto kind = static_cast<Finding>(index);
-    SCOPED_TRACE(finding_name(kind));
+    SCOPED_TRACE(std::string(finding_name(kind)));
     const FindingRecord& record = finding(account, kind);
     const auto expected = std::find_if(c.findings.begin(), c.findings.end(),
                                        [kind](const ExpectedFinding& found) { return found.kind == kind; });
@@ -152,6 +147,8 @@ TEST(AccountUtf8, JudgesNamesAsABrowserDecodesThem) {
       {"\xF4\x90\x80\x80", false}, // above U+10FFFF
       {"\xE2\x82", false},         // cut short
       {"\xC3\x28", false},         // a lead byte without its follower
+      {"\xE2\x82\x28", false},     // the third byte no follower
+      {"\xF0\x9F\x8E\x28", false}, // the fourth byte no follower
       {"\xEF\xBF\xBF\xF4\x8F\xBF\xBF", true},
   };
   for (const auto& name : names) {

@@ -1,5 +1,7 @@
 // Prints the conversion table as JSON, for the web page's tests under node:
 //   [{"name": "...", "inputs": ["<hex>", "<hex>"], "tree": {"Cheats/S.dat": "<hex>", ...}}, ...]
+// given the argument "vocabulary", the names of the account's kinds,
+// refusals and outcomes: {"findings": [...], "refusals": [...], "outcomes": [...]};
 // and, given the argument "accounts", the account table:
 //   [{"name": "...", "inputs": [...], "exit_status": 0, "lines": 4, ..., "findings":
 //     {"section_replaced": {"count": 2, "line": 3, "text": "<hex>", "earlier_line": 1, "refusal": 0}, ...}}, ...]
@@ -42,10 +44,11 @@ std::string account_table() {
             ", \"pairs\": " + std::to_string(c.pairs) + ", \"findings\": {";
     const char* comma = "";
     for (const ExpectedFinding& found : c.findings) {
-      json += std::string(comma) + "\"" + finding_name(found.kind) + "\": {\"count\": " + std::to_string(found.count) +
+      json += std::string(comma) + "\"" + std::string(finding_name(found.kind)) +
+              "\": {\"count\": " + std::to_string(found.count) +
               ", \"line\": " + std::to_string(found.first_line) + ", \"text\": \"" + hex(found.first_text) +
               "\", \"earlier_line\": " + std::to_string(found.earlier_line) +
-              ", \"refusal\": " + std::to_string(static_cast<int>(found.refusal)) + "}";
+              ", \"refusal\": \"" + std::string(name_refusal_name(found.refusal)) + "\"}";
       comma = ", ";
     }
     json += "}}";
@@ -55,7 +58,31 @@ std::string account_table() {
 
 }  // namespace
 
+// Every name of the account's vocabulary, as the core defines it, so that
+// the page's tests can ask for words for each.
+std::string vocabulary() {
+  std::string json = "{\"findings\": [";
+  for (std::size_t index = 0; index < finding_kinds; ++index) {
+    json += (index == 0 ? "\"" : ", \"") + std::string(finding_name(static_cast<Finding>(index))) + "\"";
+  }
+  json += "], \"refusals\": [";
+  for (auto refusal = NameRefusal::none; !name_refusal_name(refusal).empty();
+       refusal = static_cast<NameRefusal>(static_cast<int>(refusal) + 1)) {
+    json += (refusal == NameRefusal::none ? "\"" : ", \"") + std::string(name_refusal_name(refusal)) + "\"";
+  }
+  json += "], \"outcomes\": [";
+  for (auto outcome = Outcome::converting; !outcome_name(outcome).empty();
+       outcome = static_cast<Outcome>(static_cast<int>(outcome) + 1)) {
+    json += (outcome == Outcome::converting ? "\"" : ", \"") + std::string(outcome_name(outcome)) + "\"";
+  }
+  return json + "]}\n";
+}
+
 int main(int argument_count, char** arguments) {
+  if (argument_count > 1 && std::string_view(arguments[1]) == "vocabulary") {
+    const std::string json = vocabulary();
+    return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() ? 0 : 1;
+  }
   if (argument_count > 1 && std::string_view(arguments[1]) == "accounts") {
     const std::string json = account_table();
     return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() ? 0 : 1;

@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "conversion.h"
+#include "conversion_account.h"
 
 namespace {
 
 // Too large for the stack.
 Conversion conversion;
+ConversionAccount account;
 
 ConversionStatus feed(std::string_view bytes) {
   const std::span<char> space = input_space(conversion);
@@ -55,15 +57,48 @@ TEST(ConversionInterface, ReadFailureFailsWithTheInputsName) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error reading input XML file cheats/in.xml\n");
 }
 
-// A new conversion starts from the initial values, whatever the last one left.
+// A new conversion starts from the initial values, whatever the last one
+// left: no part of its unfinished line, no open run script, all its room.
 TEST(ConversionInterface, StartingAgainForgetsTheLastRun) {
-  start_conversion(conversion, "first.xml");
+  start_conversion(conversion, "first.xml", &account);
+  const std::size_t room = input_space(conversion).size();
   EXPECT_EQ(feed("<script state=\"run\">\n</cheat>\npartial line"), ConversionStatus::more_input);
-  start_conversion(conversion, "second.xml");
-  EXPECT_EQ(conversion.state.cheat_number, 0);
-  EXPECT_FALSE(conversion.state.in_run_script);
-  EXPECT_EQ(input_space(conversion).size(), sizeof conversion.reader.block);
+  start_conversion(conversion, "second.xml", &account);
+  EXPECT_EQ(input_space(conversion).size(), room);
+  EXPECT_EQ(feed("<action>XXXXXXXX1=2</action>\n"), ConversionStatus::more_input);
   EXPECT_EQ(finish_input(conversion, InputEnd::complete), ConversionStatus::converted);
+  EXPECT_EQ(account.lines, 1U);
+  const FindingRecord& early = finding(account, Finding::cheat_line_before_section);
+  ASSERT_EQ(early.count, 1U);
+  EXPECT_EQ(std::string_view(early.first[0].text, early.first[0].text_length), "<action>XXXXXXXX1=2</action>");
+  EXPECT_EQ(account.outcome, Outcome::converted);
+}
+
+// Asked twice, the input space is the same: the driver may ask where and
+// how much apart.
+TEST(ConversionInterface, InputSpaceAskedTwiceIsTheSame) {
+  start_conversion(conversion, "in.xml");
+  EXPECT_EQ(feed("<cheat desc=\"A\">\nunfinished"), ConversionStatus::more_input);
+  const std::span<char> first = input_space(conversion);
+  const std::span<char> second = input_space(conversion);
+  EXPECT_EQ(first.data(), second.data());
+  EXPECT_EQ(first.size(), second.size());
+  std::memcpy(second.data(), " line\n", 6);
+  EXPECT_EQ(add_input(conversion, 6), ConversionStatus::more_input);
+  EXPECT_EQ(finish_input(conversion, InputEnd::complete), ConversionStatus::converted);
+}
+
+// A driver that holds its input hands it over whole: the conversion takes
+// blocks of it until it ends, and leaves the rest.
+TEST(ConversionInterface, InputHandedOverWholeIsTakenUntilTheEnd) {
+  const std::string many_lines(1 << 20, '\n');
+  start_conversion(conversion, "in.xml", &account);
+  EXPECT_EQ(add_input_from(conversion, many_lines), ConversionStatus::more_input);
+  EXPECT_EQ(finish_input(conversion, InputEnd::complete), ConversionStatus::converted);
+  EXPECT_EQ(account.lines, many_lines.size());
+  start_conversion(conversion, "in.xml", &account);
+  EXPECT_EQ(add_input_from(conversion, "\n\x1A" + many_lines), ConversionStatus::converted);
+  EXPECT_EQ(account.lines, 1U);
 }
 
 }  // namespace
