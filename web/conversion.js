@@ -70,12 +70,6 @@ export function create_batch(on_closed, on_chunk = null) {
     names: new Map(), input: -1, input_names: [], replaced_earlier: null };
 }
 
-// The kinds of finding, in the order of the module's account.
-export const finding_kinds = ['action_without_pair', 'cheat_line_before_section', 'section_replaced',
-  'section_name_refused', 'section_name_not_utf8', 'input_ended_at_end_mark', 'line_in_pieces',
-  'separator_without_terminator', 'cheat_start_without_terminator', 'cheat_without_pair', 'action_outside_run_script'];
-// The reasons for a refused name (NameRefusal), from 1.
-export const name_refusals = ['', 'slash', 'backslash', 'nul', 'special_on_windows', 'not_created'];
 const occurrences_kept = 3;
 
 // A file made under a name that an earlier input of the batch made too: it
@@ -177,23 +171,29 @@ function joined(messages) {
   return output;
 }
 
-// The module's account, its line texts as strings of one character per byte
-// (the JSON is ASCII: every other byte comes escaped).
-function account_of(module, batch) {
+// The account of one input, assembled here alone: the module's (its JSON,
+// src/account_json.h, keyed by the core's names; line texts as strings of
+// one character per byte, the JSON being ASCII), what only the batch knows
+// (files of an earlier input replaced), and what only the input's size
+// tells (the bytes after a 0x1A, which the converter never reads).
+function account_of(module, batch, input_size) {
   const json = utf8_decoder.decode(module.HEAPU8.subarray(module._web_account_json()).subarray(0,
     module._web_account_json_length()));
-  const { findings, ...counts } = JSON.parse(json);
-  return { ...counts, findings: Object.fromEntries(finding_kinds.map((kind, index) => [kind, findings[index]])),
-    replaced_earlier: batch.replaced_earlier };
+  const account = JSON.parse(json);
+  const ended_at_mark = account.findings.input_ended_at_end_mark.count > 0;
+  return { ...account, replaced_earlier: batch.replaced_earlier,
+    bytes_after_end_mark: ended_at_mark && input_size !== null ? input_size - account.end_mark_offset - 1 : 0 };
 }
 
 // Converts one input into `batch`'s folder, read by `next_slice` (resolves
 // to a Uint8Array, or null at its end; rejects when the input cannot be
-// read). `name` names the input in messages; `on_read(count)` hears of each
-// slice taken. Resolves to the exit status, the bytes printed and, unless
-// `with_account` is false, the account: counts, and each kind of finding
-// with its count and first lines, as finding_kinds names them.
-export async function convert_input(converter, batch, name, next_slice, on_read = () => {}, with_account = true) {
+// read). `input` is { name, size }: the name messages give it, and its size
+// in bytes where known (else null). `on_read(count)` hears of each slice
+// taken. Resolves to the exit status, the bytes printed and, unless
+// `with_account` is false, the account: counts, the outcome, and each kind
+// of finding by the core's name for it, with its count and first lines.
+export async function convert_input(converter, batch, input, next_slice, on_read = () => {}, with_account = true) {
+  const { name, size = null } = input;
   const { module, current } = converter;
   current.batch = batch;
   batch.messages = [];
@@ -227,5 +227,5 @@ export async function convert_input(converter, batch, name, next_slice, on_read 
     on_read(slice.length);
   }
   return { exit_status: module._web_exit_status(), output: joined(batch.messages),
-    account: with_account ? account_of(module, batch) : null };
+    account: with_account ? account_of(module, batch, size) : null };
 }

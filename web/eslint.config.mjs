@@ -11,7 +11,7 @@ export default [
     languageOptions: { sourceType: 'module', ecmaVersion: 2022 },
   },
   {
-    files: ['page.js', 'zip.js', 'findings.js'],
+    files: ['page.js', 'choosing.js', 'result_view.js', 'saving.js', 'summary.js', 'zip.js', 'findings.js'],
     languageOptions: { globals: { ...globals.browser } },
   },
   {

@@ -1,6 +1,8 @@
 // The account of one conversion (conversion.js) in plain words: a line of
 // what was read, and each finding with its first lines, for the page to
-// show as text (never as markup).
+// show as text (never as markup). The words are keyed by the core's names
+// for each kind, refusal and outcome (src/conversion_account.h); the tests
+// hold the tables here to the core's list of names.
 
 const number_text = (count) => count.toLocaleString('en-US');
 export const count_text = (count, one, many) => `${number_text(count)} ${count === 1 ? one : many}`;
@@ -23,7 +25,7 @@ export function shown_text(text) {
 
 // What the page says of each kind, given its record ({ count, first }) and the
 // whole account. `needs_look` is false for what the rules do to every file.
-const finding_words = {
+export const finding_words = {
   action_without_pair: {
     needs_look: true,
     text: ({ count }, account) => `${number_text(count)} of ${count_text(account.run_script_actions, 'action', 'actions')} ` +
@@ -85,13 +87,27 @@ const finding_words = {
   },
 };
 
-const refusal_words = {
-  1: 'holds a "/", which would reach outside the Cheats folder',
-  2: 'holds a "\\", which would reach outside the Cheats folder',
-  3: 'holds a NUL byte, which ends a file name',
-  4: 'is a name Windows keeps for a device, or holds a ":"',
-  5: 'names a file that could not be made',
+export const refusal_words = {
+  none: '',
+  slash: 'holds a "/", which would reach outside the Cheats folder',
+  backslash: 'holds a "\\", which would reach outside the Cheats folder',
+  nul: 'holds a NUL byte, which ends a file name',
+  special_on_windows: 'is a name Windows keeps for a device, or holds a ":"',
+  not_created: 'names a file that could not be made',
 };
+
+// What a file's outcome is called in its heading.
+export const outcome_words = {
+  converting: 'not finished',
+  converted: 'converted',
+  input_not_read: 'could not be read to its end',
+  section_not_created: 'stopped: a section\'s file could not be made',
+  output_not_written: 'stopped: a file could not be written',
+};
+
+// Past this many section names in one file, replacements are not looked for.
+const names_unchecked_words = 'This file has so many sections that the later ones were not checked for names an ' +
+  'earlier section used: a file may have replaced another without a word here.';
 
 function example_of(words, occurrence) {
   return {
@@ -100,8 +116,8 @@ function example_of(words, occurrence) {
   };
 }
 
-// { summary, needs_look, findings: [{ kind, text, advice, examples: [{ where, text }] }], cause }
-// `cause` says why the "Cannot create" message came, where the account knows.
+// { summary, outcome, needs_look, findings: [{ kind, text, advice, examples: [{ where, text }] }], cause }
+// `cause` says why a section's file could not be made, where the account knows.
 export function describe_account(account) {
   const findings = [];
   let needs_look = false;
@@ -127,13 +143,17 @@ export function describe_account(account) {
         text: '' })),
     });
   }
-  const refused = account.findings.section_name_refused.first[0];
+  if (account.names_unchecked) {
+    findings.push({ kind: 'names_unchecked', text: names_unchecked_words, advice: '', examples: [] });
+  }
+  const refused = account.outcome === 'section_not_created' ? account.findings.section_name_refused.first[0] : null;
   return {
+    outcome: outcome_words[account.outcome],
     summary: `${count_text(account.lines, 'line', 'lines')}, ${count_text(account.sections, 'section', 'sections')}, ` +
       `${count_text(account.cheats, 'cheat', 'cheats')}, ${count_text(account.pairs, 'address and value', 'addresses and values')}`,
     needs_look,
     findings,
     cause: refused ? `The cause: the section name on line ${number_text(refused.line)} ${refusal_words[refused.refusal]}.` +
-      (refused.refusal === 5 ? '' : ' No folder will help: the section needs another name in the XML file.') : '',
+      (refused.refusal === 'not_created' ? '' : ' No folder will help: the section needs another name in the XML file.') : '',
   };
 }

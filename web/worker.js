@@ -84,12 +84,9 @@ async function convert_batch(converter, files) {
       }
     };
     const reader = slice_reader(file, index);
-    const { exit_status, output, account } = await convert_input(converter, batch, file.webkitRelativePath || file.name,
-      reader.next, on_read);
+    const { exit_status, output, account } = await convert_input(converter, batch,
+      { name: file.webkitRelativePath || file.name, size: file.size }, reader.next, on_read);
     reader.cancel();
-    if (account.findings.input_ended_at_end_mark.count > 0) {
-      account.bytes_after_end_mark = file.size - account.end_mark_offset - 1;
-    }
     postMessage(to_page.file_done(index, exit_status, output, account), [output.buffer]);
   }
   postMessage(to_page.done());

@@ -16,7 +16,7 @@ import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
-import { convert_input, create_batch, create_web_converter, finding_kinds, take_back_chunk } from '../conversion.js';
+import { convert_input, create_batch, create_web_converter, take_back_chunk } from '../conversion.js';
 import { plain_crc32 } from './page_inputs.mjs';
 
 const [web_folder, cases_program] = process.argv.slice(2);
@@ -25,6 +25,7 @@ const table = (...words) => JSON.parse(execFileSync(process.execPath, ['--no-exp
   { maxBuffer: 1 << 28 }));
 const cases = table();
 const account_cases = table('accounts');
+const vocabulary = table('vocabulary');
 const converter = await create_web_converter(createConverter);
 
 const joined = (chunks) => Buffer.concat(chunks.map((chunk) => Buffer.from(chunk.buffer, chunk.byteOffset, chunk.length)));
@@ -76,7 +77,7 @@ test('the conversion table, with LF and CR LF, in slices of 1, 7 and 1 MiB bytes
           const kept = new_batch();
           const where = `${variant === 0 ? 'LF' : 'CR LF'}, slices of ${slice_size}`;
           // Slices of one byte convert without the account, as a driver may.
-          const result = await convert_input(converter, kept.batch, 'input.xml', slices_of(Buffer.from(input, 'hex'), slice_size),
+          const result = await convert_input(converter, kept.batch, { name: 'input.xml' }, slices_of(Buffer.from(input, 'hex'), slice_size),
             () => {}, slice_size !== 1);
           assert.equal(result.account === null, slice_size === 1, where);
           assert.deepEqual([result.exit_status, text_of(result.output)], [0, ''], where);
@@ -95,12 +96,13 @@ test('the account table, with LF and CR LF, in slices of 7 and 1 MiB bytes', asy
         for (const slice_size of [7, 1 << 20]) {
           const where = `${variant === 0 ? 'LF' : 'CR LF'}, slices of ${slice_size}`;
           const bytes = Buffer.from(input, 'hex');
-          const { exit_status, account } = await convert_input(converter, new_batch().batch, 'input.xml',
-            slices_of(bytes, slice_size));
+          const { exit_status, account } = await convert_input(converter, new_batch().batch,
+            { name: 'input.xml', size: bytes.length }, slices_of(bytes, slice_size));
           assert.equal(exit_status, account_case.exit_status, where);
           const counts = ['lines', 'sections', 'files', 'cheats', 'run_script_actions', 'pairs'];
           assert.deepEqual(counts.map((count) => account[count]), counts.map((count) => account_case[count]), where);
-          for (const kind of finding_kinds) {
+          assert.deepEqual(Object.keys(account.findings), vocabulary.findings, `every kind, by the core's names, ${where}`);
+          for (const kind of vocabulary.findings) {
             const found = account.findings[kind];
             const expected = account_case.findings[kind];
             if (!expected) {
@@ -115,7 +117,9 @@ test('the account table, with LF and CR LF, in slices of 7 and 1 MiB bytes', asy
           }
           if (account.findings.input_ended_at_end_mark.count > 0) {
             assert.equal(account.end_mark_offset, bytes.indexOf(0x1a), where);
+            assert.equal(account.bytes_after_end_mark, bytes.length - bytes.indexOf(0x1a) - 1, where);
           }
+          assert.equal(account.outcome, account_case.exit_status === 0 ? 'converted' : 'section_not_created', where);
         }
       }
     });
@@ -135,7 +139,7 @@ test('a batch: later sections replace earlier files, a name refused ends only it
     '<cheat desc="-= A =-"/>\n<cheat desc="second \xe9\xff">\n<cheat desc="-= B\xe9 =-"/>\n<cheat desc="one">\n' +
       '<cheat desc="-= B\xff =-"/>\n<cheat desc="two">\n',
     '<cheat desc="-= C =-"/>\n<cheat desc="-= a/b =-"/>\n<cheat desc="-= D =-"/>\n'].entries()) {
-    const { exit_status, output, account } = await convert_input(converter, kept.batch, `${index}.xml`,
+    const { exit_status, output, account } = await convert_input(converter, kept.batch, { name: `${index}.xml` },
       slices_of(encode(input), 5));
     results.push([exit_status, text_of(output)]);
     accounts.push(account);
@@ -148,7 +152,8 @@ test('a batch: later sections replace earlier files, a name refused ends only it
   assert.equal(accounts[1].findings.section_replaced.count, 0);
   assert.equal(accounts[1].findings.section_name_not_utf8.count, 2);
   assert.deepEqual(accounts[2].replaced_earlier, { count: 0, first: [] });
-  assert.equal(accounts[2].findings.section_name_refused.first[0].refusal, 1);
+  assert.equal(accounts[2].findings.section_name_refused.first[0].refusal, 'slash');
+  assert.equal(accounts[2].outcome, 'section_not_created');
   assert.deepEqual(results, [[0, ''], [0, ''],
     [1, 'Cannot create output cheat files.\nManually create a "Cheats" folder and try again\n']]);
   assert.deepEqual([...kept.files.keys()].sort(), ['A.dat', 'B\ufffd.dat', 'C.dat']);
@@ -169,7 +174,7 @@ test('a read error after the first slice: its message names the input, the secti
     }
     return Buffer.from('<cheat desc="-= R =-"/>\n<cheat desc="x">\n');
   };
-  const { exit_status, output } = await convert_input(converter, kept.batch, 'Dossier/ünreadable.xml', failing);
+  const { exit_status, output } = await convert_input(converter, kept.batch, { name: 'Dossier/ünreadable.xml' }, failing);
   assert.deepEqual([exit_status, Buffer.from(output).toString()], [1, 'Error reading input XML file Dossier/ünreadable.xml\n']);
   assert.equal(joined(kept.files.get('R.dat')?.chunks ?? []).toString(), '[0]\r\nName=x\r\n0=Off\r\n');
 });
@@ -184,7 +189,7 @@ for (const gives_back of [false, true]) {
     'is whole and in order', async () => {
     const text = Buffer.from(`<cheat desc="-= Large =-"/>\n${'<cheat desc="x\u00e9">\n'.repeat(1000000)}`, 'utf8');
     const kept = new_batch();
-    await convert_input(converter, kept.batch, 'kept.xml', slices_of(text, 1 << 20));
+    await convert_input(converter, kept.batch, { name: 'kept.xml' }, slices_of(text, 1 << 20));
     const handed = [];
     const given_back = new Set();
     let reused = 0;
@@ -201,7 +206,7 @@ for (const gives_back of [false, true]) {
         take_back_chunk(converter, received);
       }
     });
-    const { exit_status } = await convert_input(converter, streamed, 'streamed.xml', slices_of(text, 1 << 20));
+    const { exit_status } = await convert_input(converter, streamed, { name: 'streamed.xml' }, slices_of(text, 1 << 20));
     assert.equal(exit_status, 0);
     assert.ok(handed.length >= 8 && handed.every(({ id, chunk }) => id === closed.id && chunk.length > 0),
       `${handed.length} chunks handed over, none empty`);
@@ -226,7 +231,7 @@ test('every byte value in a description, in 256 KiB slices, keeps its CRC', asyn
   for (let round = 0; round < 2000; round += 1) {
     text += `<cheat desc="${description}">\n`;
   }
-  const { exit_status } = await convert_input(converter, kept.batch, 'bytes.xml', slices_of(Buffer.from(text, 'latin1'), 256 << 10));
+  const { exit_status } = await convert_input(converter, kept.batch, { name: 'bytes.xml' }, slices_of(Buffer.from(text, 'latin1'), 256 << 10));
   assert.equal(exit_status, 0);
   assert.ok(kept.files.get('Bytes.dat')?.size > 500000, 'every byte value converts');
   tree_of(kept);

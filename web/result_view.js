@@ -1,0 +1,138 @@
+// The parts of a result drawn as lists: each input's account and the .dat
+// files kept. They are drawn once for each result; what they show follows
+// from the result alone.
+import { count_text, describe_account, shown_text } from './findings.js';
+import { needs_look } from './summary.js';
+
+// Lists longer than this are folded, their count in view.
+export const longest_open_list = 12;
+
+export function size_text(bytes) {
+  if (bytes < 1024) {
+    return bytes === 1 ? '1 byte' : `${bytes} bytes`;
+  }
+  const units = ['KiB', 'MiB', 'GiB'];
+  let value = bytes / 1024;
+  let unit = 0;
+  while (value >= 1024 && unit < units.length - 1) {
+    value /= 1024;
+    unit += 1;
+  }
+  return `${value.toFixed(1)} ${units[unit]}`;
+}
+
+const element = (tag, properties = {}) => Object.assign(document.createElement(tag), properties);
+
+function findings_list(findings) {
+  const list = element('ul', { className: 'findings' });
+  for (const { kind, text, advice, examples } of findings) {
+    const item = element('li');
+    item.dataset.kind = kind;
+    item.append(text);
+    for (const [index, { where, text: line_text }] of examples.entries()) {
+      item.append(index === 0 ? ` For example, ${where}` : `; ${where}`);
+      if (line_text !== '') {
+        item.append(': ', element('code', { textContent: line_text }));
+      }
+    }
+    item.append(examples.length > 0 ? '.' : '');
+    if (advice) {
+      item.append(` ${advice}`);
+    }
+    list.append(item);
+  }
+  return list;
+}
+
+function status_words(status, described) {
+  if (status === 'stopped') {
+    return 'stopped before its end; its unfinished file was not kept';
+  }
+  if (described) {
+    return status === 0 ? described.outcome : `${described.outcome} (exit status ${status})`;
+  }
+  return status === 0 ? 'converted' : `stopped with an error (exit status ${status})`;
+}
+
+// An input's heading, "name — converted · 12 lines, 1 section, …", and what
+// it held: open when there is something to look at, folded when not.
+function outcome_item(outcome) {
+  const { name, status, messages, account } = outcome;
+  const described = account ? describe_account(account) : null;
+  const summary = element('summary');
+  summary.append(element('strong', { textContent: name }), ` \u2014 ${status_words(status, described)}`);
+  if (described) {
+    summary.append(' \u00b7 ', element('span', { className: 'counts', textContent: described.summary }));
+  }
+  if (needs_look(outcome)) {
+    summary.append(' ', element('span', { className: 'look', textContent: 'needs a look' }));
+  }
+  const details = element('details');
+  details.append(summary);
+  if (messages !== '') {
+    details.append(element('p', { textContent: 'The converter\'s messages:' }),
+      element('pre', { className: 'messages', textContent: shown_text(messages) }));
+  }
+  if (described?.cause) {
+    details.append(element('p', { className: 'cause', textContent: described.cause }));
+  }
+  if (described && described.findings.length > 0) {
+    details.append(findings_list(described.findings));
+  } else if (described && messages === '') {
+    details.append(element('p', { textContent: 'Nothing in it needs a look.' }));
+  }
+  details.open = needs_look(outcome);
+  const item = element('li');
+  item.dataset.status = String(status);
+  item.append(details);
+  return item;
+}
+
+// The inputs that stopped with an error first, each part in the batch's order.
+export function draw_outcomes(list, summary, area, outcomes) {
+  const failed = outcomes.filter((outcome) => outcome.status !== 0);
+  const items = document.createDocumentFragment();
+  for (const outcome of [...failed, ...outcomes.filter((outcome) => outcome.status === 0)]) {
+    items.append(outcome_item(outcome));
+  }
+  list.replaceChildren(items);
+  summary.textContent = `What each file held (${count_text(outcomes.length, 'file', 'files')}` +
+    `${failed.length > 0 ? `, ${failed.length} with an error, listed first` : ''})`;
+  area.open = outcomes.length <= longest_open_list || failed.length > 0;
+}
+
+// A button for each file that shows it, and one that downloads it, each
+// calling `on_view(file)` or `on_download(file)`: an object URL for each of
+// 20,000 files took seconds.
+export function draw_files(list, summary, area, files, on_view, on_download) {
+  const items = document.createDocumentFragment();
+  for (const file of files) {
+    const view = element('button', { type: 'button', className: 'file view', textContent: file.name });
+    view.addEventListener('click', () => on_view(file));
+    const download = element('button', { type: 'button', className: 'file download', textContent: 'download' });
+    download.setAttribute('aria-label', `Download ${file.name}`);
+    download.addEventListener('click', () => on_download(file));
+    const item = element('li');
+    item.append(view, ` (${size_text(file.size)}) `, download);
+    items.append(item);
+  }
+  list.replaceChildren(items);
+  summary.textContent = `Files written (${files.length}): choose one to see it`;
+  area.open = files.length <= longest_open_list;
+  area.hidden = files.length === 0;
+}
+
+const longest_view = 256 << 10;
+
+// A file as Pelagon reads it: its lines, each CR LF a line end; a lone CR
+// or another control byte shows as an escape. Resolves to what the viewer shows.
+export async function file_view(file) {
+  const bytes = new Uint8Array(await new Blob(file.chunks).slice(0, longest_view).arrayBuffer());
+  return {
+    title: file.name,
+    size: file.size > longest_view
+      ? `${size_text(file.size)}; the first ${size_text(longest_view)} are shown. Download the file for the rest.`
+      : size_text(file.size),
+    text: new TextDecoder('utf-8').decode(bytes).split('\r\n').map(shown_text).join('\n'),
+  };
+}

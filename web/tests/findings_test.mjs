@@ -1,0 +1,104 @@
+// The page's words for an account (findings.js) and its summary line
+// (summary.js), as plain functions under node, on the account table of the
+// core's tests converted by the page's module: every name the core gives a
+// kind, a refusal or an outcome has words, and every sentence said of a
+// file is true of that file.
+//
+//   node findings_test.mjs WEB_BUILD_FOLDER CASES_PROGRAM
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { test } from 'node:test';
+import { convert_input, create_batch, create_web_converter } from '../conversion.js';
+import { describe_account, finding_words, outcome_words, refusal_words } from '../findings.js';
+import { summary_text } from '../summary.js';
+
+const [web_folder, cases_program] = process.argv.slice(2);
+const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
+const table = (...words) => JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', cases_program, ...words],
+  { maxBuffer: 1 << 28 }));
+const vocabulary = table('vocabulary');
+const account_cases = table('accounts');
+const converter = await create_web_converter(createConverter);
+
+async function account_of(input) {
+  const bytes = Buffer.from(input, 'hex');
+  let given = false;
+  const next = async () => {
+    const slice = given ? null : bytes;
+    given = true;
+    return slice;
+  };
+  const batch = create_batch(() => {});
+  return convert_input(converter, batch, { name: 'input.xml', size: bytes.length }, next);
+}
+
+test('every name of the core has words, and no words stand for a name it lacks', () => {
+  assert.deepEqual(Object.keys(finding_words).sort(), [...vocabulary.findings].sort(), 'kinds of finding');
+  assert.deepEqual(Object.keys(refusal_words).sort(), [...vocabulary.refusals].sort(), 'refusals');
+  assert.deepEqual(Object.keys(outcome_words).sort(), [...vocabulary.outcomes].sort(), 'outcomes');
+  for (const [kind, words] of Object.entries(finding_words)) {
+    assert.equal(typeof words.text, 'function', kind);
+  }
+});
+
+test('the account table: each file\'s findings, examples, look and cause as it holds them', async (t) => {
+  for (const account_case of account_cases) {
+    await t.test(account_case.name, async () => {
+      const { exit_status, account } = await account_of(account_case.inputs[0]);
+      const described = describe_account(account);
+      const expected_kinds = Object.keys(account_case.findings).sort();
+      assert.deepEqual(described.findings.map((finding) => finding.kind).sort(), expected_kinds);
+      for (const finding of described.findings) {
+        const expected = account_case.findings[finding.kind];
+        assert.match(finding.examples[0].where, new RegExp(`^line ${expected.line}\\b`), finding.kind);
+        assert.ok(!/undefined|NaN|\[object/.test(finding.text), `${finding.kind}: ${finding.text}`);
+      }
+      const looked = expected_kinds.some((kind) => kind !== 'action_outside_run_script');
+      assert.equal(described.needs_look, looked, 'needs a look exactly when a finding asks for one');
+      const refused = account_case.findings.section_name_refused;
+      assert.equal(described.cause !== '', Boolean(refused), 'a cause exactly when a name was refused');
+      if (refused) {
+        assert.ok(described.cause.includes(refusal_words[refused.refusal]), described.cause);
+        assert.equal(described.cause.includes('No folder will help'), refused.refusal !== 'not_created');
+      }
+      assert.equal(described.outcome, outcome_words[exit_status === 0 ? 'converted' : 'section_not_created']);
+      assert.match(described.summary, new RegExp(`^${account_case.lines} lines?, ${account_case.sections} sections?, ` +
+        `${account_case.cheats} cheats?, ${account_case.pairs} address`));
+    });
+  }
+});
+
+test('a file whose sections were too many to check says so', async () => {
+  const { account } = await account_of(account_cases[0].inputs[0]);
+  const described = describe_account({ ...account, names_unchecked: true });
+  assert.ok(described.findings.some((finding) => finding.kind === 'names_unchecked'));
+  assert.equal(described.needs_look, true);
+});
+
+test('the summary line, one sentence for each ending', async (t) => {
+  const clean = (await account_of(account_cases.find((c) => c.name === 'NothingToLookAt').inputs[0])).account;
+  const refused = (await account_of(account_cases.find((c) => c.name === 'SectionNameWithASlash').inputs[0])).account;
+  const outcome = (name, status, account) => ({ name, status, messages: '', account });
+  const cases = [
+    [{ outcomes: [outcome('a.xml', 0, clean)], files_count: 1, input_count: 1 },
+      'Converted: 1 cheat file written. 1 file, 1 section, 1 cheat; nothing needs a look.'],
+    [{ outcomes: [outcome('a.xml', 0, clean), outcome('b.xml', 1, refused)], files_count: 2, input_count: 2 },
+      '1 of 2 files converted, 1 stopped with an error, as the command-line program would; 2 cheat files in Cheats. ' +
+      '2 files, 3 sections, 1 cheat; 1 file needs a look.'],
+    [{ outcomes: [outcome('b.xml', 1, refused)], files_count: 1, input_count: 1 },
+      'The conversion stopped with an error (exit status 1), as the command-line program would. The 1 cheat file ' +
+      'completed before it is below. 1 file, 2 sections, 0 cheats; 1 file needs a look.'],
+    [{ outcomes: [outcome('a.xml', 0, clean), outcome('big.xml', 'stopped', null)], files_count: 1, input_count: 3,
+      stopped_name: 'big.xml' },
+    'Stopped while converting big.xml (file 2 of 3). The 1 cheat file completed before it is kept. ' +
+      '2 files, 1 section, 1 cheat; 1 file needs a look.'],
+    [{ outcomes: [outcome('a.xml', 0, clean)], files_count: 70000, input_count: 1, zip_fits: false, note: 'A note.' },
+      'Converted: 70,000 cheat files written. 1 file, 1 section, 1 cheat; nothing needs a look. Cheats.zip is not ' +
+      'offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone. A note.'],
+  ];
+  for (const [given, expected] of cases) {
+    await t.test(expected.slice(0, 40), () => assert.equal(summary_text(given), expected));
+  }
+});
