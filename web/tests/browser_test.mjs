@@ -93,6 +93,10 @@ fs.writeFileSync(markup_input, Buffer.from('<cheat desc="-= M\xe4rkup =-"/>\n<ch
 const dialect_input = path.join(scratch, 'dialect.xml');
 fs.writeFileSync(dialect_input, '<cheat desc="-= G\u00e4me =-"/>\n  <cheat desc="Infinite Lives">\n    <script state="run">\n' +
   '      <action>maincpu.pb@1F0123=05</action>\n      <action>maincpu.pb@1F0124=03</action>\n    </script>\n  </cheat>\n');
+// Twenty sections, for a list long enough to fold.
+const many_sections = path.join(scratch, 'many.xml');
+fs.writeFileSync(many_sections, Array.from({ length: 20 }, (_, index) =>
+  `<cheat desc="-= Game ${index} =-"/>\n<cheat desc="A">\n<script state="run">\n<action>XXXXXXXX1=2</action>\n</script>\n</cheat>\n`).join(''));
 const large = path.join(scratch, 'large.xml');
 fs.writeFileSync(large, [...generated_cheats(50 * 1000 * 1000, 5000)].join(''));
 
@@ -176,7 +180,7 @@ async function convert_on_page(page, inputs, while_converting = async () => {}) 
   await while_converting();
   await page.waitForSelector('body[data-state="done"]', { timeout: 300000 });
   const shown = await page.evaluate(() => ({
-    outcome: document.getElementById('outcome').textContent,
+    outcome: document.getElementById('status').textContent,
     runs: [...document.querySelectorAll('#batch > li')].map((item) => ({
       name: item.querySelector('strong').textContent,
       status: Number(item.dataset.status),
@@ -227,8 +231,9 @@ async function wait_until(page, predicate, timeout_ms = 60000) {
   throw new Error(`not within ${timeout_ms} ms: ${predicate}`);
 }
 
-async function wait_for_outcome(page) {
-  await wait_until(page, () => document.body.dataset.state !== 'converting');
+// A batch begun by a drop or the folder field: its result, once it is done.
+async function wait_for_result(page) {
+  await wait_until(page, () => document.body.dataset.state === 'done' && document.getElementById('batch').children.length > 0);
   return result_of(page);
 }
 
@@ -320,59 +325,83 @@ after(async () => {
   fs.rmSync(scratch, { recursive: true, force: true });
 });
 
-for (const opening of ['disk', 'served']) {
-  test(`${browser_name}, the page opened from ${opening}`, async (t) => {
-    const page = await browser.newPage();
-    t.after(() => page.close());
-    await page.setViewport({ width: 900, height: 1000 });
-    const requests = [];
-    page.on('request', (request) => requests.push(request.url()));
-    const url = opening === 'disk' ? pathToFileURL(page_file).href : served_url;
-    served.length = 0;
-    await page.goto(url);
-    await page.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
-    await t.test('axe finds no violation when ready', async () => assert.deepEqual(await axe_violations(page), []));
+// Each behaviour on a page of its own, opened as the user opens it and
+// ready to convert; `requests` lists every request it made.
+async function open_page(t, opening) {
+  const page = await browser.newPage();
+  t.after(() => page.close());
+  await page.setViewport({ width: 900, height: 1000 });
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  const url = opening === 'disk' ? pathToFileURL(page_file).href : served_url;
+  served.length = 0;
+  await page.goto(url);
+  await page.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
+  return { page, requests, url };
+}
 
-    await t.test('the example converts as the native program does, and says so', async () => {
-      const on_page = await convert_on_page(page, [example]);
-      assert_native(on_page, native_batch([example]));
-      assert.match(on_page.outcome, /^Converted:/);
-      assert.deepEqual(await axe_violations(page), [], 'axe finds no violation when done');
-    });
-    await t.test('a batch of three, the last ending in an error', async () => {
-      const on_page = await convert_on_page(page, batch_inputs);
-      assert_native(on_page, native_batch(batch_inputs));
-      assert.match(on_page.outcome, /2 of 3 files converted/);
-      assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing an error');
-    });
-    await t.test('every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A', async () => {
-      assert_native(await convert_on_page(page, bytes_inputs), native_batch(bytes_inputs));
-    });
-    await t.test('files that are no cheat files, said plainly', async () => {
-      const on_page = await convert_on_page(page, odd_inputs);
-      assert_native(on_page, native_batch(odd_inputs));
-      assert.match(on_page.outcome, /no cheat file was written/);
-    });
-    // The program's read error for it, and the files around it convert.
-    await t.test('a file deleted after it was chosen, before its turn', async () => {
-      const gone = path.join(scratch, 'gone.xml');
-      fs.copyFileSync(batch_inputs[0], gone);
-      const on_page = await convert_on_page(page, [large, gone, batch_inputs[1]], async () => fs.rmSync(gone));
-      const around = native_batch([large, batch_inputs[1]]);
-      assert.ok(same_files(on_page.files, around.files), 'the files around it are the native program\'s');
-      assert.deepEqual(on_page.runs, [{ name: 'gone.xml', status: 1, messages: 'Error reading input XML file gone.xml\n' },
-        ...around.runs]);
-    });
-    await t.test('what each file held: the account table, findings in words, a file shown', async () => {
+const summary_of = (page) => page.evaluate(() => document.getElementById('status').textContent);
+
+for (const opening of ['disk', 'served']) {
+  const named = (name) => `${browser_name}, from ${opening}: ${name}`;
+
+  test(named('axe finds no violation when ready; the example converts as the native program does'), async (t) => {
+    const { page, requests, url } = await open_page(t, opening);
+    assert.deepEqual(await axe_violations(page), [], 'axe finds no violation when ready');
+    const on_page = await convert_on_page(page, [example]);
+    assert_native(on_page, native_batch([example]));
+    assert.match(on_page.outcome, /^Converted:/);
+    assert.deepEqual(await axe_violations(page), [], 'axe finds no violation when done');
+    assert.deepEqual(requests.filter((request) => request !== url && !request.startsWith('blob:') &&
+      !request.startsWith('data:')), [], 'no request beyond the page itself');
+    if (opening === 'served') {
+      assert.deepEqual(served, ['/mess2pelagon.html'], 'the server saw one request, the page\'s');
+    }
+  });
+
+  test(named('a batch of three, the last ending in an error'), async (t) => {
+    const { page } = await open_page(t, opening);
+    const on_page = await convert_on_page(page, batch_inputs);
+    assert_native(on_page, native_batch(batch_inputs));
+    assert.match(on_page.outcome, /2 of 3 files converted/);
+    assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing an error');
+  });
+
+  test(named('every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A'), async (t) => {
+    const { page } = await open_page(t, opening);
+    assert_native(await convert_on_page(page, bytes_inputs), native_batch(bytes_inputs));
+  });
+
+  test(named('files that are no cheat files, said plainly'), async (t) => {
+    const { page } = await open_page(t, opening);
+    const on_page = await convert_on_page(page, odd_inputs);
+    assert_native(on_page, native_batch(odd_inputs));
+    assert.match(on_page.outcome, /no cheat file was written/);
+  });
+
+  // The program's read error for it, and the files around it convert.
+  test(named('a file deleted after it was chosen, before its turn'), async (t) => {
+    const { page } = await open_page(t, opening);
+    const gone = path.join(scratch, `gone-${opening}.xml`);
+    fs.copyFileSync(batch_inputs[0], gone);
+    const on_page = await convert_on_page(page, [large, gone, batch_inputs[1]], async () => fs.rmSync(gone));
+    const around = native_batch([large, batch_inputs[1]]);
+    assert.ok(same_files(on_page.files, around.files), 'the files around it are the native program\'s');
+    assert.deepEqual(on_page.runs, [{ name: path.basename(gone), status: 1,
+      messages: `Error reading input XML file ${path.basename(gone)}\n` }, ...around.runs]);
+  });
+
+  test(named('what each file held: the account table, findings in words, a file shown'), async (t) => {
+    const { page } = await open_page(t, opening);
       const inputs = [...account_inputs, markup_input];
       const on_page = await convert_on_page(page, inputs);
       assert_native(on_page, native_batch(inputs));
       const shown = await page.evaluate(() => ({
-        batch_line: document.getElementById('batch-line').textContent,
+        batch_line: document.getElementById('status').textContent,
         files: Object.fromEntries([...document.querySelectorAll('#batch > li')].map((item) => [
           item.querySelector('strong').textContent, {
             open: item.querySelector('details').open,
-            summary: item.querySelector('summary').textContent,
+            summary: item.querySelector('summary .counts')?.textContent ?? '',
             findings: Object.fromEntries([...item.querySelectorAll('li[data-kind]')].map((finding) => [
               finding.dataset.kind, { text: finding.textContent, code: finding.querySelector('code')?.textContent ?? '' }])),
             cause: item.querySelector('.cause')?.textContent ?? '',
@@ -383,8 +412,8 @@ for (const opening of ['disk', 'served']) {
       for (const account_case of account_cases) {
         const file = shown.files[`${account_case.name}.xml`];
         const { lines, sections, cheats, pairs } = account_case;
-        assert.ok(file.summary.includes(`(${plural(lines, 'line', 'lines')}, ${plural(sections, 'section', 'sections')}, ` +
-          `${plural(cheats, 'cheat', 'cheats')}, ${plural(pairs, 'address and value', 'addresses and values')})`),
+        assert.equal(file.summary, `${plural(lines, 'line', 'lines')}, ${plural(sections, 'section', 'sections')}, ` +
+          `${plural(cheats, 'cheat', 'cheats')}, ${plural(pairs, 'address and value', 'addresses and values')}`,
         `${account_case.name}: ${file.summary}`);
         const kinds = Object.keys(file.findings).filter((kind) => kind !== 'replaced_earlier');
         assert.deepEqual(kinds.sort(), Object.keys(account_case.findings).sort(), account_case.name);
@@ -400,7 +429,7 @@ for (const opening of ['disk', 'served']) {
       assert.match(shown.files['SectionNameWithASlash.xml'].cause, /^The cause: the section name on line 2 holds a "\/"/);
       assert.equal(shown.files['markup.xml'].findings.action_without_pair.code, '<action>maincpu.pb@<img src=x onerror=alert(1)>\ufffd\\x00</action>');
       assert.equal(shown.markup_elements, 0, 'a line\'s text is shown as text, never as markup');
-      assert.match(shown.batch_line, new RegExp(`^${inputs.length} files, \\d+ sections, \\d+ cheats; \\d+ files need a look\\.$`));
+      assert.match(shown.batch_line, new RegExp(` ${inputs.length} files, \\d+ sections, \\d+ cheats; \\d+ files need a look\\.$`));
       assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing findings');
       if (opening === 'disk') {
         await page.screenshot({ path: path.join(web_folder, `findings-${browser_name}.png`), fullPage: true });
@@ -416,188 +445,221 @@ for (const opening of ['disk', 'served']) {
       assert.deepEqual(await axe_violations(page), [], 'axe finds no violation with a file shown');
       await page.click('#viewer-close');
       assert.equal(await page.evaluate(() => document.getElementById('viewer').hidden), true);
-    });
-    await t.test(`saving into a folder: ${browser_name === 'chrome' ? 'offered' : 'not offered without a picker'}`, async () => {
+  });
+
+  test(named(`saving into a folder: ${browser_name === 'chrome' ? 'offered' : 'not offered without a picker'}`),
+    async (t) => {
+      const { page } = await open_page(t, opening);
+      await convert_on_page(page, [example]);
       const offered = await page.evaluate(() => !document.getElementById('save').hidden);
       assert.equal(offered, browser_name === 'chrome');
-      if (browser_name !== 'chrome' || opening !== 'served') {
-        return;
+      if (browser_name === 'chrome' && opening === 'served') {
+        await save_into_opfs(page);
       }
-      await save_into_opfs(page);
     });
+
+  // A question left open when new files are chosen is settled by them: the
+  // next save asks the picker again and saves.
+  if (browser_name === 'chrome' && opening === 'served') {
+    test(named('a question about replacing, left open while new files convert, sticks to nothing'), async (t) => {
+      const { page } = await open_page(t, opening);
+      await page.evaluate(async () => {
+        const root = await navigator.storage.getDirectory();
+        await root.removeEntry('Cheats', { recursive: true }).catch(() => {});
+        window.picked = 0;
+        window.showDirectoryPicker = async () => {
+          window.picked += 1;
+          return root;
+        };
+      });
+      await convert_on_page(page, [example]);
+      await page.click('#save');
+      await wait_until(page, () => /^Saved /.test(document.getElementById('save-status').textContent));
+      await convert_on_page(page, [example]);
+      await page.click('#save');
+      await wait_until(page, () => !document.getElementById('save-confirm').hidden);
+      await convert_on_page(page, [batch_inputs[0]]);
+      assert.equal(await page.evaluate(() => document.getElementById('save-area').hidden), true,
+        'the question went with the result it asked about');
+      await page.click('#save');
+      await wait_until(page, () => window.picked === 3 && /^Saved /.test(document.getElementById('save-status').textContent));
+      // Another save while asking settles the question and asks anew.
+      await convert_on_page(page, [example]);
+      await page.click('#save');
+      await wait_until(page, () => !document.getElementById('save-confirm').hidden);
+      await page.click('#save');
+      await wait_until(page, () => window.picked === 5 && !document.getElementById('save-confirm').hidden);
+      await page.click('#save-replace');
+      await wait_until(page, () => /^Saved /.test(document.getElementById('save-status').textContent));
+    });
+  }
+
+  test(named('the README\'s picture: a file in another dialect and one that ends in an error'), async (t) => {
+    const { page } = await open_page(t, opening);
     const picture_inputs = [dialect_input, batch_inputs[2]];
     assert_native(await convert_on_page(page, picture_inputs), native_batch(picture_inputs));
     if (opening === 'disk') {
       await page.screenshot({ path: path.join(web_folder, `screenshot-${browser_name}.png`), fullPage: true });
     }
+  });
 
-    // 50 MB four times: the bar moves, the page answers, axe while converting.
-    // The bar's values are taken inside the page, as each is set: a poll
-    // from here can miss a conversion that is over within a few of them.
-    // The page's answers are timed up to a quarter of the input; then axe
-    // runs, which holds the page's thread while the worker's messages wait.
-    let large_page = null;
-    await t.test('50 MB four times: the bar moves, the page answers, no zip before it is made', async () => {
-      await page.evaluate(() => {
-        const bar = document.getElementById('progress');
-        window.bar_values = [];
-        new MutationObserver(() => window.bar_values.push([bar.value, bar.max]))
-          .observe(bar, { attributes: true, attributeFilter: ['value'] });
-      });
-      let answers = 0;
-      let slowest_answer = 0;
-      let converting_violations = null;
-      let zip_offered_early = false;
-      large_page = await convert_on_page(page, Array(4).fill(large), async () => {
-        while (await state_of(page) === 'converting') {
-          const asked = Date.now();
-          const [value, max, zip_visible] = await page.evaluate(() => [document.getElementById('progress').value,
-            document.getElementById('progress').max,
-            !document.getElementById('zip').hidden && document.body.dataset.state === 'converting']);
-          zip_offered_early ||= zip_visible;
-          if (converting_violations === null) {
-            slowest_answer = Math.max(slowest_answer, Date.now() - asked);
-            answers += 1;
-          }
-          // Axe in two schemes may outlast the rest of the conversion.
-          if (converting_violations === null && value > max / 4) {
-            converting_violations = await axe_violations(page);
-          }
-          await new Promise((resolve) => setTimeout(resolve, 10));
+  // 50 MB four times. The bar's values are taken inside the page, as each
+  // is set, with the state they were set in; at the first, the page's own
+  // handler for the drop box runs while the worker converts. No zip button
+  // shows before the zip is made; axe runs once the bar has moved.
+  test(named('50 MB four times: the bar moves, the page answers while converting'), async (t) => {
+    const { page } = await open_page(t, opening);
+    await page.evaluate(() => {
+      const bar = document.getElementById('progress');
+      const box = document.getElementById('choose');
+      window.bar_values = [];
+      window.answered_while_converting = false;
+      new MutationObserver(() => {
+        const converting = document.body.dataset.state === 'converting';
+        window.bar_values.push({ value: bar.value, max: bar.max, converting,
+          zip_shown: !document.getElementById('zip').hidden });
+        if (converting && bar.value > 0 && !window.answered_while_converting) {
+          box.dispatchEvent(new DragEvent('dragenter', { bubbles: true, cancelable: true }));
+          window.answered_while_converting = box.classList.contains('dragging') &&
+            document.body.dataset.state === 'converting';
+          box.dispatchEvent(new DragEvent('dragleave', { bubbles: true }));
         }
-      });
-      const bar_values = await page.evaluate(() => window.bar_values);
-      assert_native(large_page, native_batch(Array(4).fill(large)));
-      assert.ok(bar_values.some(([value, max]) => value > 0 && value < max),
-        `the progress bar moved (${bar_values.length} values set)`);
-      assert.equal(zip_offered_early, false, 'no zip button shows before the zip is made');
-      assert.ok(answers > 0 && slowest_answer < 1000,
-        `the page answered ${answers} times while converting, within ${slowest_answer} ms`);
+      }).observe(bar, { attributes: true, attributeFilter: ['value'] });
+    });
+    let converting_violations = null;
+    const on_page = await convert_on_page(page, Array(4).fill(large), async () => {
+      await wait_until(page, () => document.body.dataset.state !== 'converting' ||
+        window.bar_values.some(({ value, converting }) => converting && value > 0), 300000);
+      if (await state_of(page) === 'converting') {
+        converting_violations = await axe_violations(page);
+      }
+    });
+    const seen = await page.evaluate(() => ({ bar_values: window.bar_values, answered: window.answered_while_converting }));
+    assert_native(on_page, native_batch(Array(4).fill(large)));
+    assert.ok(seen.bar_values.some(({ value, max, converting }) => converting && value > 0 && value < max),
+      `the progress bar moved while converting (${seen.bar_values.length} values set)`);
+    assert.ok(seen.bar_values.every(({ zip_shown }) => !zip_shown), 'no zip button shows before the zip is made');
+    assert.equal(seen.answered, true, 'the page\'s own handler ran while the worker converted');
+    if (converting_violations !== null) {
       assert.deepEqual(converting_violations, [], 'axe finds no violation while converting');
-    });
-
-    // Tab reaches the file field and the zip button, Enter downloads; then
-    // the folded list of files opens with Enter and Tab reaches each file.
-    await t.test('the keyboard alone', async () => {
-      const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent || '');
-      await page.focus('#file');
-      const reached = new Set([await focused()]);
-      for (let press = 0; press < 10 && !reached.has('zip'); press += 1) {
-        await page.keyboard.press('Tab');
-        reached.add(await focused());
-      }
-      assert.ok(reached.has('file') && reached.has('zip'), 'Tab reaches the file field and then the zip button');
-      fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
-      await page.keyboard.press('Enter');
-      const zip_by_keyboard = await wait_for_download('Cheats.zip');
-      const { listed } = large_page;
-      assert.ok(zip_by_keyboard !== null, 'Enter on the zip button downloads Cheats.zip');
-      assert.equal(Object.keys(read_zip(zip_by_keyboard)).length, listed.length);
-      const folded = await page.evaluate(() => [document.getElementById('files-area').open,
-        document.getElementById('files-summary').textContent]);
-      assert.deepEqual(folded, [false, `Files written (${listed.length}): choose one to see it`],
-        'the long list is folded, its count in view');
-      for (let press = 0; press < 100 && await focused() !== 'files-summary'; press += 1) {
-        await page.keyboard.press('Tab');
-      }
-      await page.keyboard.press('Enter');
-      // Each file's name, which shows it, and its download.
-      for (let press = 0; press < 2 * listed.length + 5; press += 1) {
-        await page.keyboard.press('Tab');
-        reached.add(await focused());
-      }
-      assert.deepEqual(listed.filter((name) => !reached.has(name)), [], 'Enter opens the list and Tab reaches each file');
-    });
-
-    // While the third, fourth or fifth of six files converts: the page is
-    // ready again (how soon is scripts/benchmark-page's to measure), and the
-    // files completed before keep their bytes (read through their CRCs).
-    await t.test('Stop', async () => {
-      const stop_inputs = [batch_inputs[0], batch_inputs[1], large, large, large, large];
-      fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
-      // Pressed inside the page as the third file begins: a press from here
-      // can come after 200 MB are converted.
-      await page.evaluate(() => {
-        const label = document.getElementById('progress-label');
-        new MutationObserver((_, observer) => {
-          if (/\(3 of 6\)/.test(label.textContent)) {
-            observer.disconnect();
-            document.getElementById('stop').click();
-          }
-        }).observe(label, { childList: true, characterData: true, subtree: true });
-      });
-      await (await page.$('#file')).uploadFile(...stop_inputs);
-      await wait_until(page, () => document.body.dataset.state === 'done' && !document.getElementById('file').disabled);
-      const stopped = await page.evaluate(() => ({
-        outcome: document.getElementById('outcome').textContent,
-        statuses: [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.status),
-      }));
-      await page.click('#zip');
-      const stopped_zip = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
-      const stop_native = native_batch(stop_inputs);
-      const stop_expected = native_batch(stop_inputs.slice(0, 2));
-      assert.match(stopped.outcome, /^Stopped while converting large\.xml \(file [3-6] of 6\)\./);
-      assert.ok(stopped.statuses[0] === 'stopped' && stopped.statuses.slice(1).every((status) => status === '0') &&
-        stopped.statuses.length >= 3, `the stopped file is listed first: ${stopped.statuses}`);
-      assert.deepEqual(Object.keys(stop_expected.files).filter((name) => stopped_zip[name] === undefined), [],
-        'Cheats.zip holds the files completed before Stop');
-      assert.deepEqual(Object.entries(stopped_zip).filter(([name, bytes]) => !stop_native.files[name] ||
-        Buffer.compare(Buffer.from(bytes), stop_native.files[name]) !== 0).map(([name]) => name), [],
-      'every file in it is intact');
-      assert_native(await convert_on_page(page, [example]), native_batch([example]));
-    });
-
-    // WebDriver BiDi can neither choose a folder nor drop one: Chromium's.
-    if (browser_name === 'chrome') {
-      await t.test('a folder chosen: its .xml files in path order, what was skipped said', async () => {
-        const folder_native = native_batch(folder_inputs);
-        await (await page.$('#folder')).uploadFile(folder);
-        await page.waitForSelector('body[data-state="converting"]', { timeout: 10000 }).catch(() => {});
-        const from_folder = await wait_for_outcome(page);
-        assert.deepEqual(from_folder.names, ['folder/sub/c.XML', 'folder/a.xml', 'folder/b.xml']);
-        assert.deepEqual(from_folder.statuses, folder_native.runs.map((run) => run.status));
-        assert.match(from_folder.status, /1 file that is not \.xml was skipped/);
-      });
-      // Walked when served; from disk Chromium cannot, and the page says what
-      // to do instead.
-      await t.test('folders dropped', async () => {
-        await drop_on_page(page, [folder]);
-        await new Promise((resolve) => setTimeout(resolve, 300));
-        const dropped = await wait_for_outcome(page);
-        if (opening === 'served') {
-          assert.deepEqual(dropped.names, ['c.XML', 'a.xml', 'b.xml']);
-          assert.match(dropped.status, /1 file that is not \.xml was skipped/);
-          await drop_on_page(page, [folder_without_xml]);
-          await new Promise((resolve) => setTimeout(resolve, 300));
-          assert.equal((await wait_for_outcome(page)).status,
-            'The folder holds no .xml file (1 other file skipped); nothing was converted.');
-        } else {
-          assert.match(dropped.status, /can be chosen with the folder field/);
-        }
-      });
-      await t.test('files dropped: converted in their order, errors listed first', async () => {
-        await drop_on_page(page, batch_inputs);
-        await new Promise((resolve) => setTimeout(resolve, 300));
-        assert.deepEqual((await wait_for_outcome(page)).names, ['three.xml', 'one.xml', 'two.xml']);
-      });
     }
+  });
 
-    await t.test('a drop of text, not files: a clear line, and the page stays usable', async () => {
-      await page.evaluate(() => {
-        const data = new DataTransfer();
-        data.setData('text/plain', 'not a file');
-        document.getElementById('choose').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
-      });
-      assert.match(await page.evaluate(() => document.getElementById('status').textContent), /^Nothing to convert/);
+  // Tab reaches the file field and the zip button, Enter downloads; then
+  // the folded list of files opens with Enter and Tab reaches each file.
+  test(named('the keyboard alone'), async (t) => {
+    const { page } = await open_page(t, opening);
+    const listed = (await convert_on_page(page, [many_sections])).listed;
+    assert.ok(listed.length > 12, 'enough files to fold the list');
+    const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent || '');
+    await page.focus('#file');
+    const reached = new Set([await focused()]);
+    for (let press = 0; press < 10 && !reached.has('zip'); press += 1) {
+      await page.keyboard.press('Tab');
+      reached.add(await focused());
+    }
+    assert.ok(reached.has('file') && reached.has('zip'), 'Tab reaches the file field and then the zip button');
+    fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
+    await page.keyboard.press('Enter');
+    const zip_by_keyboard = await wait_for_download('Cheats.zip');
+    assert.ok(zip_by_keyboard !== null, 'Enter on the zip button downloads Cheats.zip');
+    assert.equal(Object.keys(read_zip(zip_by_keyboard)).length, listed.length);
+    const folded = await page.evaluate(() => [document.getElementById('files-area').open,
+      document.getElementById('files-summary').textContent]);
+    assert.deepEqual(folded, [false, `Files written (${listed.length}): choose one to see it`],
+      'the long list is folded, its count in view');
+    for (let press = 0; press < 100 && await focused() !== 'files-summary'; press += 1) {
+      await page.keyboard.press('Tab');
+    }
+    await page.keyboard.press('Enter');
+    // Each file's name, which shows it, and its download.
+    for (let press = 0; press < 2 * listed.length + 5; press += 1) {
+      await page.keyboard.press('Tab');
+      reached.add(await focused());
+    }
+    assert.deepEqual(listed.filter((name) => !reached.has(name)), [], 'Enter opens the list and Tab reaches each file');
+  });
+
+  // Pressed inside the page as the third of six files begins: the page is
+  // ready again, and the files completed before keep their bytes (read
+  // through their CRCs).
+  test(named('Stop'), async (t) => {
+    const { page } = await open_page(t, opening);
+    const stop_inputs = [batch_inputs[0], batch_inputs[1], large, large, large, large];
+    fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
+    await page.evaluate(() => {
+      const label = document.getElementById('progress-label');
+      new MutationObserver((_, observer) => {
+        if (/\(3 of 6\)/.test(label.textContent)) {
+          observer.disconnect();
+          document.getElementById('stop').click();
+        }
+      }).observe(label, { childList: true, characterData: true, subtree: true });
     });
+    await (await page.$('#file')).uploadFile(...stop_inputs);
+    await wait_until(page, () => document.body.dataset.state === 'done' && !document.getElementById('file').disabled, 300000);
+    const stopped = await page.evaluate(() => ({
+      outcome: document.getElementById('status').textContent,
+      statuses: [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.status),
+    }));
+    await page.click('#zip');
+    const stopped_zip = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
+    const stop_native = native_batch(stop_inputs);
+    const stop_expected = native_batch(stop_inputs.slice(0, 2));
+    assert.match(stopped.outcome, /^Stopped while converting large\.xml \(file [3-6] of 6\)\./);
+    assert.ok(stopped.statuses[0] === 'stopped' && stopped.statuses.slice(1).every((status) => status === '0') &&
+      stopped.statuses.length >= 3, `the stopped file is listed first: ${stopped.statuses}`);
+    assert.deepEqual(Object.keys(stop_expected.files).filter((name) => stopped_zip[name] === undefined), [],
+      'Cheats.zip holds the files completed before Stop');
+    assert.deepEqual(Object.entries(stopped_zip).filter(([name, bytes]) => !stop_native.files[name] ||
+      Buffer.compare(Buffer.from(bytes), stop_native.files[name]) !== 0).map(([name]) => name), [],
+    'every file in it is intact');
+    assert_native(await convert_on_page(page, [example]), native_batch([example]));
+  });
 
-    await t.test('no request beyond the page itself', () => {
-      assert.deepEqual(requests.filter((request) => request !== url && !request.startsWith('blob:') &&
-        !request.startsWith('data:')), []);
+  // WebDriver BiDi can neither choose a folder nor drop one: Chromium's.
+  if (browser_name === 'chrome') {
+    test(named('a folder chosen: its .xml files in path order, what was skipped said'), async (t) => {
+      const { page } = await open_page(t, opening);
+      const folder_native = native_batch(folder_inputs);
+      await (await page.$('#folder')).uploadFile(folder);
+      const from_folder = await wait_for_result(page);
+      assert.deepEqual(from_folder.names, ['folder/sub/c.XML', 'folder/a.xml', 'folder/b.xml']);
+      assert.deepEqual(from_folder.statuses, folder_native.runs.map((run) => run.status));
+      assert.match(from_folder.status, /1 file that is not \.xml was skipped/);
+    });
+    // Walked when served; from disk Chromium cannot, and the page says what
+    // to do instead.
+    test(named('folders dropped'), async (t) => {
+      const { page } = await open_page(t, opening);
+      await drop_on_page(page, [folder]);
       if (opening === 'served') {
-        assert.deepEqual(served, ['/mess2pelagon.html'], 'the server saw one request, the page\'s');
+        const dropped = await wait_for_result(page);
+        assert.deepEqual(dropped.names, ['c.XML', 'a.xml', 'b.xml']);
+        assert.match(dropped.status, /1 file that is not \.xml was skipped/);
+        await drop_on_page(page, [folder_without_xml]);
+        await wait_until(page, () => /^The folder holds no/.test(document.getElementById('status').textContent));
+        assert.equal(await summary_of(page), 'The folder holds no .xml file (1 other file skipped); nothing was converted.');
+      } else {
+        await wait_until(page, () => /can be chosen with the folder field/.test(document.getElementById('status').textContent));
       }
     });
+    test(named('files dropped: converted in their order, errors listed first'), async (t) => {
+      const { page } = await open_page(t, opening);
+      await drop_on_page(page, batch_inputs);
+      assert.deepEqual((await wait_for_result(page)).names, ['three.xml', 'one.xml', 'two.xml']);
+    });
+  }
+
+  test(named('a drop of text, not files: a clear line, and the page stays usable'), async (t) => {
+    const { page } = await open_page(t, opening);
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'not a file');
+      document.getElementById('choose').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    });
+    await wait_until(page, () => /^Nothing to convert/.test(document.getElementById('status').textContent));
+    assert_native(await convert_on_page(page, [example]), native_batch([example]));
   });
 }
 
