@@ -21,9 +21,11 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { require_driver } from './tests/drivers.mjs';
 import { generated_cheats } from './tests/generated_input.mjs';
 import { offered_zip_script, read_zip_checked, run_native_batch, same_files } from './tests/page_inputs.mjs';
+
+const puppeteer = require_driver('puppeteer-core');
 
 const [page_file, native_program, data_folder] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
 const [size_text, runs_text, stop_size_text, ...browser_texts] = process.argv.slice(5);

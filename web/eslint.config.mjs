@@ -1,8 +1,10 @@
 // The page's JavaScript: ES modules throughout, each importing what it uses;
 // the page's and the worker's are bundled by make_page.mjs, the build and
 // test scripts are node's.
-import js from '@eslint/js';
-import globals from 'globals';
+import { require_driver } from './tests/drivers.mjs';
+
+const js = require_driver('@eslint/js');
+const globals = require_driver('globals');
 
 export default [
   { ignores: ['node_modules/'] },

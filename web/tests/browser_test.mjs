@@ -25,17 +25,17 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
 import { after, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { require_driver } from './drivers.mjs';
 import { generated_cheats } from './generated_input.mjs';
 import { read_zip_checked, run_native_batch, same_files, write_inputs } from './page_inputs.mjs';
 
 const [web_folder, native_program, example] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
 const [browser_name, browser_program] = process.argv.slice(5);
 const page_file = path.join(web_folder, 'mess2pelagon.html');
-const axe_source = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const puppeteer = require_driver('puppeteer-core');
+const axe_source = fs.readFileSync(require_driver.resolve('axe-core/axe.min.js'), 'utf8');
 
 if (!fs.existsSync(native_program) || !fs.existsSync(page_file) || !browser_program) {
   console.log(`needs ${page_file}, the native program ${native_program} (cmake --workflow --preset example) ` +
