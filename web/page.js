@@ -13,7 +13,7 @@ import { summary_text } from './summary.js';
 import { zip_of_cheats } from './zip.js';
 
 const elements = Object.fromEntries(
-  ['choose', 'file', 'folder', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result',
+  ['choose', 'file', 'folder', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result', 'summary',
     'batch', 'batch-area', 'batch-summary', 'files-area', 'files-summary', 'files', 'zip', 'stop', 'save',
     'save-area', 'save-status', 'save-replaced', 'save-confirm', 'save-replace', 'save-cancel', 'save-failures', 'viewer',
     'viewer-title', 'viewer-size', 'viewer-text', 'viewer-close'].map((id) => [id, document.getElementById(id)]));
@@ -85,6 +85,8 @@ function draw() {
     draw_progress();
   }
   elements.result.hidden = batch !== null || result === null;
+  // The status line says it for screen readers; once done, this shows it.
+  elements.summary.textContent = phase === 'done' ? page.status : '';
   const has_files = result !== null && result.files.length > 0;
   elements.zip.hidden = !(has_files && result.zip_fits);
   elements.save.hidden = !(has_files && folder_picker_offered());

@@ -398,6 +398,7 @@ for (const opening of ['disk', 'served']) {
       assert_native(on_page, native_batch(inputs));
       const shown = await page.evaluate(() => ({
         batch_line: document.getElementById('status').textContent,
+        summary: document.getElementById('summary').textContent,
         files: Object.fromEntries([...document.querySelectorAll('#batch > li')].map((item) => [
           item.querySelector('strong').textContent, {
             open: item.querySelector('details').open,
@@ -429,6 +430,7 @@ for (const opening of ['disk', 'served']) {
       assert.match(shown.files['SectionNameWithASlash.xml'].cause, /^The cause: the section name on line 2 holds a "\/"/);
       assert.equal(shown.files['markup.xml'].findings.action_without_pair.code, '<action>maincpu.pb@<img src=x onerror=alert(1)>\ufffd\\x00</action>');
       assert.equal(shown.markup_elements, 0, 'a line\'s text is shown as text, never as markup');
+      assert.equal(shown.summary, shown.batch_line, 'the result shows the status line\'s summary');
       assert.match(shown.batch_line, new RegExp(` ${inputs.length} files, \\d+ sections, \\d+ cheats; \\d+ files need a look\\.$`));
       assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing findings');
       if (opening === 'disk') {
