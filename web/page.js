@@ -27,11 +27,11 @@ const page = {
   // Once the first worker has loaded the converter, a worker made anew
   // after Stop takes the next batch at once, and converts it when ready.
   converter_loaded: false,
-  // The batch being converted: { files, note, current, done_bytes,
-  // bytes_read, total_bytes, outcomes, cheats, stored }; `cheats` is its
-  // Cheats folder, name to file.
+  // The batch being converted: { inputs, note, current, done_bytes,
+  // bytes_read, total_bytes, outcomes, cheats, stored }; `inputs` are the
+  // files chosen, `cheats` its Cheats folder, name to .dat file.
   batch: null,
-  // The last batch's result: { outcomes, files (in the zip's order),
+  // The last batch's result: { outcomes, cheat_files (in the zip's order),
   // zip_parts, zip_fits }.
   result: null,
   // The file shown: { title, size, text }, or null.
@@ -45,12 +45,12 @@ let drawn_result = null;
 
 function draw_progress() {
   const { batch } = page;
-  const file = batch.files[batch.current];
+  const file = batch.inputs[batch.current];
   const read = batch.done_bytes + batch.bytes_read;
   elements.progress.max = Math.max(batch.total_bytes, 1);
   elements.progress.value = read;
-  elements['progress-label'].textContent = batch.files.length === 1 ? `Reading ${file.name}`
-    : `Reading ${file.name} (${batch.current + 1} of ${batch.files.length})`;
+  elements['progress-label'].textContent = batch.inputs.length === 1 ? `Reading ${file.name}`
+    : `Reading ${file.name} (${batch.current + 1} of ${batch.inputs.length})`;
   elements['progress-text'].textContent = `${size_text(read)} of ${size_text(batch.total_bytes)}`;
 }
 
@@ -87,14 +87,14 @@ function draw() {
   elements.result.hidden = batch !== null || result === null;
   // The status line says it for screen readers; once done, this shows it.
   elements.summary.textContent = phase === 'done' ? page.status : '';
-  const has_files = result !== null && result.files.length > 0;
+  const has_files = result !== null && result.cheat_files.length > 0;
   elements.zip.hidden = !(has_files && result.zip_fits);
   elements.save.hidden = !(has_files && folder_picker_offered());
   elements.save.disabled = Boolean(page.saving?.writing);
   if (result !== drawn_result) {
     drawn_result = result;
     draw_outcomes(elements.batch, elements['batch-summary'], elements['batch-area'], result?.outcomes ?? []);
-    draw_files(elements.files, elements['files-summary'], elements['files-area'], result?.files ?? [],
+    draw_files(elements.files, elements['files-summary'], elements['files-area'], result?.cheat_files ?? [],
       (file) => show_file(file), (file) => offer_download(new Blob(file.chunks, { type: 'application/octet-stream' }),
         file.name));
   }
@@ -126,7 +126,7 @@ function offer_download(blob, name) {
 
 async function show_file(file) {
   const shown = await file_view(file);
-  if (!page.result?.files.includes(file)) {
+  if (!page.result?.cheat_files.includes(file)) {
     return;
   }
   page.viewer = shown;
@@ -135,13 +135,13 @@ async function show_file(file) {
   elements['viewer-text'].focus();
 }
 
-// Converts `files` in this order; `note` tells what the choice left out.
+// Converts `inputs` in this order; `note` tells what the choice left out.
 // The last result, and any question about it, ends here.
-function convert(files, note = '') {
+function convert(inputs, note = '') {
   if (page.batch || !page.converter_loaded) {
     return;
   }
-  if (files.length === 0) {
+  if (inputs.length === 0) {
     page.status = note || 'Nothing to convert: choose or drop cheat files (.xml), or a folder that holds them.';
     draw();
     return;
@@ -149,36 +149,37 @@ function convert(files, note = '') {
   leave_saving(page);
   page.result = null;
   page.viewer = null;
-  page.batch = { files, note, current: 0, done_bytes: 0, bytes_read: 0,
-    total_bytes: files.reduce((sum, file) => sum + file.size, 0), outcomes: [], cheats: new Map(), stored: new Map() };
+  page.batch = { inputs, note, current: 0, done_bytes: 0, bytes_read: 0,
+    total_bytes: inputs.reduce((sum, file) => sum + file.size, 0), outcomes: [], cheats: new Map(), stored: new Map() };
   page.phase = 'converting';
-  page.status = files.length === 1 ? `Converting ${files[0].name}…` : `Converting ${count_text(files.length, 'file', 'files')}…`;
+  page.status = inputs.length === 1 ? `Converting ${inputs[0].name}…`
+    : `Converting ${count_text(inputs.length, 'file', 'files')}…`;
   draw();
-  page.worker.postMessage(to_worker.convert(files));
+  page.worker.postMessage(to_worker.convert(inputs));
 }
 
 // The batch's end, whole or stopped at the file in hand: Cheats.zip is
 // made here, from the files the worker handed over, before anything offers it.
 function end_batch(stopped) {
-  const { files: inputs, outcomes, note, cheats } = page.batch;
+  const { inputs, outcomes, note, cheats } = page.batch;
   const stopped_file = stopped && outcomes.length < inputs.length ? inputs[outcomes.length] : null;
   if (stopped_file) {
     outcomes.push({ name: stopped_file.webkitRelativePath || stopped_file.name, status: 'stopped', messages: '',
       account: null });
   }
-  const files = [...cheats.keys()].sort().map((name) => cheats.get(name));
-  const zip = zip_of_cheats(files);
+  const cheat_files = [...cheats.keys()].sort().map((name) => cheats.get(name));
+  const zip = zip_of_cheats(cheat_files);
   page.batch = null;
-  page.result = { outcomes, files, zip_parts: zip.parts, zip_fits: zip.fits };
+  page.result = { outcomes, cheat_files, zip_parts: zip.parts, zip_fits: zip.fits };
   page.phase = 'done';
-  page.status = summary_text({ outcomes, files_count: files.length, input_count: inputs.length,
+  page.status = summary_text({ outcomes, files_count: cheat_files.length, input_count: inputs.length,
     stopped_name: stopped_file?.name ?? null, zip_fits: zip.fits, note });
   draw();
 }
 
 // The page reads a slice of a file for the worker, when the worker cannot.
 function read_for_worker({ request, index, at, size }) {
-  const file = page.batch?.files[index];
+  const file = page.batch?.inputs[index];
   if (!file) {
     return;
   }
@@ -198,7 +199,7 @@ const from_worker = {
       draw();
     }
   },
-  file_start({ index }) {
+  input_start({ index }) {
     page.batch.current = index;
     page.batch.bytes_read = 0;
     draw_progress();
@@ -212,7 +213,7 @@ const from_worker = {
   // worker goes on, so that Cheats.zip is at hand once the last is closed.
   // A Blob copies its bytes when made: the chunk's buffer goes back to the
   // worker, which writes into memory already in use rather than fresh.
-  file_chunk({ id, chunk }) {
+  cheat_file_chunk({ id, chunk }) {
     const { stored } = page.batch;
     if (!stored.has(id)) {
       stored.set(id, []);
@@ -220,7 +221,7 @@ const from_worker = {
     stored.get(id).push(new Blob([chunk]));
     page.worker.postMessage(to_worker.spare_chunk(chunk), [chunk.buffer]);
   },
-  file_closed({ file }) {
+  cheat_file_closed({ file }) {
     const { stored, cheats } = page.batch;
     const blobs = stored.get(file.id) ?? [];
     stored.delete(file.id);
@@ -228,9 +229,9 @@ const from_worker = {
     cheats.set(file.name, { name: file.name, size: file.size, crc: file.crc,
       chunks: blobs.length > 0 ? [new Blob(blobs), ...file.chunks] : file.chunks });
   },
-  file_done({ index, exit_status, output, account }) {
+  input_done({ index, exit_status, output, account }) {
     const { batch } = page;
-    const file = batch.files[index];
+    const file = batch.inputs[index];
     // A folder's files by their path in it, as they were ordered.
     batch.outcomes.push({ name: file.webkitRelativePath || file.name, status: exit_status,
       messages: new TextDecoder().decode(output), account });
@@ -283,7 +284,7 @@ function listen(worker_source) {
     elements.folder.value = '';
     convert(files, note);
   });
-  elements.save.addEventListener('click', () => save_into_folder(page, page.result?.files ?? [], draw));
+  elements.save.addEventListener('click', () => save_into_folder(page, page.result?.cheat_files ?? [], draw));
   elements['save-replace'].addEventListener('click', () => answer_question(true));
   elements['save-cancel'].addEventListener('click', () => answer_question(false));
   elements['viewer-close'].addEventListener('click', () => {

@@ -20,30 +20,33 @@ function bytes_of_base64(base64) {
 
 // Slices that the page reads for us: in WebKit a worker made from a blob
 // cannot read a file chosen on a page opened from disk, but the page can.
-const page_slices = new Map();
-let next_request = 0;
-let worker_cannot_read = false;
 const page_slice_size = 16 << 20;
 
-function slice_from_page(index, at) {
-  const request = next_request;
-  next_request += 1;
-  postMessage(to_page.read(request, index, at, page_slice_size));
-  return new Promise((resolve, reject) => page_slices.set(request, { resolve, reject }));
+// What the worker keeps between messages: the slices asked of the page and
+// not yet given, and whether the page reads for it.
+function create_worker_state() {
+  return { page_slices: new Map(), next_request: 0, worker_cannot_read: false };
 }
 
-// The reader of one file: a stream read here, or slices read by the page
+function slice_from_page(state, index, at) {
+  const request = state.next_request;
+  state.next_request += 1;
+  postMessage(to_page.read(request, index, at, page_slice_size));
+  return new Promise((resolve, reject) => state.page_slices.set(request, { resolve, reject }));
+}
+
+// The reader of one input: a stream read here, or slices read by the page
 // when this worker cannot read the file at all.
-function slice_reader(file, index) {
-  let stream = worker_cannot_read ? null : open_file_reader(file);
+function slice_reader(state, file, index) {
+  let stream = state.worker_cannot_read ? null : open_file_reader(file);
   let at = 0;
   let first = true;
   const from_page = async () => {
-    const slice = at < file.size ? await slice_from_page(index, at) : null;
+    const slice = at < file.size ? await slice_from_page(state, index, at) : null;
     // Where the page can read what this worker cannot, the worker will not
     // try again; a file that neither can read (deleted, moved) says nothing
     // of the others.
-    worker_cannot_read = true;
+    state.worker_cannot_read = true;
     at += slice ? slice.length : 0;
     return slice && slice.length > 0 ? slice : null;
   };
@@ -68,11 +71,12 @@ function slice_reader(file, index) {
   return { next, cancel };
 }
 
-async function convert_batch(converter, files) {
-  const batch = create_batch((file) => postMessage(to_page.file_closed(file), file.chunks.map((chunk) => chunk.buffer)),
-    (id, chunk) => postMessage(to_page.file_chunk(id, chunk), [chunk.buffer]));
-  for (const [index, file] of files.entries()) {
-    postMessage(to_page.file_start(index));
+async function convert_batch(state, converter, inputs) {
+  const batch = create_batch(
+    (file) => postMessage(to_page.cheat_file_closed(file), file.chunks.map((chunk) => chunk.buffer)),
+    (id, chunk) => postMessage(to_page.cheat_file_chunk(id, chunk), [chunk.buffer]));
+  for (const [index, file] of inputs.entries()) {
+    postMessage(to_page.input_start(index));
     let bytes_read = 0;
     let reported = 0;
     const on_read = (count) => {
@@ -83,11 +87,11 @@ async function convert_batch(converter, files) {
         postMessage(to_page.progress(index, bytes_read));
       }
     };
-    const reader = slice_reader(file, index);
+    const reader = slice_reader(state, file, index);
     const { exit_status, output, account } = await convert_input(converter, batch,
       { name: file.webkitRelativePath || file.name, size: file.size }, reader.next, on_read);
     reader.cancel();
-    postMessage(to_page.file_done(index, exit_status, output, account), [output.buffer]);
+    postMessage(to_page.input_done(index, exit_status, output, account), [output.buffer]);
   }
   postMessage(to_page.done());
 }
@@ -109,15 +113,16 @@ export function serve_worker(createConverter, module_base64) {
     () => postMessage(to_page.ready()),
     (error) => postMessage(to_page.failed(`The converter could not be loaded: ${error}`)));
 
+  const state = create_worker_state();
   const settle_slice = (request, settle) => {
-    const waiting = page_slices.get(request);
-    page_slices.delete(request);
+    const waiting = state.page_slices.get(request);
+    state.page_slices.delete(request);
     if (waiting) {
       settle(waiting);
     }
   };
   onmessage = (event) => receive(event.data, {
-    convert: ({ files }) => converter.then((ready) => convert_batch(ready, files))
+    convert: ({ inputs }) => converter.then((ready) => convert_batch(state, ready, inputs))
       .catch((error) => postMessage(to_page.failed(String(error)))),
     spare_chunk: ({ chunk }) => converter.then((ready) => take_back_chunk(ready, chunk)),
     slice: ({ request, bytes }) => settle_slice(request, (waiting) => waiting.resolve(bytes)),
