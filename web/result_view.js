@@ -59,12 +59,13 @@ function status_words(status, described) {
 function outcome_item(outcome) {
   const { name, status, messages, account } = outcome;
   const described = account ? describe_account(account) : null;
+  const look = needs_look(outcome, described);
   const summary = element('summary');
   summary.append(element('strong', { textContent: name }), ` \u2014 ${status_words(status, described)}`);
   if (described) {
     summary.append(' \u00b7 ', element('span', { className: 'counts', textContent: described.summary }));
   }
-  if (needs_look(outcome)) {
+  if (look) {
     summary.append(' ', element('span', { className: 'look', textContent: 'needs a look' }));
   }
   const details = element('details');
@@ -81,7 +82,7 @@ function outcome_item(outcome) {
   } else if (described && messages === '') {
     details.append(element('p', { textContent: 'Nothing in it needs a look.' }));
   }
-  details.open = needs_look(outcome);
+  details.open = look;
   const item = element('li');
   item.dataset.status = String(status);
   item.append(details);

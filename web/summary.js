@@ -3,9 +3,10 @@
 import { count_text, describe_account } from './findings.js';
 
 // Each outcome is { name, status, account }: status is the exit status, or
-// 'stopped' for the file Stop ended.
-export function needs_look(outcome) {
-  return outcome.status !== 0 || Boolean(outcome.account && describe_account(outcome.account).needs_look);
+// 'stopped' for the file Stop ended. `described` is its account described,
+// where the caller has it already.
+export function needs_look(outcome, described = outcome.account ? describe_account(outcome.account) : null) {
+  return outcome.status !== 0 || Boolean(described?.needs_look);
 }
 
 function counts_text(outcomes) {
