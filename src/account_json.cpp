@@ -3,19 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace {
+#include "decimal_text.h"
 
-void put_number(std::string& json, std::uint64_t number) {
-  char digits[20];
-  std::size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + number % 10);
-    number /= 10;
-  } while (number != 0);
-  while (count > 0) {
-    json += digits[--count];
-  }
-}
+namespace {
 
 void put_bytes_as_string(std::string& json, std::string_view bytes) {
   constexpr char hex[] = "0123456789abcdef";
@@ -42,7 +32,7 @@ void put_key(std::string& json, std::string_view name, bool first = false) {
 
 void put_field(std::string& json, std::string_view name, std::uint64_t value, bool first = false) {
   put_key(json, name, first);
-  put_number(json, value);
+  append_decimal(json, value);
 }
 
 void put_name(std::string& json, std::string_view name) {

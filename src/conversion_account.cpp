@@ -82,39 +82,49 @@ std::uint64_t remember_section_name(ConversionAccount& account, std::string_view
   return 0;
 }
 
-bool is_utf8(std::string_view text) {
+std::size_t utf8_sequence_length(std::string_view text) {
+  if (text.empty()) {
+    return 0;
+  }
   const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* const end = byte + text.size();
-  while (byte < end) {
-    const unsigned lead = *byte++;
-    if (lead < 0x80) {
-      continue;
+  const unsigned lead = byte[0];
+  if (lead < 0x80) {
+    return 1;
+  }
+  std::size_t follow = 0;
+  unsigned low = 0x80;
+  unsigned high = 0xBF;  // the bounds of the first continuation byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    follow = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    follow = 2;
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    follow = 3;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
+  } else {
+    return 0;
+  }
+  if (text.size() - 1 < follow || byte[1] < low || byte[1] > high) {
+    return 0;
+  }
+  for (std::size_t next = 2; next <= follow; ++next) {
+    if (byte[next] < 0x80 || byte[next] > 0xBF) {
+      return 0;
     }
-    std::size_t follow = 0;
-    unsigned low = 0x80;
-    unsigned high = 0xBF;  // the bounds of the first continuation byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      follow = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      follow = 2;
-      low = lead == 0xE0 ? 0xA0 : 0x80;
-      high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      follow = 3;
-      low = lead == 0xF0 ? 0x90 : 0x80;
-      high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
+  }
+  return follow + 1;
+}
+
+bool is_utf8(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t length = utf8_sequence_length(text);
+    if (length == 0) {
       return false;
     }
-    if (static_cast<std::size_t>(end - byte) < follow || *byte < low || *byte > high) {
-      return false;
-    }
-    for (std::size_t next = 1; next < follow; ++next) {
-      if (byte[next] < 0x80 || byte[next] > 0xBF) {
-        return false;
-      }
-    }
-    byte += follow;
+    text.remove_prefix(length);
   }
   return true;
 }

@@ -185,6 +185,10 @@ std::uint64_t files_written(const ConversionAccount& account);
 // surrogate, nothing above U+10FFFF.
 bool is_utf8(std::string_view text);
 
+// The length of the UTF-8 character that `text` begins with, by the same
+// rule; 0 when its first byte begins none (or `text` is empty).
+std::size_t utf8_sequence_length(std::string_view text);
+
 // The line of the earlier section of this name, or 0 when none; the name is
 // remembered as of `line`.
 std::uint64_t remember_section_name(ConversionAccount& account, std::string_view name, std::uint64_t line);

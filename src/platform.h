@@ -56,6 +56,12 @@ void print(std::string_view text);
 // lacks. Elsewhere the bytes go out unchanged.
 void print_argument(std::string_view text);
 
+// The account a program was asked for, on standard error, as it stands: a
+// file or a pipe gets its bytes unchanged (UTF-8, LF line ends) on every
+// system; a Windows console shows its characters. What cannot be written is
+// dropped without a word: the conversion's own outcome stands.
+void print_to_standard_error(std::string_view text);
+
 inline void print_with_argument(std::string_view before, std::string_view argument, std::string_view after) {
   print(before);
   print_argument(argument);

@@ -1,5 +1,6 @@
 // The platform layer on Linux and other POSIX systems.
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,6 +35,13 @@ void make_directory(const char* path) { mkdir(path, 0777); }
 bool is_special_file_name(std::string_view) { return false; }
 
 void print_argument(std::string_view text) { print(text); }
+
+void print_to_standard_error(std::string_view text) {
+  // A reader that has gone away must not end the process: its exit status
+  // is the conversion's.
+  (void)std::signal(SIGPIPE, SIG_IGN);
+  (void)write_file(STDERR_FILENO, text.data(), text.size());
+}
 
 namespace descriptor {
 

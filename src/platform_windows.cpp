@@ -119,6 +119,29 @@ void print_argument(std::string_view text) {
   descriptor::write_console(narrow.data(), narrow.size());
 }
 
+// The C runtime's descriptor 2 would turn each LF into CR LF: the handle is
+// written as it is.
+void print_to_standard_error(std::string_view text) {
+  const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+    return;
+  }
+  (void)std::fflush(stdout);
+  DWORD mode = 0;
+  DWORD written = 0;
+  if (GetConsoleMode(handle, &mode)) {
+    const std::optional<std::u16string> utf16 = utf16_from_wtf8(text);
+    if (utf16) {
+      (void)WriteConsoleW(handle, utf16->data(), static_cast<DWORD>(utf16->size()), &written, nullptr);
+      return;
+    }
+  }
+  while (!text.empty() && WriteFile(handle, text.data(), static_cast<DWORD>(std::min<std::size_t>(text.size(), 1U << 30)),
+                                    &written, nullptr) && written > 0) {
+    text.remove_prefix(written);
+  }
+}
+
 namespace descriptor {
 
 // The path arrives as WTF-8 (see platform_text.h) and is opened by its

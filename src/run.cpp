@@ -1,8 +1,11 @@
 #include "run.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "account_json.h"
+#include "account_report.h"
 #include "conversion.h"
 #include "platform.h"
 
@@ -12,11 +15,55 @@ constexpr std::string_view usage_before_name = "\nMESS XML cheats to Pelagon che
 constexpr std::string_view usage_after_name =
     " [cheatfile.xml]\nNote: The converted files will be stored in a folder named \"Cheats\" with the extension .dat\n";
 
+enum class ReportForm { none, text, json };
+
+struct CommandLine {
+  ReportForm report = ReportForm::none;
+  const char* input_path = nullptr;  // none given
+};
+
+// Only the first argument may be an option, spelled exactly so: any other
+// is the input's path, as it always was, and so is every argument after it.
+// "--" ends the options, for a file whose name is one.
+CommandLine read_command_line(int argument_count, char** arguments) {
+  CommandLine command_line;
+  int next = 1;
+  if (next < argument_count) {
+    const std::string_view first = arguments[next];
+    if (first == "--report") {
+      command_line.report = ReportForm::text;
+      next += 1;
+    } else if (first == "--report=json") {
+      command_line.report = ReportForm::json;
+      next += 1;
+    }
+  }
+  if (next < argument_count && std::string_view(arguments[next]) == "--") {
+    next += 1;
+  }
+  if (next < argument_count) {
+    command_line.input_path = arguments[next];
+  }
+  return command_line;
+}
+
 // One run at a time, and too large for the stack.
 Conversion conversion;
+ConversionAccount account;
 
-int convert_file(int input, const char* input_path) {
-  start_conversion(conversion, input_path);
+void print_report(ReportForm form, const char* input_path) {
+  std::string report;
+  if (form == ReportForm::json) {
+    write_account_json(account, report);
+    report += '\n';
+  } else {
+    write_account_report(account, input_path, report);
+  }
+  platform::print_to_standard_error(report);
+}
+
+int convert_file(int input, const char* input_path, ReportForm report) {
+  start_conversion(conversion, input_path, report == ReportForm::none ? nullptr : &account);
   ConversionStatus status = ConversionStatus::more_input;
   while (status == ConversionStatus::more_input) {
     const std::span<char> space = input_space(conversion);
@@ -33,18 +80,22 @@ int convert_file(int input, const char* input_path) {
 }  // namespace
 
 int run(int argument_count, char** arguments) {
-  if (argument_count < 2) {
+  const CommandLine command_line = read_command_line(argument_count, arguments);
+  if (command_line.input_path == nullptr) {
     const char* invoked_as = argument_count > 0 && arguments[0] != nullptr ? arguments[0] : "mess2pelagon";
     platform::print_with_argument(usage_before_name, invoked_as, usage_after_name);
     return 1;
   }
-  const char* input_path = arguments[1];
+  const char* input_path = command_line.input_path;
   const int input = platform::open_input(input_path);
   if (input == platform::no_file) {
     platform::print_with_argument("Error opening input XML file ", input_path, "\n");
     return 1;
   }
-  const int status = convert_file(input, input_path);
+  const int status = convert_file(input, input_path, command_line.report);
   platform::close_file(input);
+  if (command_line.report != ReportForm::none) {
+    print_report(command_line.report, input_path);
+  }
   return status;
 }

@@ -1,9 +1,12 @@
 // The account of a conversion, against the account table: every kind of
 // finding, its count, its first lines and the run's totals, with LF and
 // CR LF line ends and fed whole or a few bytes at a time, so that lines and
-// pieces cross the ends of the blocks.
+// pieces cross the ends of the blocks. Then the account as the program
+// reports it in a terminal.
 #include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <sstream>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "account_cases.h"
+#include "account_report.h"
 #include "conversion.h"
 #include "conversion_cases.h"
 #include "test_support.h"
@@ -154,6 +158,159 @@ TEST(AccountUtf8, JudgesNamesAsABrowserDecodesThem) {
   for (const auto& name : names) {
     EXPECT_EQ(is_utf8(name.bytes), name.utf8) << testing::PrintToString(std::string(name.bytes));
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string report_of(const std::string& input_name = "in.xml") {
+  std::string report;
+  write_account_report(account, input_name, report);
+  return report;
+}
+
+std::string counted(std::uint64_t count, const std::string& one, const std::string& many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string_view severity_expected(Finding kind) {
+  if (kind == Finding::section_name_refused) {
+    return "error";
+  }
+  return kind == Finding::action_outside_run_script ? "note" : "warning";
+}
+
+bool is_printable_ascii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char byte) { return byte >= 0x20 && byte < 0x7F; });
+}
+
+// Each finding of the table at its line, with its severity and, where the
+// line is plain, its text; then the summary. Every line is UTF-8 and holds
+// no control character, whatever the input held.
+TEST_P(Account, ReportSaysEachFindingAtItsLine) {
+  const AccountCase& c = GetParam();
+  const WorkingFolder folder;
+  testing::internal::CaptureStdout();
+  convert(c.input, c.input.size() + 1);
+  testing::internal::GetCapturedStdout();
+  const std::string report = report_of();
+  const std::vector<std::string> lines = lines_of(report);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(report.ends_with('\n'));
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(line.starts_with("in.xml:")) << line;
+    EXPECT_TRUE(is_utf8(line)) << line;
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char byte) { return byte >= 0 && byte < 0x20; })) << line;
+  }
+  std::size_t finding_lines = 0;
+  for (const ExpectedFinding& expected : c.findings) {
+    SCOPED_TRACE(std::string(finding_name(expected.kind)));
+    const std::string start = "in.xml:" + std::to_string(expected.first_line) + ": " +
+                              std::string(severity_expected(expected.kind)) + ": ";
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.starts_with(start) && (!is_printable_ascii(expected.first_text) || expected.first_text.empty() ||
+                                         line.ends_with(": " + expected.first_text));
+    });
+    EXPECT_NE(found, lines.end()) << report;
+    finding_lines += std::min<std::uint64_t>(expected.count, occurrences_kept) + (expected.count > occurrences_kept);
+  }
+  EXPECT_EQ(lines.size(), finding_lines + 1) << report;
+  EXPECT_EQ(lines.back(), "in.xml: " + counted(c.lines, "line", "lines") + ", " +
+                              counted(c.sections, "section", "sections") + ", " +
+                              counted(c.files, "file written", "files written") + ", " +
+                              counted(c.cheats, "cheat", "cheats") + ", " +
+                              counted(c.pairs, "address-and-value pair", "address-and-value pairs"));
+}
+
+// A whole report, as a terminal shows it: warnings by kind, the first three
+// of each and how many more, the error that stopped the run last, bytes
+// that are not UTF-8 and control characters escaped, UTF-8 kept.
+TEST(AccountReport, WholeReportOfAFileThatStopped) {
+  using namespace std::string_literals;
+  const std::string input =
+      "<cheat desc=\"-= G\xE4me\x01 =-\"/>\n"
+      "<cheat desc=\"Lives \xE2\x82\xAC\">\n<script state=\"run\">\n"
+      "<action>maincpu.pb@1=2</action>\n<action>maincpu.pb@2=2</action>\n<action>maincpu.pb@3=2</action>\n"
+      "<action>maincpu.pb@4=2</action>\n<action>\xC2\x9B\x00\r</action>\n"
+      "</script>\n</cheat>\n<cheat desc=\"-= a/b =-\"/>\n<cheat desc=\"-= Never =-\"/>\n"s;
+  const std::string expected =
+      "G\xC3\xA4me \xE2\x82\xAC.xml:4: warning: action in a run script gave no address and value; left out: "
+      "<action>maincpu.pb@1=2</action>\n"
+      "G\xC3\xA4me \xE2\x82\xAC.xml:5: warning: action in a run script gave no address and value; left out: "
+      "<action>maincpu.pb@2=2</action>\n"
+      "G\xC3\xA4me \xE2\x82\xAC.xml:6: warning: action in a run script gave no address and value; left out: "
+      "<action>maincpu.pb@3=2</action>\n"
+      "G\xC3\xA4me \xE2\x82\xAC.xml: note: 2 more of this kind, 5 in all\n"
+      "G\xC3\xA4me \xE2\x82\xAC.xml:1: warning: section name is not UTF-8; its file is named with its bytes as they "
+      "stand: <cheat desc=\"-= G\\xE4me\\x01 =-\"/>\n"
+      "G\xC3\xA4me \xE2\x82\xAC.xml:2: warning: cheat wrote no address and value: Pelagon can switch it on, to no "
+      "effect: <cheat desc=\"Lives \xE2\x82\xAC\">\n"
+      "G\xC3\xA4me \xE2\x82\xAC.xml:11: error: section name holds a \"/\", which would reach outside the Cheats "
+      "folder; the conversion stopped here: <cheat desc=\"-= a/b =-\"/>\n"
+      "G\xC3\xA4me \xE2\x82\xAC.xml: 11 lines, 2 sections, 1 file written, 1 cheat, 0 address-and-value pairs\n";
+  const WorkingFolder folder;
+  for (const std::string& variant : {input, with_crlf(input)}) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(exit_status(convert(variant, 5)), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(report_of("G\xC3\xA4me \xE2\x82\xAC.xml"), expected);
+  }
+  // The fifth action's own text, kept in the account, escaped as shown.
+  std::string shown;
+  put_shown_bytes(shown, "<action>\xC2\x9B\x00\r</action>"s);
+  EXPECT_EQ(shown, "<action>\\xC2\\x9B\\x00\\x0D</action>");
+}
+
+TEST(AccountReport, ShowsUtf8AndEscapesEverythingElse) {
+  using namespace std::string_literals;
+  const struct {
+    std::string bytes;
+    std::string shown;
+  } cases[] = {
+      {"plain <text> \\ \"quoted\"", "plain <text> \\ \"quoted\""},
+      {"G\xC3\xA4me \xC2\xA0\xE2\x82\xAC \xF0\x9F\x8E\xAE", "G\xC3\xA4me \xC2\xA0\xE2\x82\xAC \xF0\x9F\x8E\xAE"},
+      {"G\xE4me", "G\\xE4me"},                          // Latin-1
+      {"\x00\t\r\n\x1B[31m\x7F"s, "\\x00\\x09\\x0D\\x0A\\x1B[31m\\x7F"},  // C0 and DEL
+      {"\xC2\x9B" "31m \xC2\x85", "\\xC2\\x9B31m \\xC2\\x85"},  // C1, which terminals obey
+      {"\xE2\x82", "\\xE2\\x82"},                       // cut short
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},              // a surrogate
+      {"\xC0\xAF", "\\xC0\\xAF"},                       // overlong
+      {"\xFF\xFE", "\\xFF\\xFE"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    put_shown_bytes(shown, c.bytes);
+    EXPECT_EQ(shown, c.shown) << testing::PrintToString(c.bytes);
+  }
+}
+
+// However many findings, the report gives the first three of a kind and
+// the count; a read error says where the input stopped.
+TEST(AccountReport, StaysShortAndSaysWhereReadingStopped) {
+  const WorkingFolder folder;
+  std::string input = "<cheat desc=\"-= S =-\"/>\n<script state=\"run\">\n";
+  for (int action = 0; action < 1000000; ++action) {
+    input += "<action>maincpu.pb@1=1</action>\n";
+  }
+  start_conversion(conversion, "in.xml", &account);
+  add_input_from(conversion, input);
+  EXPECT_EQ(finish_input(conversion, InputEnd::read_failed), ConversionStatus::failed);
+  const std::vector<std::string> lines = lines_of(report_of());
+  EXPECT_EQ(lines.size(), 6U);
+  EXPECT_EQ(lines[3], "in.xml: note: 999997 more of this kind, 1000000 in all");
+  EXPECT_EQ(lines[4], "in.xml: error: the input could not be read past line 1000002");
+  EXPECT_EQ(lines[5], "in.xml: 1000002 lines, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs");
 }
 
 }  // namespace
