@@ -40,19 +40,6 @@ std::string occurrence_text(const Occurrence& occurrence) {
   return std::string(occurrence.text, occurrence.text_length);
 }
 
-// Runs in a working folder of its own: the sections' files are written.
-class WorkingFolder {
- public:
-  WorkingFolder() : before_(std::filesystem::current_path()) { std::filesystem::current_path(folder_.path()); }
-  ~WorkingFolder() { std::filesystem::current_path(before_); }
-  WorkingFolder(const WorkingFolder&) = delete;
-  WorkingFolder& operator=(const WorkingFolder&) = delete;
-
- private:
-  TempFolder folder_;
-  std::filesystem::path before_;
-};
-
 void expect_account(const AccountCase& c, const std::string& input) {
   EXPECT_EQ(account.lines, c.lines);
   EXPECT_EQ(account.sections, c.sections);

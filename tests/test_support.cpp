@@ -230,6 +230,35 @@ std::string converter_path() { return MESS2PELAGON_PATH; }
 
 ProgramResult run_converter(const fs::path& working_folder, const std::vector<std::string>& arguments,
                             const std::string& invoked_as, std::chrono::milliseconds time_limit) {
+  return run_converter_with_errors_to(working_folder, arguments, ErrorStream::captured, invoked_as, time_limit);
+}
+
+namespace {
+
+// In the child, before it becomes the converter: standard error as asked.
+bool set_up_errors(ErrorStream errors_to, const fs::path& errors_file, int pipe_without_reader) {
+  int errors = -1;
+  switch (errors_to) {
+    case ErrorStream::captured:
+      errors = open(errors_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      break;
+    case ErrorStream::full_disk:
+      errors = open("/dev/full", O_WRONLY);
+      break;
+    case ErrorStream::pipe_without_reader:
+      errors = pipe_without_reader;
+      break;
+    case ErrorStream::closed:
+      return close(2) == 0;
+  }
+  return errors >= 0 && dup2(errors, 2) >= 0;
+}
+
+}  // namespace
+
+ProgramResult run_converter_with_errors_to(const fs::path& working_folder, const std::vector<std::string>& arguments,
+                                           ErrorStream errors_to, const std::string& invoked_as,
+                                           std::chrono::milliseconds time_limit) {
   // The captured streams sit beside the working folder, not in it.
   const TempFolder capture;
   const fs::path output_file = capture.path() / "stdout";
@@ -253,18 +282,26 @@ ProgramResult run_converter(const fs::path& working_folder, const std::vector<st
   }
   argv.push_back(nullptr);
 
+  // Its reader is gone before the converter starts: every write fails.
+  int pipe_ends[2] = {-1, -1};
+  if (errors_to == ErrorStream::pipe_without_reader && (pipe(pipe_ends) != 0 || close(pipe_ends[0]) != 0)) {
+    throw std::runtime_error("cannot make a pipe");
+  }
   const pid_t child = fork();
   if (child < 0) {
     throw std::runtime_error("cannot start the converter");
   }
   if (child == 0) {
     const int out = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(errors_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(working_folder.c_str()) != 0) {
+    if (out < 0 || dup2(out, 1) < 0 || !set_up_errors(errors_to, errors_file, pipe_ends[1]) ||
+        chdir(working_folder.c_str()) != 0) {
       _exit(126);
     }
     execv(program.c_str(), argv.data());
     _exit(127);
+  }
+  if (pipe_ends[1] >= 0) {
+    close(pipe_ends[1]);
   }
   // Polled, so that a hang ends here; most runs end within the first waits.
   const auto deadline = std::chrono::steady_clock::now() + time_limit;
@@ -293,7 +330,9 @@ ProgramResult run_converter(const fs::path& working_folder, const std::vector<st
     report_time_limit(time_limit);
   }
   result.output = read_bytes(output_file);
-  result.errors = read_bytes(errors_file);
+  if (errors_to == ErrorStream::captured) {
+    result.errors = read_bytes(errors_file);
+  }
   return result;
 }
 

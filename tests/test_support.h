@@ -67,3 +67,29 @@ ProgramResult run_converter(const std::filesystem::path& working_folder, const s
                             std::chrono::milliseconds time_limit = converter_time_limit);
 
 bool process_is_running(long process_id);
+
+#ifndef _WIN32
+// Where the converter's standard error goes: the result's `errors`, or a
+// place that takes nothing.
+enum class ErrorStream { captured, full_disk, pipe_without_reader, closed };
+
+ProgramResult run_converter_with_errors_to(const std::filesystem::path& working_folder,
+                                           const std::vector<std::string>& arguments, ErrorStream errors_to,
+                                           const std::string& invoked_as = converter_path(),
+                                           std::chrono::milliseconds time_limit = converter_time_limit);
+#endif
+
+// Makes a fresh folder the working folder for as long as it lives: the
+// conversion in the tests' own process writes its sections there.
+class WorkingFolder {
+ public:
+  WorkingFolder() : before_(std::filesystem::current_path()) { std::filesystem::current_path(folder_.path()); }
+  ~WorkingFolder() { std::filesystem::current_path(before_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+ private:
+  TempFolder folder_;
+  std::filesystem::path before_;
+};

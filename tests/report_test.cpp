@@ -1,0 +1,215 @@
+// The account on the command line: --report and --report=json by the built
+// program, which must convert exactly as without them and write to standard
+// error what the core writes for the same input; how the options are read;
+// and a standard error that takes nothing, which changes nothing.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "account_cases.h"
+#include "account_json.h"
+#include "account_report.h"
+#include "conversion.h"
+#include "test_support.h"
+
+void PrintTo(const AccountCase& c, std::ostream* out) { *out << c.name; }
+
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+using namespace std::string_literals;  // "..."s keeps NUL bytes
+
+// Too large for the stack.
+Conversion conversion;
+ConversionAccount account;
+
+// The input "in.xml" beside the working folder "work", which the program
+// is run in and names it from.
+struct ProgramRun {
+  ProgramResult result;
+  Files tree;
+};
+
+ProgramRun run_on(const std::string& input, const std::vector<std::string>& arguments) {
+  const TempFolder root;
+  fs::create_directory(root.path() / "work");
+  write_bytes(root.path() / "in.xml", input);
+  ProgramRun run{run_converter(root.path() / "work", arguments), {}};
+  run.tree = tree_of(root.path() / "work");
+  return run;
+}
+
+// The account of the same conversion in this process, by the core.
+void convert_here(const std::string& input) {
+  const WorkingFolder folder;
+  testing::internal::CaptureStdout();
+  start_conversion(conversion, "../in.xml", &account);
+  add_input_from(conversion, input);
+  finish_input(conversion, InputEnd::complete);
+  testing::internal::GetCapturedStdout();
+}
+
+class ReportedAccount : public testing::TestWithParam<AccountCase> {};
+
+TEST_P(ReportedAccount, IsTheCoresAndTheConversionIsUnchanged) {
+  for (const std::string& input : {GetParam().input, with_crlf(GetParam().input)}) {
+    SCOPED_TRACE(&input == &GetParam().input ? "LF" : "CR LF");
+    const ProgramRun plain = run_on(input, {"../in.xml"});
+    EXPECT_EQ(plain.result.exit_status, GetParam().exit_status);
+    EXPECT_EQ(plain.result.errors, "");
+    convert_here(input);
+    std::string report;
+    write_account_report(account, "../in.xml", report);
+    std::string json;
+    write_account_json(account, json);
+    const struct {
+      std::string option;
+      std::string errors;
+    } forms[] = {{"--report", report}, {"--report=json", json + "\n"}};
+    for (const auto& form : forms) {
+      SCOPED_TRACE(form.option);
+      const ProgramRun reported = run_on(input, {form.option, "../in.xml"});
+      EXPECT_EQ(reported.result.exit_status, plain.result.exit_status);
+      EXPECT_EQ(reported.result.output, plain.result.output);
+      EXPECT_EQ(reported.tree, plain.tree);
+      EXPECT_EQ(reported.result.errors, form.errors);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportedAccount, testing::ValuesIn(account_cases()),
+                         [](const testing::TestParamInfo<AccountCase>& param_info) { return std::string(param_info.param.name); });
+
+const std::string one_section = "<cheat desc=\"-= S =-\"/>\n<cheat desc=\"A\">\n</cheat>\n";
+const Files one_file{{"Cheats/", ""}, {"Cheats/S.dat", "[0]\r\nName=A\r\n0=Off\r\n"}};
+
+// Only the first argument is an option, spelled exactly so; "--" before
+// the path ends the options, so that a file named like one is reachable.
+TEST(ReportOptions, AreReadOnlyWhereTheyStand) {
+  const std::string summary = ": 3 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs\n";
+  const std::string usage_start = "\nMESS XML cheats to Pelagon cheat converter\nUsage: ";
+  const struct {
+    std::vector<std::string> arguments;
+    int exit_status;
+    std::string output;  // its start, for the usage text
+    std::string errors;  // a part of it
+    bool converted;
+  } cases[] = {
+      {{"--report", "--report"}, 0, "", "--report" + summary, true},
+      {{"--", "--report"}, 0, "", "", true},
+      {{"--report", "--", "--report"}, 0, "", "--report" + summary, true},
+      {{"--report=json", "--", "--report"}, 0, "", "{\"outcome\":\"converted\",\"lines\":3,", true},
+      {{"--report", "in.xml", "--report"}, 0, "", "in.xml" + summary, true},
+      {{"in.xml", "--report"}, 0, "", "", true},
+      {{"in.xml", "--report=json", "more"}, 0, "", "", true},
+      {{"--reprot", "in.xml"}, 1, "Error opening input XML file --reprot\n", "", false},
+      {{"--REPORT", "in.xml"}, 1, "Error opening input XML file --REPORT\n", "", false},
+      {{"--report=text", "in.xml"}, 1, "Error opening input XML file --report=text\n", "", false},
+      {{"-", "in.xml"}, 1, "Error opening input XML file -\n", "", false},
+      {{"--report", "missing.xml"}, 1, "Error opening input XML file missing.xml\n", "", false},
+      {{"--report"}, 1, usage_start, "", false},
+      {{"--"}, 1, usage_start, "", false},
+      {{"--report", "--"}, 1, usage_start, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const TempFolder work;
+    write_bytes(work.path() / "in.xml", one_section);
+    write_bytes(work.path() / "--report", one_section);
+    const ProgramResult result = run_converter(work.path(), c.arguments);
+    EXPECT_EQ(result.exit_status, c.exit_status);
+    EXPECT_TRUE(result.output.starts_with(console_text(c.output))) << result.output;
+    if (c.output.empty()) {
+      EXPECT_EQ(result.output, "");
+    }
+    EXPECT_NE(result.errors.find(c.errors), std::string::npos) << result.errors;
+    if (c.errors.empty()) {
+      EXPECT_EQ(result.errors, "");
+    }
+    Files expected{{"--report", one_section}, {"in.xml", one_section}};
+    if (c.converted) {
+      expected.insert(one_file.begin(), one_file.end());
+    }
+    EXPECT_EQ(tree_of(work.path()), expected);
+  }
+}
+
+// The same bytes on every system, to a file or a pipe: UTF-8 with LF line
+// ends, the input's name as given, and nothing of the input raw.
+TEST(ReportOptions, ReportIsTheSameBytesOnEverySystem) {
+  const TempFolder work;
+  const std::string name = "Spiele \xC3\x84\xE2\x82\xAC.xml";
+  write_bytes(work.path() / utf8_path(name),
+              "<cheat desc=\"-= S =-\"/>\r\n<cheat desc=\"Lives\">\r\n<script state=\"run\">\r\n"
+              "<action>\xE4\x00\x1B[2J\r</action>\r\n</script>\r\n</cheat>\r\n"s);
+  const ProgramResult result = run_converter(work.path(), {"--report", name});
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(result.errors,
+            name + ":4: warning: action in a run script gave no address and value; left out: "
+                   "<action>\\xE4\\x00\\x1B[2J\\x0D</action>\n" +
+                name + ":2: warning: cheat wrote no address and value: Pelagon can switch it on, to no effect: "
+                       "<cheat desc=\"Lives\">\n" +
+                name + ": 6 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs\n");
+}
+
+// A run that stopped says why, below the messages it printed.
+TEST(ReportOptions, RunThatStoppedSaysWhy) {
+  const TempFolder work;
+  write_bytes(work.path() / "in.xml", one_section);
+  write_bytes(work.path() / "Cheats", "a file where the folder should be");
+  const ProgramResult result = run_converter(work.path(), {"--report", "in.xml"});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output,
+            console_text("Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n"));
+  EXPECT_EQ(result.errors,
+            "in.xml:1: error: section's file could not be made; the conversion stopped here: "
+            "<cheat desc=\"-= S =-\"/>\n"
+            "in.xml: 1 line, 1 section, 0 files written, 0 cheats, 0 address-and-value pairs\n");
+}
+
+#ifndef _WIN32
+
+TEST(ReportOptions, FullDiskSaysWhereTheRunStopped) {
+  const TempFolder work;
+  write_bytes(work.path() / "in.xml", one_section);
+  fs::create_directory(work.path() / "Cheats");
+  fs::create_symlink("/dev/full", work.path() / "Cheats/S.dat");
+  const ProgramResult result = run_converter(work.path(), {"--report", "in.xml"});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.output, "Error writing output cheat file Cheats/S.dat\n");
+  EXPECT_TRUE(result.errors.ends_with("in.xml: error: a cheat file could not be written; the conversion stopped at "
+                                      "line 3\nin.xml: 3 lines, 1 section, 1 file written, 1 cheat, 0 "
+                                      "address-and-value pairs\n"))
+      << result.errors;
+}
+
+// Whatever standard error is, the files, the messages and the exit status
+// are those of the run without the option: a pipe whose reader has gone
+// must not end the program by its signal.
+TEST(ReportOptions, StandardErrorThatTakesNothingChangesNothing) {
+  const std::string refused = one_section + "<cheat desc=\"-= a/b =-\"/>\n";
+  for (const std::string& input : {one_section, refused}) {
+    const TempFolder plain;
+    write_bytes(plain.path() / "in.xml", input);
+    const ProgramResult expected = run_converter(plain.path(), {"in.xml"});
+    for (const ErrorStream errors_to : {ErrorStream::full_disk, ErrorStream::pipe_without_reader, ErrorStream::closed}) {
+      for (const std::string option : {"--report", "--report=json"}) {
+        SCOPED_TRACE(option + " with standard error " + std::to_string(static_cast<int>(errors_to)));
+        const TempFolder work;
+        write_bytes(work.path() / "in.xml", input);
+        const ProgramResult result = run_converter_with_errors_to(work.path(), {option, "in.xml"}, errors_to);
+        EXPECT_EQ(result.exit_status, expected.exit_status);
+        EXPECT_EQ(result.output, expected.output);
+        EXPECT_EQ(tree_of(work.path()), tree_of(plain.path()));
+      }
+    }
+  }
+}
+
+#endif
+
+}  // namespace
