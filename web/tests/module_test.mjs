@@ -8,18 +8,22 @@
 // later file replaces an earlier one's section and sees the folder made
 // before it, a read error, and every CRC against one computed a byte at a time.
 // The account table (conversion_cases_json accounts) checks each account the
-// module gives against the one the core's own tests expect.
+// module gives against the one the core's own tests expect, and against the
+// one the native program writes with --report=json: one document, which the
+// page reads whichever home wrote it.
 //
-//   node module_test.mjs WEB_BUILD_FOLDER CASES_PROGRAM
+//   node module_test.mjs WEB_BUILD_FOLDER CASES_PROGRAM NATIVE_PROGRAM
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
 import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { convert_input, create_batch, create_web_converter, take_back_chunk } from '../conversion.js';
 import { plain_crc32 } from './page_inputs.mjs';
 
-const [web_folder, cases_program] = process.argv.slice(2);
+const [web_folder, cases_program, native_program] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
 const table = (...words) => JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', cases_program, ...words],
   { maxBuffer: 1 << 28 }));
@@ -49,6 +53,21 @@ function slices_of(bytes, size) {
     at += size;
     return slice;
   };
+}
+
+// The account the native program writes for `bytes` with --report=json, in
+// a working folder of its own.
+function native_account(bytes) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'mess2pelagon-module-'));
+  try {
+    fs.writeFileSync(path.join(work, 'input.xml'), bytes);
+    const run = spawnSync(native_program, ['--report=json', 'input.xml'], { cwd: work, encoding: 'latin1' });
+    assert.equal(run.error, undefined, 'the native program ran');
+    assert.ok(run.stderr.endsWith('}\n'), 'one JSON document and a line feed');
+    return JSON.parse(run.stderr);
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
 }
 
 // The folder as the native tests write it: "Cheats/" once made, each file
@@ -120,6 +139,12 @@ test('the account table, with LF and CR LF, in slices of 7 and 1 MiB bytes', asy
             assert.equal(account.bytes_after_end_mark, bytes.length - bytes.indexOf(0x1a) - 1, where);
           }
           assert.equal(account.outcome, account_case.exit_status === 0 ? 'converted' : 'section_not_created', where);
+          if (slice_size === 7) {
+            // The page adds what only a batch and the input's size can say.
+            const { replaced_earlier, bytes_after_end_mark } = account;
+            assert.deepEqual({ ...native_account(bytes), replaced_earlier, bytes_after_end_mark }, account,
+              `the native program's --report=json, ${where}`);
+          }
         }
       }
     });
