@@ -225,8 +225,8 @@ TEST_P(Account, ReportSaysEachFindingAtItsLine) {
 TEST(AccountReport, WholeReportOfAFileThatStopped) {
   using namespace std::string_literals;
   const std::string input =
-      "<cheat desc=\"-= G\xE4me\x01 =-\"/>\n"
-      "<cheat desc=\"Lives \xE2\x82\xAC\">\n<script state=\"run\">\n"
+      "<cheat desc=\"-= G\xE4me =-\"/>\n"
+      "<cheat desc=\"Lives\x01 \xE2\x82\xAC\">\n<script state=\"run\">\n"
       "<action>maincpu.pb@1=2</action>\n<action>maincpu.pb@2=2</action>\n<action>maincpu.pb@3=2</action>\n"
       "<action>maincpu.pb@4=2</action>\n<action>\xC2\x9B\x00\r</action>\n"
       "</script>\n</cheat>\n<cheat desc=\"-= a/b =-\"/>\n<cheat desc=\"-= Never =-\"/>\n"s;
@@ -239,9 +239,9 @@ TEST(AccountReport, WholeReportOfAFileThatStopped) {
       "<action>maincpu.pb@3=2</action>\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml: note: 2 more of this kind, 5 in all\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml:1: warning: section name is not UTF-8; its file is named with its bytes as they "
-      "stand: <cheat desc=\"-= G\\xE4me\\x01 =-\"/>\n"
+      "stand: <cheat desc=\"-= G\\xE4me =-\"/>\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml:2: warning: cheat wrote no address and value: Pelagon can switch it on, to no "
-      "effect: <cheat desc=\"Lives \xE2\x82\xAC\">\n"
+      "effect: <cheat desc=\"Lives\\x01 \xE2\x82\xAC\">\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml:11: error: section name holds a \"/\", which would reach outside the Cheats "
       "folder; the conversion stopped here: <cheat desc=\"-= a/b =-\"/>\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml: 11 lines, 2 sections, 1 file written, 1 cheat, 0 address-and-value pairs\n";

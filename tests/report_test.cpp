@@ -106,7 +106,7 @@ TEST(ReportOptions, AreReadOnlyWhereTheyStand) {
       {{"in.xml", "--report"}, 0, "", "", true},
       {{"in.xml", "--report=json", "more"}, 0, "", "", true},
       {{"--reprot", "in.xml"}, 1, "Error opening input XML file --reprot\n", "", false},
-      {{"--REPORT", "in.xml"}, 1, "Error opening input XML file --REPORT\n", "", false},
+      {{"--REPORT=JSON", "in.xml"}, 1, "Error opening input XML file --REPORT=JSON\n", "", false},
       {{"--report=text", "in.xml"}, 1, "Error opening input XML file --report=text\n", "", false},
       {{"-", "in.xml"}, 1, "Error opening input XML file -\n", "", false},
       {{"--report", "missing.xml"}, 1, "Error opening input XML file missing.xml\n", "", false},
