@@ -2,10 +2,12 @@
 // twice: as the program (its file read by run()) and fed through the
 // conversion's interface in small blocks of varying sizes, so that lines
 // and CR LF pairs fall across blocks, keeping an account as the web page
-// does (which must change nothing written, and count the files there are). Each time, the status, the messages,
-// the "Cheats" folder and every byte of every file in it must equal what the
-// plain reference converter (tests/reference_conversion.h) gives, nothing may
-// appear outside "Cheats", and the input must be left unchanged.
+// does (which must change nothing written, and count the files there are;
+// its report must be a few UTF-8 lines with nothing raw). Each time, the
+// status, the messages, the "Cheats" folder and every byte of every file in
+// it must equal what the plain reference converter
+// (tests/reference_conversion.h) gives, nothing may appear outside "Cheats",
+// and the input must be left unchanged.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "account_report.h"
 #include "conversion.h"
 #include "conversion_account.h"
 #include "reference_conversion.h"
@@ -183,5 +186,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(files_written(account) == in_blocks.files.size(), "the account counts the files written");
   check(account.pairs <= account.run_script_actions && account.sections_opened <= account.sections,
         "the account's counts hold together");
+  std::string report;
+  write_account_report(account, input_name, report);
+  check(is_utf8(report) && report.ends_with('\n') &&
+            std::none_of(report.begin(), report.end(),
+                         [](char byte) { return byte != '\n' && static_cast<unsigned char>(byte) < 0x20; }),
+        "the report is UTF-8 lines without a control character");
+  check(static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n')) <=
+            finding_kinds * (occurrences_kept + 1) + 3,
+        "the report stays short");
   return 0;
 }
