@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-      // The command's own output is not wanted: only the figures are printed.
-      if (chdir(folder.c_str()) != 0 || !std::freopen("/dev/null", "w", stdout)) {
+      // The command's own output and report are not wanted: only the figures
+      // are printed, and its exit status says whether it failed.
+      if (chdir(folder.c_str()) != 0 || !std::freopen("/dev/null", "w", stdout) ||
+          !std::freopen("/dev/null", "w", stderr)) {
         _exit(126);
       }
       execvp(argv[5], argv + 5);

@@ -30,12 +30,13 @@ char* put_literal(char* out, const char (&text)[size]) {
   return out + size - 1;
 }
 
-void start_cheat(ConversionState& state, std::string_view line_text) {
+bool start_cheat(ConversionState& state, std::string_view line_text) {
+  const std::string_view description = cheat_description(line_text);
+  const bool closed = line_text.substr(cheat_prefix.size() + description.size()).starts_with(cheat_terminator);
   OutputFile& file = state.output_file;
   if (!is_open(file)) {
-    return;
+    return closed;
   }
-  const std::string_view description = cheat_description(line_text);
   char* out = reserve_output(file, max_decimal_length + description.size() + 32);
   *out++ = '[';
   out += format_decimal(state.cheat_number, out);
@@ -43,6 +44,7 @@ void start_cheat(ConversionState& state, std::string_view line_text) {
   std::memcpy(out, description.data(), description.size());
   out = put_literal(out + description.size(), "\r\n0=Off\r\n");
   end_output(file, out);
+  return closed;
 }
 
 void start_run_script(ConversionState& state) {

@@ -8,7 +8,9 @@
 
 #include "conversion.h"
 
-void start_cheat(ConversionState& state, std::string_view line_text);
+// False when the description was not closed by its terminator ("\">"),
+// for the account; whether or not a file is open.
+bool start_cheat(ConversionState& state, std::string_view line_text);
 void start_run_script(ConversionState& state);
 // True when it wrote an address:value pair.
 bool add_action(ConversionState& state, std::string_view line_text);

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class LineOutcome { handled, pair_written, failed };
+enum class LineOutcome { handled, pair_written, description_unclosed, failed };
 
 // `failed` when the run must end with status 1; the message has been printed.
 LineOutcome handle_line(ConversionState& state, LineForm form, std::string_view line_text) {
@@ -24,7 +24,9 @@ LineOutcome handle_line(ConversionState& state, LineForm form, std::string_view 
     case LineForm::section_separator:
       return start_section(state, line_text) ? LineOutcome::handled : LineOutcome::failed;
     case LineForm::cheat_start:
-      start_cheat(state, line_text);
+      if (!start_cheat(state, line_text)) {
+        outcome = LineOutcome::description_unclosed;
+      }
       break;
     case LineForm::run_script_start:
       start_run_script(state);
@@ -101,7 +103,8 @@ ConversionStatus convert_lines(Conversion& conversion) {
     const LineOutcome outcome = handle_line(state, form, line_text);
     if (account != nullptr && form != LineForm::none) {
       account_for_line(*account, form, line_text,
-                       {was_in_run_script, outcome == LineOutcome::pair_written, outcome == LineOutcome::failed,
+                       {was_in_run_script, outcome == LineOutcome::pair_written,
+                        outcome == LineOutcome::description_unclosed, outcome == LineOutcome::failed,
                         state.section_refused});
     }
     if (outcome == LineOutcome::failed) {

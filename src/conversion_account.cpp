@@ -180,7 +180,7 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
       account.pairs_at_cheat_start = account.pairs;
       account.cheat_start.line = line;
       keep_text(account.cheat_start, line_text);
-      if (line_text.find(cheat_terminator, cheat_prefix.size()) == std::string_view::npos) {
+      if (result.description_unclosed) {
         note_finding(account, Finding::cheat_start_without_terminator, line, line_text);
       }
       break;
@@ -219,8 +219,8 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
   account.in_piece = piece;
 }
 
-[[gnu::noinline]] void account_for_line(ConversionAccount& account, LineForm form, std::string_view line_text,
-                                        const LineResult& result) {
+[[gnu::noinline]] void account_for_other_line(ConversionAccount& account, LineForm form, std::string_view line_text,
+                                              const LineResult& result) {
   if (form == LineForm::section_separator) {
     account_for_section(account, line_text, result, account.lines);
   } else if (form != LineForm::none) {

@@ -121,7 +121,7 @@ struct Occurrence {
   std::uint64_t earlier_line = 0;  // section_replaced: the section it replaced
   NameRefusal refusal = NameRefusal::none;  // section_name_refused
   std::uint8_t text_length = 0;
-  char text[occurrence_text_size];  // the line's text, its first bytes
+  char text[occurrence_text_size] = {};  // the line's text, its first bytes
 };
 
 struct FindingRecord {
@@ -143,7 +143,7 @@ struct RememberedName {
 // for each of its files, most of which name a section or two.
 struct NameTable {
   std::size_t remembered = 0;
-  std::uint16_t used[name_table_limit];
+  std::uint16_t used[name_table_limit] = {};
   RememberedName slots[name_table_size] = {};
 };
 static_assert(name_table_size - 1 <= UINT16_MAX, "a slot's index fits its entry in `used`");
@@ -211,10 +211,24 @@ inline void account_for_line_start(ConversionAccount& account, const LineReader&
 struct LineResult {
   bool was_in_run_script = false;  // before the line
   bool pair_written = false;
+  bool description_unclosed = false;  // a cheat start without its "\">"
   bool failed = false;
   bool section_refused = false;  // its file was not made for its name
 };
-void account_for_line(ConversionAccount& account, LineForm form, std::string_view line_text, const LineResult& result);
+// The lines most files are made of take the inline path: an action that
+// wrote its pair (so it stood in a run script, in a section), and a script's
+// start and end within a section. The rest go out of line.
+void account_for_other_line(ConversionAccount& account, LineForm form, std::string_view line_text,
+                            const LineResult& result);
+inline void account_for_line(ConversionAccount& account, LineForm form, std::string_view line_text,
+                             const LineResult& result) {
+  if (result.pair_written) {
+    account.run_script_actions += 1;
+    account.pairs += 1;
+  } else if ((form != LineForm::run_script_start && form != LineForm::script_end) || account.sections == 0) {
+    account_for_other_line(account, form, line_text, result);
+  }
+}
 
 void account_for_input_end(ConversionAccount& account, const EndMark& end_mark);
 
