@@ -111,8 +111,12 @@ ConversionStatus convert_lines(Conversion& conversion) {
       return ended(conversion, state.section_refused ? Outcome::section_not_created : Outcome::output_not_written);
     }
   }
-  if (account != nullptr && conversion.reader.input_ended) {
-    account_for_input_end(*account, end_mark(conversion.reader));
+  if (account != nullptr) {
+    if (conversion.reader.input_ended) {
+      account_for_input_end(*account, end_mark(conversion.reader));
+    } else {
+      account_for_block_end(*account);
+    }
   }
   return lines_handled(conversion);
 }

@@ -44,8 +44,7 @@ Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t
 // input's end): it is a finding if it wrote no pair.
 void end_open_cheat(ConversionAccount& account) {
   if (account.cheat_open && account.pairs == account.pairs_at_cheat_start) {
-    const Occurrence& start = account.cheat_start;
-    note_finding(account, Finding::cheat_without_pair, start.line, std::string_view(start.text, start.text_length));
+    note_finding(account, Finding::cheat_without_pair, account.cheat_start.line, account.cheat_start_text);
   }
   account.cheat_open = false;
 }
@@ -179,7 +178,7 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
       account.cheat_open = true;
       account.pairs_at_cheat_start = account.pairs;
       account.cheat_start.line = line;
-      keep_text(account.cheat_start, line_text);
+      account.cheat_start_text = line_text;
       if (result.description_unclosed) {
         note_finding(account, Finding::cheat_start_without_terminator, line, line_text);
       }
@@ -225,6 +224,14 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
     account_for_section(account, line_text, result, account.lines);
   } else if (form != LineForm::none) {
     account_for_cheat_line(account, form, line_text, result, account.lines);
+  }
+}
+
+void account_for_block_end(ConversionAccount& account) {
+  Occurrence& start = account.cheat_start;
+  if (account.cheat_open && account.cheat_start_text.data() != start.text) {
+    keep_text(start, account.cheat_start_text);
+    account.cheat_start_text = std::string_view(start.text, start.text_length);
   }
 }
 

@@ -165,7 +165,10 @@ struct AccountRecord {
   bool in_piece = false;  // the last line was a piece of a longer one
   bool cheat_open = false;
   std::uint64_t pairs_at_cheat_start = 0;
-  Occurrence cheat_start;
+  Occurrence cheat_start;  // its line, and its text once the block moves on
+  // The open cheat's line as the reader holds it, until its block moves on:
+  // most cheats write a pair, and their text is never copied.
+  std::string_view cheat_start_text;
 };
 
 struct ConversionAccount : AccountRecord {
@@ -229,6 +232,10 @@ inline void account_for_line(ConversionAccount& account, LineForm form, std::str
     account_for_other_line(account, form, line_text, result);
   }
 }
+
+// The reader is about to move the lines it handed out: what the account
+// still needs of them it copies.
+void account_for_block_end(ConversionAccount& account);
 
 void account_for_input_end(ConversionAccount& account, const EndMark& end_mark);
 

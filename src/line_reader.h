@@ -65,7 +65,7 @@ bool is_piece(const LineReader& reader, std::string_view line);
 inline bool all_lines_taken(const LineReader& reader) { return reader.input_ended && reader.start == reader.end; }
 
 // The next line, its line feed (and the CR before it) left out. The view points
-// into the reader and holds until the next call. False when every line in
+// into the reader's block and holds until input_space is next asked for room. False when every line in
 // hand has been taken: then either the input has ended (input_ended) or it
 // needs more (input_space).
 bool next_line(LineReader& reader, std::string_view& line);
