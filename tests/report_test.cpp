@@ -93,26 +93,26 @@ TEST(ReportOptions, AreReadOnlyWhereTheyStand) {
   const std::string usage_start = "\nMESS XML cheats to Pelagon cheat converter\nUsage: ";
   const struct {
     std::vector<std::string> arguments;
-    int exit_status;
     std::string output;  // its start, for the usage text
     std::string errors;  // a part of it
+    int exit_status;
     bool converted;
   } cases[] = {
-      {{"--report", "--report"}, 0, "", "--report" + summary, true},
-      {{"--", "--report"}, 0, "", "", true},
-      {{"--report", "--", "--report"}, 0, "", "--report" + summary, true},
-      {{"--report=json", "--", "--report"}, 0, "", "{\"outcome\":\"converted\",\"lines\":3,", true},
-      {{"--report", "in.xml", "--report"}, 0, "", "in.xml" + summary, true},
-      {{"in.xml", "--report"}, 0, "", "", true},
-      {{"in.xml", "--report=json", "more"}, 0, "", "", true},
-      {{"--reprot", "in.xml"}, 1, "Error opening input XML file --reprot\n", "", false},
-      {{"--REPORT=JSON", "in.xml"}, 1, "Error opening input XML file --REPORT=JSON\n", "", false},
-      {{"--report=text", "in.xml"}, 1, "Error opening input XML file --report=text\n", "", false},
-      {{"-", "in.xml"}, 1, "Error opening input XML file -\n", "", false},
-      {{"--report", "missing.xml"}, 1, "Error opening input XML file missing.xml\n", "", false},
-      {{"--report"}, 1, usage_start, "", false},
-      {{"--"}, 1, usage_start, "", false},
-      {{"--report", "--"}, 1, usage_start, "", false},
+      {{"--report", "--report"}, "", "--report" + summary, 0, true},
+      {{"--", "--report"}, "", "", 0, true},
+      {{"--report", "--", "--report"}, "", "--report" + summary, 0, true},
+      {{"--report=json", "--", "--report"}, "", "{\"outcome\":\"converted\",\"lines\":3,", 0, true},
+      {{"--report", "in.xml", "--report"}, "", "in.xml" + summary, 0, true},
+      {{"in.xml", "--report"}, "", "", 0, true},
+      {{"in.xml", "--report=json", "more"}, "", "", 0, true},
+      {{"--reprot", "in.xml"}, "Error opening input XML file --reprot\n", "", 1, false},
+      {{"--REPORT=JSON", "in.xml"}, "Error opening input XML file --REPORT=JSON\n", "", 1, false},
+      {{"--report=text", "in.xml"}, "Error opening input XML file --report=text\n", "", 1, false},
+      {{"-", "in.xml"}, "Error opening input XML file -\n", "", 1, false},
+      {{"--report", "missing.xml"}, "Error opening input XML file missing.xml\n", "", 1, false},
+      {{"--report"}, usage_start, "", 1, false},
+      {{"--"}, usage_start, "", 1, false},
+      {{"--report", "--"}, usage_start, "", 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
