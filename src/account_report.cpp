@@ -37,6 +37,8 @@ Severity severity_of(Finding kind) {
     case Finding::separator_without_terminator:
     case Finding::cheat_start_without_terminator:
     case Finding::cheat_without_pair:
+    case Finding::input_empty:
+    case Finding::no_section:
       break;
   }
   return Severity::warning;
@@ -105,6 +107,12 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
       return;
     case Finding::action_outside_run_script:
       report += "action outside a run script left out, as such actions always are";
+      return;
+    case Finding::input_empty:
+      report += "the file is empty; nothing was written";
+      return;
+    case Finding::no_section:
+      report += "the file holds no cheats: no line begins with <cheat desc=\"-= ; is this a MESS cheat file?";
       return;
   }
 }

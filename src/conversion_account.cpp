@@ -239,6 +239,11 @@ void account_for_block_end(ConversionAccount& account) {
 // line, which has no line feed.
 [[gnu::noinline]] void account_for_input_end(ConversionAccount& account, const EndMark& end_mark) {
   end_open_cheat(account);
+  // Such a file converts without a message and writes nothing: most likely
+  // it is not the file that was meant.
+  if (account.sections == 0) {
+    note_finding(account, account.lines == 0 ? Finding::input_empty : Finding::no_section, 0, {});
+  }
   if (end_mark.found) {
     const std::uint64_t line = end_mark.at_line_start && !account.in_piece ? account.lines + 1 : account.lines;
     note_finding(account, Finding::input_ended_at_end_mark, line, {});

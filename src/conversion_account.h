@@ -25,8 +25,10 @@ enum class Finding : std::uint8_t {
   cheat_start_without_terminator,
   cheat_without_pair,
   action_outside_run_script,
+  input_empty,  // not a line in it
+  no_section,  // lines, but no section separator among them
 };
-inline constexpr std::size_t finding_kinds = 11;
+inline constexpr std::size_t finding_kinds = 13;
 
 // Every kind's name; the switch has no default, so a kind without a name
 // does not compile, and the assertion below ties finding_kinds to the enum.
@@ -54,6 +56,10 @@ constexpr std::string_view finding_name(Finding kind) {
       return "cheat_without_pair";
     case Finding::action_outside_run_script:
       return "action_outside_run_script";
+    case Finding::input_empty:
+      return "input_empty";
+    case Finding::no_section:
+      return "no_section";
   }
   return {};
 }

@@ -84,6 +84,12 @@ std::vector<AccountCase> make_cases() {
        0, 13, 1, 1, 3, 1, 1,
        {{Finding::cheat_without_pair, 2, 2, "<cheat desc=\"On only\">"},
         {Finding::action_outside_run_script, 2, 4, "<action>XXXXXXXX1=2</action>"}}},
+      // Files that convert without a word and write nothing.
+      {"EmptyFile", "", 0, 0, 0, 0, 0, 0, 0, {{Finding::input_empty, 1, 0, ""}}},
+      {"NoSectionSeparator",
+       "<!DOCTYPE html>\n<p>Cheats, \xC2\xA1ja!</p>\n<cheat desc=\"Early\">\n",
+       0, 3, 0, 0, 0, 0, 0,
+       {{Finding::cheat_line_before_section, 1, 3, "<cheat desc=\"Early\">"}, {Finding::no_section, 1, 0, ""}}},
       {"NothingToLookAt",
        section + "<cheat desc=\"A\">\n<script state=\"run\">\n<action>XXXXXXXX1=2</action>\n</script>\n</cheat>\n",
        0, 6, 1, 1, 1, 1, 1,

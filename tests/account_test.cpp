@@ -202,8 +202,9 @@ TEST_P(Account, ReportSaysEachFindingAtItsLine) {
   std::size_t finding_lines = 0;
   for (const ExpectedFinding& expected : c.findings) {
     SCOPED_TRACE(std::string(finding_name(expected.kind)));
-    const std::string start = "in.xml:" + std::to_string(expected.first_line) + ": " +
-                              std::string(severity_expected(expected.kind)) + ": ";
+    // What concerns the whole file stands at no line.
+    const std::string at = expected.first_line == 0 ? "" : std::to_string(expected.first_line) + ":";
+    const std::string start = "in.xml:" + at + " " + std::string(severity_expected(expected.kind)) + ": ";
     const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
       return line.starts_with(start) && (!is_printable_ascii(expected.first_text) || expected.first_text.empty() ||
                                          line.ends_with(": " + expected.first_text));
