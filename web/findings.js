@@ -80,6 +80,15 @@ export const finding_words = {
     text: ({ count }, account) => `${number_text(count)} of ${count_text(account.cheats, 'cheat', 'cheats')} wrote no ` +
       'address and value: no action of a run script gave one, so Pelagon can switch them on to no effect.',
   },
+  input_empty: {
+    needs_look: true,
+    text: () => 'The file is empty: there is nothing in it to convert. Was it the file you meant?',
+  },
+  no_section: {
+    needs_look: true,
+    text: () => 'The file holds no cheats: no line begins with <cheat desc="-= , which starts a section and its ' +
+      'cheat file. Is this a MESS cheat file?',
+  },
   action_outside_run_script: {
     needs_look: false,
     text: ({ count }) => `${count_text(count, 'action', 'actions')} outside run scripts (in scripts of another state, ` +
@@ -128,7 +137,8 @@ export function describe_account(account) {
     }
     needs_look ||= words.needs_look;
     findings.push({ kind, text: words.text(record, account), advice: words.advice ?? '',
-      examples: record.first.map((occurrence) => example_of(words, occurrence)) });
+      // What concerns the whole file stands at no line (line 0).
+      examples: record.first.filter(({ line }) => line > 0).map((occurrence) => example_of(words, occurrence)) });
   }
   const replaced = account.replaced_earlier;
   if (replaced && replaced.count > 0) {

@@ -12,7 +12,8 @@ export function needs_look(outcome, described = outcome.account ? describe_accou
 function counts_text(outcomes) {
   const accounts = outcomes.map((outcome) => outcome.account).filter(Boolean);
   const sum = (field) => accounts.reduce((total, account) => total + account[field], 0);
-  const look = outcomes.filter(needs_look).length;
+  // Not filter(needs_look): its second argument would be taken for the description.
+  const look = outcomes.filter((outcome) => needs_look(outcome)).length;
   return `${count_text(outcomes.length, 'file', 'files')}, ${count_text(sum('sections'), 'section', 'sections')}, ` +
     `${count_text(sum('cheats'), 'cheat', 'cheats')}; ${look === 0 ? 'nothing needs a look'
       : `${count_text(look, 'file needs', 'files need')} a look`}.`;
@@ -28,8 +29,8 @@ function ending_text(outcomes, files_count, input_count, stopped_name) {
         : `The ${written} completed before it ${files_count === 1 ? 'is' : 'are'} kept.`}`;
   }
   if (failed === 0 && files_count === 0) {
-    return `Converted, but no cheat file was written: ${input_count === 1 ? 'the file holds'
-      : 'none of the files holds'} a section separator (a line that begins with <cheat desc="-= ).`;
+    return `No cheat file was made: ${input_count === 1 ? 'the file holds no'
+      : 'none of the files holds a'} section separator (a line that begins with <cheat desc="-= ).`;
   }
   if (input_count === 1) {
     return failed === 0 ? `Converted: ${written} written.`

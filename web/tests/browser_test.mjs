@@ -372,11 +372,19 @@ for (const opening of ['disk', 'served']) {
     assert_native(await convert_on_page(page, bytes_inputs), native_batch(bytes_inputs));
   });
 
+  // None is called a success: each is said for what it is and counted
+  // among the files that need a look.
   test(named('files that are no cheat files, said plainly'), async (t) => {
     const { page } = await open_page(t, opening);
     const on_page = await convert_on_page(page, odd_inputs);
     assert_native(on_page, native_batch(odd_inputs));
-    assert.match(on_page.outcome, /no cheat file was written/);
+    assert.match(on_page.outcome, /^No cheat file was made: none of the files holds a section separator/);
+    assert.match(on_page.outcome, /; 3 files need a look\.$/);
+    const said = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#batch > li')]
+      .map((item) => [item.querySelector('strong').textContent, item.textContent])));
+    assert.match(said['empty.xml'], /The file is empty/);
+    assert.match(said['not-xml.xml'], /The file holds no cheats/);
+    assert.match(said['end-of-text.xml'], /The file is empty.*0x1A|0x1A.*The file is empty/s);
   });
 
   // The program's read error for it, and the files around it convert.
@@ -419,7 +427,9 @@ for (const opening of ['disk', 'served']) {
         const kinds = Object.keys(file.findings).filter((kind) => kind !== 'replaced_earlier');
         assert.deepEqual(kinds.sort(), Object.keys(account_case.findings).sort(), account_case.name);
         for (const [kind, expected] of Object.entries(account_case.findings)) {
-          assert.match(file.findings[kind].text, new RegExp(`For example, line ${expected.line}\\b`), `${account_case.name}, ${kind}`);
+          // What concerns the whole file (line 0) has no example.
+          assert.match(file.findings[kind].text, expected.line === 0 ? /^(?!.*For example)/s
+            : new RegExp(`For example, line ${expected.line}\\b`), `${account_case.name}, ${kind}`);
         }
         const looked = kinds.some((kind) => kind !== 'action_outside_run_script') || account_case.exit_status !== 0 ||
           'replaced_earlier' in file.findings;

@@ -52,7 +52,11 @@ test('the account table: each file\'s findings, examples, look and cause as it h
       assert.deepEqual(described.findings.map((finding) => finding.kind).sort(), expected_kinds);
       for (const finding of described.findings) {
         const expected = account_case.findings[finding.kind];
-        assert.match(finding.examples[0].where, new RegExp(`^line ${expected.line}\\b`), finding.kind);
+        if (expected.line === 0) {
+          assert.deepEqual(finding.examples, [], `${finding.kind}: a finding of the whole file names no line`);
+        } else {
+          assert.match(finding.examples[0].where, new RegExp(`^line ${expected.line}\\b`), finding.kind);
+        }
         assert.ok(!/undefined|NaN|\[object/.test(finding.text), `${finding.kind}: ${finding.text}`);
       }
       const looked = expected_kinds.some((kind) => kind !== 'action_outside_run_script');
@@ -80,6 +84,8 @@ test('a file whose sections were too many to check says so', async () => {
 test('the summary line, one sentence for each ending', async (t) => {
   const clean = (await account_of(account_cases.find((c) => c.name === 'NothingToLookAt').inputs[0])).account;
   const refused = (await account_of(account_cases.find((c) => c.name === 'SectionNameWithASlash').inputs[0])).account;
+  const empty = (await account_of(account_cases.find((c) => c.name === 'EmptyFile').inputs[0])).account;
+  const no_section = (await account_of(account_cases.find((c) => c.name === 'NoSectionSeparator').inputs[0])).account;
   const outcome = (name, status, account) => ({ name, status, messages: '', account });
   const cases = [
     [{ outcomes: [outcome('a.xml', 0, clean)], files_count: 1, input_count: 1 },
@@ -94,6 +100,15 @@ test('the summary line, one sentence for each ending', async (t) => {
       stopped_name: 'big.xml' },
     'Stopped while converting big.xml (file 2 of 3). The 1 cheat file completed before it is kept. ' +
       '2 files, 1 section, 1 cheat; 1 file needs a look.'],
+    // Files that convert without a word and make nothing are no success.
+    [{ outcomes: [outcome('page.xml', 0, no_section)], files_count: 0, input_count: 1 },
+      'No cheat file was made: the file holds no section separator (a line that begins with <cheat desc="-= ). ' +
+      '1 file, 0 sections, 0 cheats; 1 file needs a look.'],
+    [{ outcomes: [outcome('empty.xml', 0, empty), outcome('page.xml', 0, no_section)], files_count: 0, input_count: 2 },
+      'No cheat file was made: none of the files holds a section separator (a line that begins with <cheat desc="-= ). ' +
+      '2 files, 0 sections, 0 cheats; 2 files need a look.'],
+    [{ outcomes: [outcome('a.xml', 0, clean), outcome('empty.xml', 0, empty)], files_count: 1, input_count: 2 },
+      'Converted 2 files: 1 cheat file in Cheats. 2 files, 1 section, 1 cheat; 1 file needs a look.'],
     [{ outcomes: [outcome('a.xml', 0, clean)], files_count: 70000, input_count: 1, zip_fits: false, note: 'A note.' },
       'Converted: 70,000 cheat files written. 1 file, 1 section, 1 cheat; nothing needs a look. Cheats.zip is not ' +
       'offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone. A note.'],
