@@ -5,26 +5,42 @@ import { count_text } from './findings.js';
 const by_path = (path_of) => (a, b) => (path_of(a) < path_of(b) ? -1 : path_of(a) > path_of(b) ? 1 : 0);
 const is_xml = (name) => /\.xml$/i.test(name);
 
+// How many skipped files are named before the rest are counted.
+const skipped_named = 3;
+
+// "notes.txt", "a.txt, b.txt, c.txt and 4 more": one of them may be the
+// cheat file that was meant, saved under another extension.
+function skipped_list(skipped) {
+  const named = skipped.slice(0, skipped_named).join(', ');
+  return skipped.length > skipped_named ? `${named} and ${(skipped.length - skipped_named).toLocaleString('en-US')} more`
+    : named;
+}
+
+// `skipped` holds the names (paths within the folder) of the files left out.
 export function folder_note(used, skipped, from_folder) {
   if (!from_folder) {
     return '';
   }
   if (used === 0) {
-    const others = skipped > 0 ? ` (${count_text(skipped, 'other file', 'other files')} skipped)` : '';
+    const others = skipped.length > 0 ? ` (${count_text(skipped.length, 'other file', 'other files')} skipped: ` +
+      `${skipped_list(skipped)})` : '';
     return `The folder holds no .xml file${others}; nothing was converted.`;
   }
-  return skipped === 0 ? '' : `${count_text(skipped, 'file that is not .xml was', 'files that are not .xml were')} skipped.`;
+  return skipped.length === 0 ? '' : `${count_text(skipped.length, 'file that is not .xml was',
+    'files that are not .xml were')} skipped: ${skipped_list(skipped)}.`;
 }
 
 // The folder field gives every file below the folder: its .xml files are
-// used, in the order of their paths.
+// used, in the order of their paths; the others are named.
 export function chosen_folder_files(chosen) {
-  const files = chosen.filter((file) => is_xml(file.name)).sort(by_path((file) => file.webkitRelativePath || file.name));
-  return { files, note: folder_note(files.length, chosen.length - files.length, true) };
+  const path_of = (file) => file.webkitRelativePath || file.name;
+  const files = chosen.filter((file) => is_xml(file.name)).sort(by_path(path_of));
+  const skipped = chosen.filter((file) => !is_xml(file.name)).map(path_of).sort();
+  return { files, note: folder_note(files.length, skipped, true) };
 }
 
 // The files of a drop: files as they are, folders walked for their .xml files
-// (in name order), anything else counted.
+// (in name order), anything else named.
 export async function dropped_files(data) {
   // Files are taken as the drop gives them (their entries cannot be read on a
   // page opened from disk in Chromium); only folders are walked as entries.
@@ -34,7 +50,7 @@ export async function dropped_files(data) {
     return { files: [...data.files], note: '' };
   }
   const files = [];
-  let skipped = 0;
+  const skipped = [];
   let folders = 0;
   const file_of = (entry) => new Promise((resolve, reject) => entry.file(resolve, reject));
   async function walk(folder) {
@@ -55,7 +71,7 @@ export async function dropped_files(data) {
       } else if (is_xml(child.name)) {
         files.push(await file_of(child));
       } else {
-        skipped += 1;
+        skipped.push(child.fullPath.replace(/^\//, ''));
       }
     }
   }

@@ -638,7 +638,7 @@ for (const opening of ['disk', 'served']) {
       const from_folder = await wait_for_result(page);
       assert.deepEqual(from_folder.names, ['folder/sub/c.XML', 'folder/a.xml', 'folder/b.xml']);
       assert.deepEqual(from_folder.statuses, folder_native.runs.map((run) => run.status));
-      assert.match(from_folder.status, /1 file that is not \.xml was skipped/);
+      assert.match(from_folder.status, /1 file that is not \.xml was skipped: folder\/notes\.txt\./);
     });
     // Walked when served; from disk Chromium cannot, and the page says what
     // to do instead.
@@ -648,10 +648,11 @@ for (const opening of ['disk', 'served']) {
       if (opening === 'served') {
         const dropped = await wait_for_result(page);
         assert.deepEqual(dropped.names, ['c.XML', 'a.xml', 'b.xml']);
-        assert.match(dropped.status, /1 file that is not \.xml was skipped/);
+        assert.match(dropped.status, /1 file that is not \.xml was skipped: folder\/notes\.txt\./);
         await drop_on_page(page, [folder_without_xml]);
         await wait_until(page, () => /^The folder holds no/.test(document.getElementById('status').textContent));
-        assert.equal(await summary_of(page), 'The folder holds no .xml file (1 other file skipped); nothing was converted.');
+        assert.equal(await summary_of(page),
+          'The folder holds no .xml file (1 other file skipped: no-xml/notes.txt); nothing was converted.');
       } else {
         await wait_until(page, () => /can be chosen with the folder field/.test(document.getElementById('status').textContent));
       }

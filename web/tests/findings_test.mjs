@@ -10,6 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
+import { folder_note } from '../choosing.js';
 import { convert_input, create_batch, create_web_converter } from '../conversion.js';
 import { describe_account, finding_words, outcome_words, refusal_words } from '../findings.js';
 import { summary_text } from '../summary.js';
@@ -115,5 +116,21 @@ test('the summary line, one sentence for each ending', async (t) => {
   ];
   for (const [given, expected] of cases) {
     await t.test(expected.slice(0, 40), () => assert.equal(summary_text(given), expected));
+  }
+});
+
+test('a folder\'s skipped files named, the first few and then a count', () => {
+  const cases = [
+    [[2, [], true], ''],
+    [[2, ['notes.txt'], false], ''],
+    [[2, ['cheats.xml.txt'], true], '1 file that is not .xml was skipped: cheats.xml.txt.'],
+    [[1, ['a.txt', 'b/c.dat', 'd', 'e.zip', 'f.txt'], true],
+      '5 files that are not .xml were skipped: a.txt, b/c.dat, d and 2 more.'],
+    [[0, [], true], 'The folder holds no .xml file; nothing was converted.'],
+    [[0, ['R\u00e9sum\u00e9.txt', 'x.dat'], true],
+      'The folder holds no .xml file (2 other files skipped: R\u00e9sum\u00e9.txt, x.dat); nothing was converted.'],
+  ];
+  for (const [given, expected] of cases) {
+    assert.equal(folder_note(...given), expected, JSON.stringify(given));
   }
 });
