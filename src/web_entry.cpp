@@ -67,6 +67,11 @@ EMSCRIPTEN_KEEPALIVE std::size_t web_account_json_length() { return account_json
 // separator's file is created.
 EMSCRIPTEN_KEEPALIVE double web_account_line() { return static_cast<double>(account.lines); }
 
+// What the conversion under way has read so far, for the page to say after
+// Stop, when no account will come.
+EMSCRIPTEN_KEEPALIVE double web_account_sections() { return static_cast<double>(account.sections); }
+EMSCRIPTEN_KEEPALIVE double web_account_cheats() { return static_cast<double>(account.cheats); }
+
 // The CRC-32 of a zip entry, `crc` the value of the bytes before these (0 at
 // the start): the worker takes it on each write, while the bytes are in
 // this module's memory.

@@ -1,33 +1,24 @@
 // What the user chose or dropped, as the files to convert in their order
 // and a note of what was left out.
-import { count_text } from './findings.js';
+import { count_text, names_text } from './findings.js';
 
 const by_path = (path_of) => (a, b) => (path_of(a) < path_of(b) ? -1 : path_of(a) > path_of(b) ? 1 : 0);
 const is_xml = (name) => /\.xml$/i.test(name);
 
-// How many skipped files are named before the rest are counted.
-const skipped_named = 3;
-
-// "notes.txt", "a.txt, b.txt, c.txt and 4 more": one of them may be the
-// cheat file that was meant, saved under another extension.
-function skipped_list(skipped) {
-  const named = skipped.slice(0, skipped_named).join(', ');
-  return skipped.length > skipped_named ? `${named} and ${(skipped.length - skipped_named).toLocaleString('en-US')} more`
-    : named;
-}
-
-// `skipped` holds the names (paths within the folder) of the files left out.
+// `skipped` holds the names (paths within the folder) of the files left
+// out; the first few are named, as one may be the cheat file that was
+// meant, saved under another extension.
 export function folder_note(used, skipped, from_folder) {
   if (!from_folder) {
     return '';
   }
   if (used === 0) {
     const others = skipped.length > 0 ? ` (${count_text(skipped.length, 'other file', 'other files')} skipped: ` +
-      `${skipped_list(skipped)})` : '';
+      `${names_text(skipped)})` : '';
     return `The folder holds no .xml file${others}; nothing was converted.`;
   }
   return skipped.length === 0 ? '' : `${count_text(skipped.length, 'file that is not .xml was',
-    'files that are not .xml were')} skipped: ${skipped_list(skipped)}.`;
+    'files that are not .xml were')} skipped: ${names_text(skipped)}.`;
 }
 
 // The folder field gives every file below the folder: its .xml files are

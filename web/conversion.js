@@ -94,6 +94,11 @@ function note_name(batch, name, raw, line) {
 // module's memory and is copied at once. Each file's CRC-32 is taken by the
 // module (four times the speed of JavaScript's) on the bytes in its memory,
 // before they are copied out.
+// What the conversion under way has read so far: after Stop, no account
+// comes, and the page says this instead.
+const read_so_far = (module) => ({ lines: module._web_account_line(), sections: module._web_account_sections(),
+  cheats: module._web_account_cheats() });
+
 function platform_of(module, current, spare_chunks) {
   const crc32_of = (crc, at, size) => module._web_crc32(crc, at, size);
   return {
@@ -136,7 +141,8 @@ function platform_of(module, current, spare_chunks) {
       if (file.chunk_used > 0) {
         file.chunks.push(file.chunk.subarray(0, file.chunk_used));
       }
-      batch.on_closed({ id: handle, name: file.name, chunks: file.chunks, size: file.size, crc: file.crc >>> 0 });
+      batch.on_closed({ id: handle, name: file.name, chunks: file.chunks, size: file.size, crc: file.crc >>> 0,
+        read: read_so_far(module) });
       return true;
     },
     make_directory(path) {
@@ -189,7 +195,7 @@ function account_of(module, batch, input_size) {
 // to a Uint8Array, or null at its end; rejects when the input cannot be
 // read). `input` is { name, size }: the name messages give it, and its size
 // in bytes where known (else null). `on_read(count)` hears of each slice
-// taken. Resolves to the exit status, the bytes printed and, unless
+// taken, and what was read so far ({ lines, sections, cheats }). Resolves to the exit status, the bytes printed and, unless
 // `with_account` is false, the account: counts, the outcome, and each kind
 // of finding by the core's name for it, with its count and first lines.
 export async function convert_input(converter, batch, input, next_slice, on_read = () => {}, with_account = true) {
@@ -224,7 +230,7 @@ export async function convert_input(converter, batch, input, next_slice, on_read
       at += count;
       ended = module._web_add_input(count) !== 0;
     }
-    on_read(slice.length);
+    on_read(slice.length, read_so_far(module));
   }
   return { exit_status: module._web_exit_status(), output: joined(batch.messages),
     account: with_account ? account_of(module, batch, size) : null };

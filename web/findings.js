@@ -4,8 +4,17 @@
 // for each kind, refusal and outcome (src/conversion_account.h); the tests
 // hold the tables here to the core's list of names.
 
-const number_text = (count) => count.toLocaleString('en-US');
+export const number_text = (count) => count.toLocaleString('en-US');
 export const count_text = (count, one, many) => `${number_text(count)} ${count === 1 ? one : many}`;
+
+// How many names are given before the rest are counted.
+const names_shown = 3;
+
+// "a.xml", "a.xml, b.xml, c.xml and 4 more".
+export function names_text(names) {
+  const shown = names.slice(0, names_shown).join(', ');
+  return names.length > names_shown ? `${shown} and ${number_text(names.length - names_shown)} more` : shown;
+}
 
 const utf8 = new TextDecoder('utf-8');
 
@@ -29,7 +38,7 @@ export const finding_words = {
   action_without_pair: {
     needs_look: true,
     text: ({ count }, account) => `${number_text(count)} of ${count_text(account.run_script_actions, 'action', 'actions')} ` +
-      `in run scripts gave no address and value and ${count === 1 ? 'was' : 'were'} left out.`,
+      `that run while a cheat is on gave no address and value and ${count === 1 ? 'was' : 'were'} left out.`,
     advice: 'This file may write its actions in another form than address=value after 8 characters.',
   },
   cheat_line_before_section: {
@@ -78,7 +87,8 @@ export const finding_words = {
   cheat_without_pair: {
     needs_look: true,
     text: ({ count }, account) => `${number_text(count)} of ${count_text(account.cheats, 'cheat', 'cheats')} wrote no ` +
-      'address and value: no action of a run script gave one, so Pelagon can switch them on to no effect.',
+      `address and value: none of ${count === 1 ? 'its actions gave one, so it does' : 'their actions gave one, so they do'} ` +
+      'nothing when switched on in Pelagon.',
   },
   input_empty: {
     needs_look: true,
@@ -91,8 +101,9 @@ export const finding_words = {
   },
   action_outside_run_script: {
     needs_look: false,
-    text: ({ count }) => `${count_text(count, 'action', 'actions')} outside run scripts (in scripts of another state, ` +
-      `such as on or off) ${count === 1 ? 'was' : 'were'} left out, as such actions always are.`,
+    text: ({ count }) => `${count_text(count, 'action', 'actions')} that ${count === 1 ? 'runs' : 'run'} at another ` +
+      `time than while a cheat is on (such as when it is switched on or off) ${count === 1 ? 'was' : 'were'} left out, ` +
+      'as such actions always are: Pelagon keeps what a cheat writes while it is on.',
   },
 };
 

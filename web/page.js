@@ -9,11 +9,11 @@ import { count_text } from './findings.js';
 import { receive, to_page, to_worker } from './protocol.js';
 import { draw_files, draw_outcomes, file_view, size_text } from './result_view.js';
 import { answer_question, folder_picker_offered, leave_saving, save_into_folder } from './saving.js';
-import { summary_text } from './summary.js';
+import { next_step_text, result_for_text, summary_text } from './summary.js';
 import { zip_of_cheats } from './zip.js';
 
 const elements = Object.fromEntries(
-  ['choose', 'file', 'folder', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result', 'summary',
+  ['choose', 'choose-files', 'choose-folder', 'file', 'folder', 'replaces', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result', 'result-for', 'summary', 'next-step',
     'batch', 'batch-area', 'batch-summary', 'files-area', 'files-summary', 'files', 'zip', 'stop', 'save',
     'save-area', 'save-status', 'save-replaced', 'save-confirm', 'save-replace', 'save-cancel', 'save-failures', 'viewer',
     'viewer-title', 'viewer-size', 'viewer-text', 'viewer-close'].map((id) => [id, document.getElementById(id)]));
@@ -28,11 +28,12 @@ const page = {
   // after Stop takes the next batch at once, and converts it when ready.
   converter_loaded: false,
   // The batch being converted: { inputs, note, current, done_bytes,
-  // bytes_read, total_bytes, outcomes, cheats, stored }; `inputs` are the
-  // files chosen, `cheats` its Cheats folder, name to .dat file.
+  // bytes_read, read, total_bytes, outcomes, cheats, stored }; `inputs` are
+  // the files chosen, `read` what the worker last said it read of the
+  // current one, `cheats` its Cheats folder, name to .dat file.
   batch: null,
-  // The last batch's result: { outcomes, cheat_files (in the zip's order),
-  // zip_parts, zip_fits }.
+  // The last batch's result: { names (of its inputs), outcomes, cheat_files
+  // (in the zip's order), zip_parts, zip_fits }.
   result: null,
   // The file shown: { title, size, text }, or null.
   viewer: null,
@@ -42,6 +43,9 @@ const page = {
   dragging: false,
 };
 let drawn_result = null;
+
+// A folder's files by their path in it, as they were ordered.
+const name_of = (file) => file.webkitRelativePath || file.name;
 
 function draw_progress() {
   const { batch } = page;
@@ -77,8 +81,10 @@ function draw() {
   document.body.dataset.state = phase;
   elements.status.textContent = page.status;
   const choosing = page.converter_loaded && batch === null;
-  elements.file.disabled = !choosing;
-  elements.folder.disabled = !choosing;
+  for (const control of ['file', 'folder', 'choose-files', 'choose-folder']) {
+    elements[control].disabled = !choosing;
+  }
+  elements.replaces.hidden = !(choosing && result !== null);
   elements.choose.classList.toggle('dragging', page.dragging);
   elements['progress-area'].hidden = batch === null;
   if (batch) {
@@ -88,8 +94,12 @@ function draw() {
   // The status line says it for screen readers; once done, this shows it.
   elements.summary.textContent = phase === 'done' ? page.status : '';
   const has_files = result !== null && result.cheat_files.length > 0;
+  elements['result-for'].textContent = result ? result_for_text(result.names) : '';
   elements.zip.hidden = !(has_files && result.zip_fits);
   elements.save.hidden = !(has_files && folder_picker_offered());
+  elements['next-step'].textContent = next_step_text({ zip_offered: !elements.zip.hidden,
+    save_offered: !elements.save.hidden });
+  elements['next-step'].hidden = !has_files;
   elements.save.disabled = Boolean(page.saving?.writing);
   if (result !== drawn_result) {
     drawn_result = result;
@@ -149,7 +159,7 @@ function convert(inputs, note = '') {
   leave_saving(page);
   page.result = null;
   page.viewer = null;
-  page.batch = { inputs, note, current: 0, done_bytes: 0, bytes_read: 0,
+  page.batch = { inputs, note, current: 0, done_bytes: 0, bytes_read: 0, read: null,
     total_bytes: inputs.reduce((sum, file) => sum + file.size, 0), outcomes: [], cheats: new Map(), stored: new Map() };
   page.phase = 'converting';
   page.status = inputs.length === 1 ? `Converting ${inputs[0].name}…`
@@ -164,13 +174,13 @@ function end_batch(stopped) {
   const { inputs, outcomes, note, cheats } = page.batch;
   const stopped_file = stopped && outcomes.length < inputs.length ? inputs[outcomes.length] : null;
   if (stopped_file) {
-    outcomes.push({ name: stopped_file.webkitRelativePath || stopped_file.name, status: 'stopped', messages: '',
-      account: null });
+    outcomes.push({ name: name_of(stopped_file), status: 'stopped', messages: '', account: null,
+      read: page.batch.read });
   }
   const cheat_files = [...cheats.keys()].sort().map((name) => cheats.get(name));
   const zip = zip_of_cheats(cheat_files);
   page.batch = null;
-  page.result = { outcomes, cheat_files, zip_parts: zip.parts, zip_fits: zip.fits };
+  page.result = { names: inputs.map(name_of), outcomes, cheat_files, zip_parts: zip.parts, zip_fits: zip.fits };
   page.phase = 'done';
   page.status = summary_text({ outcomes, files_count: cheat_files.length, input_count: inputs.length,
     stopped_name: stopped_file?.name ?? null, zip_fits: zip.fits, note });
@@ -202,10 +212,12 @@ const from_worker = {
   input_start({ index }) {
     page.batch.current = index;
     page.batch.bytes_read = 0;
+    page.batch.read = null;
     draw_progress();
   },
-  progress({ bytes_read }) {
+  progress({ bytes_read, read }) {
     page.batch.bytes_read = bytes_read;
+    page.batch.read = read;
     draw_progress();
   },
   read: read_for_worker,
@@ -223,6 +235,7 @@ const from_worker = {
   },
   cheat_file_closed({ file }) {
     const { stored, cheats } = page.batch;
+    page.batch.read = file.read;
     const blobs = stored.get(file.id) ?? [];
     stored.delete(file.id);
     // A later section of the same name replaces the earlier file, as on disk.
@@ -232,8 +245,7 @@ const from_worker = {
   input_done({ index, exit_status, output, account }) {
     const { batch } = page;
     const file = batch.inputs[index];
-    // A folder's files by their path in it, as they were ordered.
-    batch.outcomes.push({ name: file.webkitRelativePath || file.name, status: exit_status,
+    batch.outcomes.push({ name: name_of(file), status: exit_status,
       messages: new TextDecoder().decode(output), account });
     batch.done_bytes += file.size;
     batch.bytes_read = 0;
@@ -274,6 +286,9 @@ function stop_batch(worker_source) {
 
 function listen(worker_source) {
   elements.stop.addEventListener('click', () => stop_batch(worker_source));
+  // The page's own buttons say what they do; the fields they open stay hidden.
+  elements['choose-files'].addEventListener('click', () => elements.file.click());
+  elements['choose-folder'].addEventListener('click', () => elements.folder.click());
   elements.file.addEventListener('change', () => {
     const files = [...elements.file.files];
     elements.file.value = '';
@@ -314,7 +329,7 @@ function listen(worker_source) {
       ({ files, note }) => convert(files, note),
       // Chromium cannot walk a dropped folder on a page opened from disk.
       (error) => {
-        page.status = `The drop could not be read (${error.name}). A folder can be chosen with the folder field instead.`;
+        page.status = `The drop could not be read (${error.name}). A folder can be chosen with "Choose a folder…" instead.`;
         draw();
       });
   });

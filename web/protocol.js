@@ -21,14 +21,15 @@ export const to_page = {
   // The converter could not be loaded, or the worker failed.
   failed: (message) => ({ kind: 'failed', message }),
   input_start: (index) => ({ kind: 'input_start', index }),
-  progress: (index, bytes_read) => ({ kind: 'progress', index, bytes_read }),
+  // `read`: the lines, sections and cheats of input `index` read so far.
+  progress: (index, bytes_read, read) => ({ kind: 'progress', index, bytes_read, read }),
   // Asks the page to read `size` bytes at `at` of input `index`, which this
   // worker cannot read itself (WebKit, from disk).
   read: (request, index, at, size) => ({ kind: 'read', request, index, at, size }),
   // A full chunk of the .dat file `id` being written, transferred.
   cheat_file_chunk: (id, chunk) => ({ kind: 'cheat_file_chunk', id, chunk }),
-  // A .dat file closed: { id, name, chunks, size, crc }, the chunks not
-  // handed over before it, transferred.
+  // A .dat file closed: { id, name, chunks, size, crc, read }, the chunks not
+  // handed over before it, transferred; `read` as in `progress`.
   cheat_file_closed: (file) => ({ kind: 'cheat_file_closed', file }),
   // Input `index` converted: its exit status, the bytes it printed and its
   // account (conversion.js).

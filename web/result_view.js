@@ -7,15 +7,16 @@ import { needs_look } from './summary.js';
 // Lists longer than this are folded, their count in view.
 export const longest_open_list = 12;
 
+// In the units a file manager shows (1 kB = 1,000 bytes).
 export function size_text(bytes) {
-  if (bytes < 1024) {
+  if (bytes < 1000) {
     return bytes === 1 ? '1 byte' : `${bytes} bytes`;
   }
-  const units = ['KiB', 'MiB', 'GiB'];
-  let value = bytes / 1024;
+  const units = ['kB', 'MB', 'GB'];
+  let value = bytes / 1000;
   let unit = 0;
-  while (value >= 1024 && unit < units.length - 1) {
-    value /= 1024;
+  while (value >= 999.95 && unit < units.length - 1) {
+    value /= 1000;
     unit += 1;
   }
   return `${value.toFixed(1)} ${units[unit]}`;
@@ -44,36 +45,44 @@ function findings_list(findings) {
   return list;
 }
 
+// What happened to a file, in plain words; the exit status is among the
+// details.
 function status_words(status, described) {
   if (status === 'stopped') {
     return 'stopped before its end; its unfinished file was not kept';
   }
-  if (described) {
-    return status === 0 ? described.outcome : `${described.outcome} (exit status ${status})`;
-  }
-  return status === 0 ? 'converted' : `stopped with an error (exit status ${status})`;
+  return described ? described.outcome : status === 0 ? 'converted' : 'stopped before its end';
 }
+
+// The program's own message and exit status, for those who want them: the
+// page's words of what happened come first.
+function program_details(status, messages) {
+  const details = element('details', { className: 'program' });
+  details.append(element('summary', { textContent: `What the command-line program says (exit status ${status})` }),
+    element('pre', { className: 'messages', textContent: shown_text(messages) }));
+  return details;
+}
+
+const read_before_stop = ({ lines, sections, cheats }) => `${count_text(lines, 'line', 'lines')}, ` +
+  `${count_text(sections, 'section', 'sections')}, ${count_text(cheats, 'cheat', 'cheats')} read before Stop`;
 
 // An input's heading, "name — converted · 12 lines, 1 section, …", and what
 // it held: open when there is something to look at, folded when not.
 function outcome_item(outcome) {
-  const { name, status, messages, account } = outcome;
+  const { name, status, messages, account, read } = outcome;
   const described = account ? describe_account(account) : null;
   const look = needs_look(outcome, described);
   const summary = element('summary');
   summary.append(element('strong', { textContent: name }), ` \u2014 ${status_words(status, described)}`);
-  if (described) {
-    summary.append(' \u00b7 ', element('span', { className: 'counts', textContent: described.summary }));
+  const counts = described?.summary ?? (read ? read_before_stop(read) : '');
+  if (counts) {
+    summary.append(' \u00b7 ', element('span', { className: 'counts', textContent: counts }));
   }
   if (look) {
     summary.append(' ', element('span', { className: 'look', textContent: 'needs a look' }));
   }
   const details = element('details');
   details.append(summary);
-  if (messages !== '') {
-    details.append(element('p', { textContent: 'The converter\'s messages:' }),
-      element('pre', { className: 'messages', textContent: shown_text(messages) }));
-  }
   if (described?.cause) {
     details.append(element('p', { className: 'cause', textContent: described.cause }));
   }
@@ -81,6 +90,9 @@ function outcome_item(outcome) {
     details.append(findings_list(described.findings));
   } else if (described && messages === '') {
     details.append(element('p', { textContent: 'Nothing in it needs a look.' }));
+  }
+  if (messages !== '') {
+    details.append(program_details(status, messages));
   }
   details.open = look;
   const item = element('li');
@@ -98,7 +110,7 @@ export function draw_outcomes(list, summary, area, outcomes) {
   }
   list.replaceChildren(items);
   summary.textContent = `What each file held (${count_text(outcomes.length, 'file', 'files')}` +
-    `${failed.length > 0 ? `, ${failed.length} with an error, listed first` : ''})`;
+    `${failed.length > 0 ? `, ${failed.length} stopped before the end, listed first` : ''})`;
   area.open = outcomes.length <= longest_open_list || failed.length > 0;
 }
 
@@ -118,7 +130,7 @@ export function draw_files(list, summary, area, files, on_view, on_download) {
     items.append(item);
   }
   list.replaceChildren(items);
-  summary.textContent = `Files written (${files.length}): choose one to see it`;
+  summary.textContent = `Files ready (${files.length}): choose one to see it`;
   area.open = files.length <= longest_open_list;
   area.hidden = files.length === 0;
 }

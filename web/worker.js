@@ -79,12 +79,12 @@ async function convert_batch(state, converter, inputs) {
     postMessage(to_page.input_start(index));
     let bytes_read = 0;
     let reported = 0;
-    const on_read = (count) => {
+    const on_read = (count, read) => {
       bytes_read += count;
       // A message per megabyte is enough for the bar, and cheap.
       if (bytes_read - reported >= 1 << 20) {
         reported = bytes_read;
-        postMessage(to_page.progress(index, bytes_read));
+        postMessage(to_page.progress(index, bytes_read, read));
       }
     };
     const reader = slice_reader(state, file, index);

@@ -350,7 +350,14 @@ for (const opening of ['disk', 'served']) {
     assert.deepEqual(await axe_violations(page), [], 'axe finds no violation when ready');
     const on_page = await convert_on_page(page, [example]);
     assert_native(on_page, native_batch([example]));
-    assert.match(on_page.outcome, /^Converted:/);
+    assert.match(on_page.outcome, /^Converted: \d+ cheat files ready\. /);
+    // What the result is for, where its files go, and what a new choice does.
+    const around = await page.evaluate(() => Object.fromEntries(['choose-files', 'choose-folder', 'result-for', 'next-step',
+      'replaces'].map((id) => [id, document.getElementById(id).hidden ? null : document.getElementById(id).textContent])));
+    assert.deepEqual(around, { 'choose-files': 'Choose files…', 'choose-folder': 'Choose a folder…',
+      'result-for': `For ${path.basename(example)}.`, 'next-step': around['next-step'],
+      replaces: 'A new choice replaces the result below.' });
+    assert.match(around['next-step'], /^Pelagon reads its cheat files from a folder named Cheats\. Cheats\.zip holds such a folder/);
     assert.deepEqual(await axe_violations(page), [], 'axe finds no violation when done');
     assert.deepEqual(requests.filter((request) => request !== url && !request.startsWith('blob:') &&
       !request.startsWith('data:')), [], 'no request beyond the page itself');
@@ -436,12 +443,13 @@ for (const opening of ['disk', 'served']) {
         assert.equal(file.open, looked, `${account_case.name} is open exactly when it needs a look`);
       }
       assert.match(shown.files['ActionsOfAnotherForm.xml'].findings.action_without_pair.text,
-        /^4 of 5 actions in run scripts gave no address and value and were left out\. For example, line 4: <action>maincpu\.pb@1F0123=05<\/action>; line 6: .*This file may write its actions in another form than address=value after 8 characters\.$/);
+        /^4 of 5 actions that run while a cheat is on gave no address and value and were left out\. For example, line 4: <action>maincpu\.pb@1F0123=05<\/action>; line 6: .*This file may write its actions in another form than address=value after 8 characters\.$/);
       assert.match(shown.files['SectionNameWithASlash.xml'].cause, /^The cause: the section name on line 2 holds a "\/"/);
       assert.equal(shown.files['markup.xml'].findings.action_without_pair.code, '<action>maincpu.pb@<img src=x onerror=alert(1)>\ufffd\\x00</action>');
       assert.equal(shown.markup_elements, 0, 'a line\'s text is shown as text, never as markup');
       assert.equal(shown.summary, shown.batch_line, 'the result shows the status line\'s summary');
-      assert.match(shown.batch_line, new RegExp(` ${inputs.length} files, \\d+ sections, \\d+ cheats; \\d+ files need a look\\.$`));
+      assert.match(shown.batch_line, new RegExp(` ${inputs.length} files, \\d+ sections, \\d+ cheats; \\d+ files need a look\\. ` +
+        '\\d+ of \\d+ cheats will do nothing in Pelagon: see [^ ]+\\.xml, [^ ]+\\.xml, [^ ]+\\.xml and \\d+ more\\.$'));
       assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing findings');
       if (opening === 'disk') {
         await page.screenshot({ path: path.join(web_folder, `findings-${browser_name}.png`), fullPage: true });
@@ -564,13 +572,13 @@ for (const opening of ['disk', 'served']) {
     const listed = (await convert_on_page(page, [many_sections])).listed;
     assert.ok(listed.length > 12, 'enough files to fold the list');
     const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent || '');
-    await page.focus('#file');
+    await page.focus('#choose-files');
     const reached = new Set([await focused()]);
     for (let press = 0; press < 10 && !reached.has('zip'); press += 1) {
       await page.keyboard.press('Tab');
       reached.add(await focused());
     }
-    assert.ok(reached.has('file') && reached.has('zip'), 'Tab reaches the file field and then the zip button');
+    assert.ok(reached.has('choose-files') && reached.has('zip'), 'Tab reaches the choice of files and then the zip button');
     fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
     await page.keyboard.press('Enter');
     const zip_by_keyboard = await wait_for_download('Cheats.zip');
@@ -578,7 +586,7 @@ for (const opening of ['disk', 'served']) {
     assert.equal(Object.keys(read_zip(zip_by_keyboard)).length, listed.length);
     const folded = await page.evaluate(() => [document.getElementById('files-area').open,
       document.getElementById('files-summary').textContent]);
-    assert.deepEqual(folded, [false, `Files written (${listed.length}): choose one to see it`],
+    assert.deepEqual(folded, [false, `Files ready (${listed.length}): choose one to see it`],
       'the long list is folded, its count in view');
     for (let press = 0; press < 100 && await focused() !== 'files-summary'; press += 1) {
       await page.keyboard.press('Tab');
@@ -613,6 +621,7 @@ for (const opening of ['disk', 'served']) {
     const stopped = await page.evaluate(() => ({
       outcome: document.getElementById('status').textContent,
       statuses: [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.status),
+      stopped_counts: document.querySelector('#batch > li[data-status="stopped"] .counts')?.textContent ?? '',
     }));
     await page.click('#zip');
     const stopped_zip = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
@@ -623,6 +632,10 @@ for (const opening of ['disk', 'served']) {
       stopped.statuses.length >= 3, `the stopped file is listed first: ${stopped.statuses}`);
     assert.deepEqual(Object.keys(stop_expected.files).filter((name) => stopped_zip[name] === undefined), [],
       'Cheats.zip holds the files completed before Stop');
+    // Its counts are what was read before Stop: a section for every file kept.
+    const sections = Number(/ ([\d,]+) sections?, /.exec(stopped.outcome)[1].replaceAll(',', ''));
+    assert.ok(sections >= Object.keys(stopped_zip).length, `${stopped.outcome} (${Object.keys(stopped_zip).length} files)`);
+    assert.ok(stopped.stopped_counts === '' || / read before Stop$/.test(stopped.stopped_counts), stopped.stopped_counts);
     assert.deepEqual(Object.entries(stopped_zip).filter(([name, bytes]) => !stop_native.files[name] ||
       Buffer.compare(Buffer.from(bytes), stop_native.files[name]) !== 0).map(([name]) => name), [],
     'every file in it is intact');
@@ -654,7 +667,7 @@ for (const opening of ['disk', 'served']) {
         assert.equal(await summary_of(page),
           'The folder holds no .xml file (1 other file skipped: no-xml/notes.txt); nothing was converted.');
       } else {
-        await wait_until(page, () => /can be chosen with the folder field/.test(document.getElementById('status').textContent));
+        await wait_until(page, () => /can be chosen with "Choose a folder…" instead/.test(document.getElementById('status').textContent));
       }
     });
     test(named('files dropped: converted in their order, errors listed first'), async (t) => {
