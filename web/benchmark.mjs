@@ -10,7 +10,10 @@
 // the same read into a buffer of its own, arrayBuffer() slices,
 // FileReaderSync), which no page can beat. Then
 // folders of 300 and 1,000 files of 10 sections each, in the page and in
-// the Linux program run on each file in turn in one folder. Last, Stop
+// the Linux program run on each file in turn in one folder; and a folder of
+// 3,000 small files of one section each, its first run in a fresh page to
+// Cheats.zip in hand beside the browser's read floor for those files (each
+// read whole, one after another and 16 at a time). Last, Stop
 // pressed while an input of STOP_SIZE bytes converts, after two small files
 // completed: how soon the page takes files again, and whether Cheats.zip
 // holds the completed files intact (read through its CRCs, compared with
@@ -33,6 +36,9 @@ const size = Number(size_text);
 const runs = Number(runs_text);
 const stop_size = Number(stop_size_text);
 const browsers = browser_texts.map((text) => text.split('='));
+// An earlier build of the page, whose first runs alternate with this one's:
+// before and after, side by side in one run.
+const against_page = process.env.AGAINST_PAGE ? path.resolve(process.env.AGAINST_PAGE) : null;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // An input of `bytes` in one section, made once and kept.
@@ -87,6 +93,22 @@ function write_folder(count) {
   return Array.from({ length: count }, (_, index) => path.join(folder, `${index}.xml`));
 }
 const folders = [300, 1000].map((count) => [count, write_folder(count)]);
+
+// A collection kept as one small file a game: files of one section each,
+// about 5 KB.
+function write_small_folder(count) {
+  const folder = path.join(data_folder, `small-${count}`);
+  if (!fs.existsSync(path.join(folder, `${count - 1}.xml`))) {
+    fs.mkdirSync(folder, { recursive: true });
+    const text = [...generated_cheats(5000, Infinity)].join('');
+    for (let index = 0; index < count; index += 1) {
+      fs.writeFileSync(path.join(folder, `${index}.xml`), text.replace('-= Game 1 =-', `-= Game ${index} =-`));
+    }
+  }
+  return Array.from({ length: count }, (_, index) => path.join(folder, `${index}.xml`));
+}
+const small_count = 3000;
+const small_folder = write_small_folder(small_count);
 
 function native_folder_seconds(inputs) {
   const work = fs.mkdtempSync(path.join(data_folder, 'native-'));
@@ -159,6 +181,43 @@ async function read_floor(page) {
   });
 }
 
+// The fastest plain read of a folder's files in a worker made from a blob:
+// each file whole (arrayBuffer()), one after another, and with 16 reads in
+// flight. Seconds for each way, the better of two.
+async function folder_read_floor(page, inputs) {
+  await page.goto('about:blank');
+  await page.setContent('<input id="pick" type="file" multiple>');
+  await (await page.$('#pick')).uploadFile(...inputs);
+  return page.evaluate(async () => {
+    const code = `onmessage = async ({ data: { files, in_flight } }) => {
+      const start = performance.now();
+      let total = 0;
+      let next = 0;
+      const read_on = async () => {
+        while (next < files.length) {
+          const file = files[next];
+          next += 1;
+          total += (await file.arrayBuffer()).byteLength;
+        }
+      };
+      await Promise.all(Array.from({ length: in_flight }, read_on));
+      postMessage({ seconds: (performance.now() - start) / 1000, total });
+    };`;
+    const files = [...document.getElementById('pick').files];
+    const times = {};
+    for (const in_flight of [1, 16, 1, 16]) {
+      const worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+      const result = await new Promise((resolve) => {
+        worker.onmessage = (event) => resolve(event.data);
+        worker.postMessage({ files, in_flight });
+      });
+      worker.terminate();
+      times[in_flight] = Math.min(times[in_flight] ?? Infinity, result.seconds);
+    }
+    return times;
+  });
+}
+
 // Presses "Download Cheats.zip" and resolves once the page has made the
 // zip's Blob (when it hands it to URL.createObjectURL), to its size.
 const zip_in_hand_script = `new Promise((resolve) => {
@@ -171,16 +230,16 @@ const zip_in_hand_script = `new Promise((resolve) => {
   document.getElementById('zip').click();
 })`;
 
-// The first conversion in a page just opened: seconds to "done", and to
-// the zip in hand.
-async function first_run(browser) {
+// The first conversion of `inputs` in a page just opened: seconds to
+// "done", and to the zip in hand.
+async function first_run(browser, inputs = [input], opened_page = page_file) {
   const page = await browser.newPage();
   try {
-    await page.goto(pathToFileURL(path.resolve(page_file)).href);
+    await page.goto(pathToFileURL(opened_page).href);
     await page.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
     const chooser = await page.$('#file');
     const start = Date.now();
-    await chooser.uploadFile(input);
+    await chooser.uploadFile(...inputs);
     await page.waitForSelector('body[data-state="done"]', { timeout: 600000 });
     const done = (Date.now() - start) / 1000;
     const zip_size = await page.evaluate(zip_in_hand_script);
@@ -244,11 +303,19 @@ for (const [name, program] of browsers) {
   try {
     const floor_page = await browser.newPage();
     const { times: floors, stalls } = await read_floor(floor_page);
+    const small_floors = await folder_read_floor(floor_page, small_folder);
     await floor_page.close();
     const firsts = [];
+    const small_firsts = [];
+    const against = { firsts: [], small_firsts: [] };
     for (let run = 0; run < runs; run += 1) {
       firsts.push(await first_run(browser));
       native.push(native_seconds());
+      small_firsts.push(await first_run(browser, small_folder));
+      if (against_page) {
+        against.firsts.push(await first_run(browser, [input], against_page));
+        against.small_firsts.push(await first_run(browser, small_folder, against_page));
+      }
     }
     const page = await browser.newPage();
     const opened = Date.now();
@@ -273,8 +340,11 @@ for (const [name, program] of browsers) {
       folder_times.push([count, (Date.now() - start) / 1000]);
     }
     const stop = await stop_in_large_file(page);
-    results.push({ name, ready_ms, seconds: median(times), floors, stalls, folder_times, stop,
-      first_done: median(firsts.map((first) => first.done)), first_zip: median(firsts.map((first) => first.zip)) });
+    results.push({ name, ready_ms, seconds: median(times), floors, stalls, folder_times, stop, small_floors,
+      first_done: median(firsts.map((first) => first.done)), first_zip: median(firsts.map((first) => first.zip)),
+      small_zip: median(small_firsts.map((first) => first.zip)),
+      against: against_page ? { first_zip: median(against.firsts.map((first) => first.zip)),
+        small_zip: median(against.small_firsts.map((first) => first.zip)) } : null });
   } finally {
     await browser.close();
   }
@@ -284,7 +354,8 @@ const native_median = median(native);
 console.log(`input: ${(fs.statSync(input).size / 1e6).toFixed(1)} MB in one section, medians of ${runs} runs`);
 console.log(`page file: ${fs.statSync(page_file).size} bytes`);
 console.log(`Linux program                ${native_median.toFixed(3)} s (the median of all its ${native.length} runs, taken between the page's)`);
-for (const { name, ready_ms, seconds, floors, stalls, folder_times, stop, first_done, first_zip } of results) {
+for (const { name, ready_ms, seconds, floors, stalls, folder_times, stop, first_done, first_zip, small_floors, small_zip,
+  against } of results) {
   const [way, floor] = Object.entries(floors).sort((a, b) => a[1] - b[1])[0];
   console.log(`${name} (ready in ${ready_ms} ms)`);
   console.log(`  read floor in a worker     ${Object.entries(floors).map(([what, time]) => `${what} ${time.toFixed(3)} s`).join(', ')}` +
@@ -293,6 +364,15 @@ for (const { name, ready_ms, seconds, floors, stalls, folder_times, stop, first_
     `read floor (${way}; goal at most 2); ${first_done.toFixed(3)} s to "done"`);
   console.log(`  later runs in one page     ${seconds.toFixed(3)} s to "done": ${(seconds / floor).toFixed(2)}x the read floor, ` +
     `${(seconds / native_median).toFixed(1)}x the Linux program`);
+  const small_floor = Math.min(small_floors[1], small_floors[16]);
+  console.log(`  ${small_count.toLocaleString('en-US')} small files, first run ${small_zip.toFixed(3)} s to Cheats.zip in hand: ` +
+    `${(small_zip / small_floor).toFixed(2)}x the read floor (goal at most 2); the floor: each whole, one after another ` +
+    `${small_floors[1].toFixed(3)} s, 16 in flight ${small_floors[16].toFixed(3)} s`);
+  if (against) {
+    console.log(`  AGAINST_PAGE, first runs   ${against.first_zip.toFixed(3)} s (${(against.first_zip / floor).toFixed(2)}x the ` +
+      `read floor) and ${small_count.toLocaleString('en-US')} small files ${against.small_zip.toFixed(3)} s ` +
+      `(${(against.small_zip / small_floor).toFixed(2)}x), alternating with this page's runs`);
+  }
   for (const [count, time] of folder_times) {
     const native_time = native_folders.find(([native_count]) => native_count === count)[1];
     console.log(`  ${String(count).padStart(4)} files of 10 sections ${time.toFixed(3)} s: ${(time / native_time).toFixed(2)}x the Linux ` +

@@ -81,3 +81,69 @@ export function open_file_reader(file, stall_ms = 2000) {
     cancel: () => reader.cancel(),
   };
 }
+
+// A folder of small files is read ahead: each small file whole, several at a
+// time, while earlier ones convert, so that the converter seldom waits for a
+// read it could have asked for earlier. What is held ahead stays within
+// `files_ahead` files and `bytes_ahead` bytes, however large the folder. A
+// file larger than `whole_size` is read as a stream when its turn comes.
+export const read_ahead_limits = { whole_size: 1 << 20, files_ahead: 16, bytes_ahead: 32 << 20 };
+
+// `files` are Blobs, converted in their order. `reader_for(index)` gives
+// file `index`'s reader, as open_file_reader does, and lets the reads go on
+// past it; `stop()` starts no more reads.
+export function read_ahead(files, limits = read_ahead_limits, stall_ms = 2000) {
+  const { whole_size, files_ahead, bytes_ahead } = limits;
+  // Reads started and not yet taken: index to a promise of the bytes.
+  const ahead = new Map();
+  let held = 0;
+  let next = 0;
+  let stopped = false;
+  const is_small = (file) => file.size <= whole_size;
+  const start_reads = () => {
+    while (!stopped && next < files.length && ahead.size < files_ahead) {
+      const file = files[next];
+      if (is_small(file)) {
+        if (ahead.size > 0 && held + file.size > bytes_ahead) {
+          return;
+        }
+        const read = file.arrayBuffer().then((buffer) => new Uint8Array(buffer));
+        // A read that fails is said when its file's turn comes, not before.
+        read.catch(() => {});
+        ahead.set(next, read);
+        held += file.size;
+      }
+      next += 1;
+    }
+  };
+  const whole_reader = (read) => {
+    let given = false;
+    return {
+      async next() {
+        if (given) {
+          return null;
+        }
+        given = true;
+        const bytes = await read;
+        return bytes.length > 0 ? bytes : null;
+      },
+      cancel() {},
+    };
+  };
+  return {
+    reader_for(index) {
+      // Reads ahead of this file's turn are never made of files before it.
+      next = Math.max(next, index + 1);
+      const read = ahead.get(index);
+      ahead.delete(index);
+      if (read) {
+        held -= files[index].size;
+      }
+      start_reads();
+      return read ? whole_reader(read) : open_file_reader(files[index], stall_ms);
+    },
+    stop() {
+      stopped = true;
+    },
+  };
+}

@@ -1,13 +1,14 @@
 // The conversion runs here, off the page's thread, on the files of a batch
 // one after the other, as the command line would run on each in turn in one
-// working folder. One module serves the batch (conversion.js): each file is
-// read as a stream, never whole, and handed to it slice by slice as the
-// browser delivers it. Each .dat file goes to the page as it is closed, its
+// working folder. One module serves the batch (conversion.js): a large file
+// is read as a stream, never whole, and handed to it slice by slice as the
+// browser delivers it; small files are read whole, ahead of their turn
+// (reader.js). Each .dat file goes to the page as it is closed, its
 // bytes transferred, not copied; so the page holds every completed file,
 // and can end this worker at once when the user stops.
 import { convert_input, create_batch, create_web_converter, take_back_chunk } from './conversion.js';
 import { receive, to_page } from './protocol.js';
-import { open_file_reader } from './reader.js';
+import { read_ahead } from './reader.js';
 
 function bytes_of_base64(base64) {
   const text = atob(base64);
@@ -35,10 +36,10 @@ function slice_from_page(state, index, at) {
   return new Promise((resolve, reject) => state.page_slices.set(request, { resolve, reject }));
 }
 
-// The reader of one input: a stream read here, or slices read by the page
-// when this worker cannot read the file at all.
-function slice_reader(state, file, index) {
-  let stream = state.worker_cannot_read ? null : open_file_reader(file);
+// The reader of one input: read here (read ahead, or as a stream), or in
+// slices read by the page when this worker cannot read the file at all.
+function slice_reader(state, ahead, file, index) {
+  let stream = state.worker_cannot_read ? null : ahead.reader_for(index);
   let at = 0;
   let first = true;
   const from_page = async () => {
@@ -64,6 +65,7 @@ function slice_reader(state, file, index) {
         throw error;
       }
       stream = null;
+      ahead.stop();
       return from_page();
     }
   };
@@ -75,6 +77,7 @@ async function convert_batch(state, converter, inputs) {
   const batch = create_batch(
     (file) => postMessage(to_page.cheat_file_closed(file), file.chunks.map((chunk) => chunk.buffer)),
     (id, chunk) => postMessage(to_page.cheat_file_chunk(id, chunk), [chunk.buffer]));
+  const ahead = read_ahead(inputs);
   for (const [index, file] of inputs.entries()) {
     postMessage(to_page.input_start(index));
     let bytes_read = 0;
@@ -87,7 +90,7 @@ async function convert_batch(state, converter, inputs) {
         postMessage(to_page.progress(index, bytes_read, read));
       }
     };
-    const reader = slice_reader(state, file, index);
+    const reader = slice_reader(state, ahead, file, index);
     const { exit_status, output, account } = await convert_input(converter, batch,
       { name: file.webkitRelativePath || file.name, size: file.size }, reader.next, on_read);
     reader.cancel();

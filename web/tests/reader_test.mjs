@@ -2,12 +2,14 @@
 // buffer and fills it in pieces, one that takes none, one whose read never
 // settles partway, one that fails. Every byte must come once, in order,
 // however the reads were cut; each slice is copied as it comes, because the
-// reader writes the next one into the same buffer.
+// reader writes the next one into the same buffer. Then a folder read
+// ahead: each file's bytes at its turn, whatever order the reads end in,
+// within the bounds on what is held ahead.
 //
 //   node reader_test.mjs
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { open_file_reader } from '../reader.js';
+import { open_file_reader, read_ahead } from '../reader.js';
 
 // Every byte value, CR LF and NUL among them, in an order that repeats only
 // every 251 bytes, so that a slice out of place shows.
@@ -97,4 +99,104 @@ test('a file that cannot be read fails as the browser says, at once or partway',
   for (const fail_at of [0, 2 << 20]) {
     await assert.rejects(read_all(made_up_file(content, { fail_at }), 50), { name: 'NotReadableError' });
   }
+});
+
+// A folder of `sizes.length` made-up files, file i of sizes[i] bytes of its
+// own; each read whole takes `delay(i)` ms. `log` notes the reads started,
+// those in flight at most, the files read as streams, and at each file's
+// turn the reads started ahead of it and their bytes.
+function made_up_folder(sizes, delay, log, failing = new Set()) {
+  return sizes.map((size, index) => {
+    const bytes = Uint8Array.from({ length: size }, (_, at) => (at * 31 + index * 7) & 0xff);
+    const file = made_up_file(bytes, { piece: 4096 });
+    const stream = file.stream;
+    return { ...file, bytes,
+      stream: () => {
+        log.streamed.push(index);
+        return stream();
+      },
+      arrayBuffer: () => {
+        log.started.push(index);
+        log.in_flight += 1;
+        log.most_in_flight = Math.max(log.most_in_flight, log.in_flight);
+        return new Promise((resolve, reject) => setTimeout(() => {
+          log.in_flight -= 1;
+          if (failing.has(index)) {
+            reject(new DOMException('the file was moved', 'NotReadableError'));
+          } else {
+            resolve(bytes.slice().buffer);
+          }
+        }, delay(index)));
+      } };
+  });
+}
+
+// Reads the folder as the worker converts it: one file after another, each
+// to its end before the next is asked for. Resolves to each file's bytes,
+// or its error's name.
+async function read_folder(files, ahead, log) {
+  const read = [];
+  for (let index = 0; index < files.length; index += 1) {
+    const reader = ahead.reader_for(index);
+    const ahead_of_it = log.started.filter((started) => started > index);
+    log.ahead_at_turn = Math.max(log.ahead_at_turn, ahead_of_it.length);
+    log.held_bytes = Math.max(log.held_bytes, ahead_of_it.reduce((sum, started) => sum + files[started].size, 0));
+    try {
+      const slices = [];
+      for (let slice = await reader.next(); slice !== null; slice = await reader.next()) {
+        slices.push(slice.slice());
+      }
+      read.push(Buffer.concat(slices));
+    } catch (error) {
+      read.push(error.name);
+    }
+    reader.cancel();
+  }
+  return read;
+}
+
+const new_log = () => ({ started: [], streamed: [], in_flight: 0, most_in_flight: 0, ahead_at_turn: 0, held_bytes: 0 });
+
+test('a folder read ahead: each file at its turn though later reads end first', async () => {
+  const log = new_log();
+  const sizes = Array.from({ length: 40 }, (_, index) => (index % 5 === 0 ? 0 : 1000 + index * 37));
+  // Each read ends sooner than the one before it.
+  const files = made_up_folder(sizes, (index) => 2 * (40 - index), log);
+  const read = await read_folder(files, read_ahead(files, { whole_size: 1 << 20, files_ahead: 6, bytes_ahead: 1 << 20 }, 50), log);
+  assert.deepEqual(read.map((bytes, index) => Buffer.compare(bytes, Buffer.from(files[index].bytes))), sizes.map(() => 0));
+  // The file whose turn it is, and six ahead of it.
+  assert.ok(log.most_in_flight <= 7 && log.most_in_flight >= 3, `${log.most_in_flight} reads in flight at most`);
+  assert.ok(log.ahead_at_turn >= 5, 'reads are asked for ahead of their turn');
+  assert.equal(new Set(log.started).size, log.started.length, 'no file is read twice');
+  assert.deepEqual(log.streamed, [0], 'only the first file, read at once, is a stream');
+});
+
+test('a folder read ahead: a read that fails midway fails that file alone', async () => {
+  const log = new_log();
+  const files = made_up_folder(Array(12).fill(3000), () => 1, log, new Set([5, 6]));
+  const read = await read_folder(files, read_ahead(files, { whole_size: 1 << 20, files_ahead: 4, bytes_ahead: 1 << 20 }, 50), log);
+  assert.deepEqual(read.map((bytes) => (typeof bytes === 'string' ? bytes : bytes.length)),
+    [3000, 3000, 3000, 3000, 3000, 'NotReadableError', 'NotReadableError', 3000, 3000, 3000, 3000, 3000]);
+});
+
+test('a folder read ahead: held within its bounds; large files are streams at their turn', async () => {
+  const log = new_log();
+  const big = 300000;
+  const sizes = [10, 100000, 100000, big, 100000, 100000, 100000, big, 100000, 100000, 100000, 100000];
+  const files = made_up_folder(sizes, () => 1, log);
+  const read = await read_folder(files, read_ahead(files, { whole_size: 200000, files_ahead: 8, bytes_ahead: 250000 }, 50), log);
+  assert.deepEqual(read.map((bytes) => bytes.length), sizes);
+  assert.deepEqual(log.streamed, [0, 3, 7], 'the first file and each large one as a stream');
+  assert.ok(log.held_bytes <= 250000, `${log.held_bytes} bytes held ahead`);
+  assert.ok(!log.started.includes(3) && !log.started.includes(7), 'no large file is read whole');
+});
+
+test('a folder read ahead: once stopped, no read is started', async () => {
+  const log = new_log();
+  const files = made_up_folder(Array(10).fill(100), () => 1, log);
+  const ahead = read_ahead(files, { whole_size: 1 << 20, files_ahead: 3, bytes_ahead: 1 << 20 }, 50);
+  ahead.stop();
+  await read_folder(files, ahead, log);
+  assert.deepEqual(log.started, []);
+  assert.equal(log.streamed.length, 10);
 });
