@@ -12,8 +12,9 @@
 // folders of 300 and 1,000 files of 10 sections each, in the page and in
 // the Linux program run on each file in turn in one folder; and a folder of
 // 3,000 small files of one section each, its first run in a fresh page to
-// Cheats.zip in hand beside the browser's read floor for those files (each
-// read whole, one after another and 16 at a time). Last, Stop
+// Cheats.zip in hand beside the browser's read floor for those files, timed
+// alike from the files given (each read whole, one after another and 16 at
+// a time). Last, Stop
 // pressed while an input of STOP_SIZE bytes converts, after two small files
 // completed: how soon the page takes files again, and whether Cheats.zip
 // holds the completed files intact (read through its CRCs, compared with
@@ -181,41 +182,42 @@ async function read_floor(page) {
   });
 }
 
-// The fastest plain read of a folder's files in a worker made from a blob:
-// each file whole (arrayBuffer()), one after another, and with 16 reads in
-// flight. Seconds for each way, the better of two.
+// The fastest plain read of a folder's files in a worker made from a blob,
+// timed as the page's first run is: from the files given to the file field
+// until the worker has read them all, each whole (arrayBuffer()), one after
+// another and with 16 reads in flight. Seconds for each way, the better of two.
 async function folder_read_floor(page, inputs) {
-  await page.goto('about:blank');
-  await page.setContent('<input id="pick" type="file" multiple>');
-  await (await page.$('#pick')).uploadFile(...inputs);
-  return page.evaluate(async () => {
-    const code = `onmessage = async ({ data: { files, in_flight } }) => {
-      const start = performance.now();
-      let total = 0;
-      let next = 0;
-      const read_on = async () => {
-        while (next < files.length) {
-          const file = files[next];
-          next += 1;
-          total += (await file.arrayBuffer()).byteLength;
-        }
-      };
-      await Promise.all(Array.from({ length: in_flight }, read_on));
-      postMessage({ seconds: (performance.now() - start) / 1000, total });
-    };`;
-    const files = [...document.getElementById('pick').files];
-    const times = {};
-    for (const in_flight of [1, 16, 1, 16]) {
+  const code = `onmessage = async ({ data: { files, in_flight } }) => {
+    let next = 0;
+    const read_on = async () => {
+      while (next < files.length) {
+        const file = files[next];
+        next += 1;
+        await file.arrayBuffer();
+      }
+    };
+    await Promise.all(Array.from({ length: in_flight }, read_on));
+    postMessage('read');
+  };`;
+  const times = {};
+  for (const in_flight of [1, 16, 1, 16]) {
+    await page.goto('about:blank');
+    await page.setContent('<input id="pick" type="file" multiple>');
+    await page.evaluate((code, in_flight) => {
       const worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
-      const result = await new Promise((resolve) => {
-        worker.onmessage = (event) => resolve(event.data);
-        worker.postMessage({ files, in_flight });
+      worker.onmessage = () => {
+        document.body.dataset.state = 'read';
+      };
+      document.getElementById('pick').addEventListener('change', (event) => {
+        worker.postMessage({ files: [...event.target.files], in_flight });
       });
-      worker.terminate();
-      times[in_flight] = Math.min(times[in_flight] ?? Infinity, result.seconds);
-    }
-    return times;
-  });
+    }, code, in_flight);
+    const start = Date.now();
+    await (await page.$('#pick')).uploadFile(...inputs);
+    await page.waitForSelector('body[data-state="read"]', { timeout: 600000 });
+    times[in_flight] = Math.min(times[in_flight] ?? Infinity, (Date.now() - start) / 1000);
+  }
+  return times;
 }
 
 // Presses "Download Cheats.zip" and resolves once the page has made the
@@ -366,7 +368,7 @@ for (const { name, ready_ms, seconds, floors, stalls, folder_times, stop, first_
     `${(seconds / native_median).toFixed(1)}x the Linux program`);
   const small_floor = Math.min(small_floors[1], small_floors[16]);
   console.log(`  ${small_count.toLocaleString('en-US')} small files, first run ${small_zip.toFixed(3)} s to Cheats.zip in hand: ` +
-    `${(small_zip / small_floor).toFixed(2)}x the read floor (goal at most 2); the floor: each whole, one after another ` +
+    `${(small_zip / small_floor).toFixed(2)}x the read floor (goal at most 2); the floor, from the files given: one after another ` +
     `${small_floors[1].toFixed(3)} s, 16 in flight ${small_floors[16].toFixed(3)} s`);
   if (against) {
     console.log(`  AGAINST_PAGE, first runs   ${against.first_zip.toFixed(3)} s (${(against.first_zip / floor).toFixed(2)}x the ` +

@@ -28,6 +28,31 @@ const latin1 = (bytes) => String.fromCharCode(...bytes);
 const first_chunk_size = 64 << 10;
 const largest_chunk_size = 4 << 20;
 const spare_chunks_kept = 8;
+
+function take_spare_chunk(spare_chunks, size) {
+  const at = spare_chunks.findLastIndex((chunk) => chunk.length === size);
+  return at < 0 ? null : spare_chunks.splice(at, 1)[0];
+}
+
+function keep_spare_chunk(spare_chunks, chunk) {
+  if (spare_chunks.filter((spare) => spare.length === chunk.length).length < spare_chunks_kept) {
+    spare_chunks.push(chunk);
+  }
+}
+
+// A file's last chunk, as it is handed over: a chunk mostly unused (the
+// whole of a small file) is copied out at its size, and its buffer kept for
+// the next file, so that a folder of small files neither holds a first
+// chunk's 64 KiB for each of its files nor makes a fresh one for each.
+function last_chunk(file, spare_chunks) {
+  if (file.chunk_used > file.chunk.length / 2) {
+    return file.chunk.subarray(0, file.chunk_used);
+  }
+  const copied = file.chunk.slice(0, file.chunk_used);
+  keep_spare_chunk(spare_chunks, file.chunk);
+  return copied;
+}
+
 function append(file, bytes, hand_over, spare_chunks) {
   let at = 0;
   while (at < bytes.length) {
@@ -38,8 +63,7 @@ function append(file, bytes, hand_over, spare_chunks) {
       if (file.chunk !== null) {
         hand_over(file.chunk);
       }
-      file.chunk = next_size === largest_chunk_size && spare_chunks.length > 0 ? spare_chunks.pop()
-        : new Uint8Array(next_size);
+      file.chunk = take_spare_chunk(spare_chunks, next_size) ?? new Uint8Array(next_size);
       file.chunk_used = 0;
     }
     const count = Math.min(bytes.length - at, file.chunk.length - file.chunk_used);
@@ -52,8 +76,8 @@ function append(file, bytes, hand_over, spare_chunks) {
 // Takes back a full chunk that `on_chunk` was given, once its bytes are
 // stored elsewhere: the converter writes later files' bytes into it.
 export function take_back_chunk(converter, chunk) {
-  if (chunk.length === largest_chunk_size && converter.spare_chunks.length < spare_chunks_kept) {
-    converter.spare_chunks.push(chunk);
+  if (chunk.length === largest_chunk_size) {
+    keep_spare_chunk(converter.spare_chunks, chunk);
   }
 }
 
@@ -139,7 +163,7 @@ function platform_of(module, current, spare_chunks) {
       }
       batch.open_files.delete(handle);
       if (file.chunk_used > 0) {
-        file.chunks.push(file.chunk.subarray(0, file.chunk_used));
+        file.chunks.push(last_chunk(file, spare_chunks));
       }
       batch.on_closed({ id: handle, name: file.name, chunks: file.chunks, size: file.size, crc: file.crc >>> 0,
         read: read_so_far(module) });

@@ -4,7 +4,9 @@
 // for each kind, refusal and outcome (src/conversion_account.h); the tests
 // hold the tables here to the core's list of names.
 
-export const number_text = (count) => count.toLocaleString('en-US');
+// One formatter for all: toLocaleString makes one for each number.
+const number_format = new Intl.NumberFormat('en-US');
+export const number_text = (count) => number_format.format(count);
 export const count_text = (count, one, many) => `${number_text(count)} ${count === 1 ? one : many}`;
 
 // How many names are given before the rest are counted.

@@ -5,7 +5,7 @@
 // the build hands to start_page. Everything the page shows is drawn by
 // `draw` from `page`, its one state; handlers change the state and draw.
 import { chosen_folder_files, dropped_files } from './choosing.js';
-import { count_text } from './findings.js';
+import { count_text, describe_account } from './findings.js';
 import { receive, to_page, to_worker } from './protocol.js';
 import { draw_files, draw_outcomes, file_view, size_text } from './result_view.js';
 import { answer_question, folder_picker_offered, leave_saving, save_into_folder } from './saving.js';
@@ -28,9 +28,10 @@ const page = {
   // after Stop takes the next batch at once, and converts it when ready.
   converter_loaded: false,
   // The batch being converted: { inputs, note, current, done_bytes,
-  // bytes_read, read, total_bytes, outcomes, cheats, stored }; `inputs` are
-  // the files chosen, `read` what the worker last said it read of the
-  // current one, `cheats` its Cheats folder, name to .dat file.
+  // current_size, bytes_read, read, total_bytes, outcomes, cheats, stored };
+  // `inputs` are the files chosen, `read` what the worker last said it read
+  // of the current one, `total_bytes` their size once the worker has said
+  // it (null before), `cheats` its Cheats folder, name to .dat file.
   batch: null,
   // The last batch's result: { names (of its inputs), outcomes, cheat_files
   // (in the zip's order), zip_parts, zip_fits }.
@@ -51,11 +52,13 @@ function draw_progress() {
   const { batch } = page;
   const file = batch.inputs[batch.current];
   const read = batch.done_bytes + batch.bytes_read;
-  elements.progress.max = Math.max(batch.total_bytes, 1);
+  const sized = batch.total_bytes !== null;
+  elements.progress.max = Math.max(batch.total_bytes ?? 0, read, 1);
   elements.progress.value = read;
   elements['progress-label'].textContent = batch.inputs.length === 1 ? `Reading ${file.name}`
     : `Reading ${file.name} (${batch.current + 1} of ${batch.inputs.length})`;
-  elements['progress-text'].textContent = `${size_text(read)} of ${size_text(batch.total_bytes)}`;
+  elements['progress-text'].textContent = sized ? `${size_text(read)} of ${size_text(batch.total_bytes)}`
+    : `${size_text(read)} read`;
 }
 
 function draw_saving() {
@@ -160,7 +163,7 @@ function convert(inputs, note = '') {
   page.result = null;
   page.viewer = null;
   page.batch = { inputs, note, current: 0, done_bytes: 0, bytes_read: 0, read: null,
-    total_bytes: inputs.reduce((sum, file) => sum + file.size, 0), outcomes: [], cheats: new Map(), stored: new Map() };
+    current_size: 0, total_bytes: null, outcomes: [], cheats: new Map(), stored: new Map() };
   page.phase = 'converting';
   page.status = inputs.length === 1 ? `Converting ${inputs[0].name}…`
     : `Converting ${count_text(inputs.length, 'file', 'files')}…`;
@@ -209,8 +212,16 @@ const from_worker = {
       draw();
     }
   },
-  input_start({ index }) {
+  // Chromium asks the system for a chosen file's size the first time the
+  // page reads it, about 0.2 ms a file, while the worker has it at no cost:
+  // the worker tells the sizes.
+  sizes({ total_bytes }) {
+    page.batch.total_bytes = total_bytes;
+    draw_progress();
+  },
+  input_start({ index, size }) {
     page.batch.current = index;
+    page.batch.current_size = size;
     page.batch.bytes_read = 0;
     page.batch.read = null;
     draw_progress();
@@ -245,10 +256,16 @@ const from_worker = {
   input_done({ index, exit_status, output, account }) {
     const { batch } = page;
     const file = batch.inputs[index];
+    // Described as it comes, while the worker goes on, not all at the end.
     batch.outcomes.push({ name: name_of(file), status: exit_status,
-      messages: new TextDecoder().decode(output), account });
-    batch.done_bytes += file.size;
+      messages: new TextDecoder().decode(output), account, described: describe_account(account) });
+    batch.done_bytes += batch.current_size;
     batch.bytes_read = 0;
+  },
+  bundle({ messages }) {
+    for (const message of messages) {
+      receive(message, from_worker);
+    }
   },
   done: () => end_batch(false),
   failed({ message }) {

@@ -20,7 +20,10 @@ export const to_page = {
   ready: () => ({ kind: 'ready' }),
   // The converter could not be loaded, or the worker failed.
   failed: (message) => ({ kind: 'failed', message }),
-  input_start: (index) => ({ kind: 'input_start', index }),
+  // The size of all the inputs of a batch, in bytes.
+  sizes: (total_bytes) => ({ kind: 'sizes', total_bytes }),
+  // Input `index`, of `size` bytes, begins.
+  input_start: (index, size) => ({ kind: 'input_start', index, size }),
   // `read`: the lines, sections and cheats of input `index` read so far.
   progress: (index, bytes_read, read) => ({ kind: 'progress', index, bytes_read, read }),
   // Asks the page to read `size` bytes at `at` of input `index`, which this
@@ -35,6 +38,8 @@ export const to_page = {
   // account (conversion.js).
   input_done: (index, exit_status, output, account) => ({ kind: 'input_done', index, exit_status, output, account }),
   done: () => ({ kind: 'done' }),
+  // Several of the messages above, in their order.
+  bundle: (messages) => ({ kind: 'bundle', messages }),
 };
 
 // Calls `handlers[message.kind](message)`. A kind without a handler is a

@@ -1,8 +1,8 @@
 // The parts of a result drawn as lists: each input's account and the .dat
 // files kept. They are drawn once for each result; what they show follows
 // from the result alone.
-import { count_text, describe_account, shown_text } from './findings.js';
-import { needs_look } from './summary.js';
+import { count_text, shown_text } from './findings.js';
+import { described_of, needs_look } from './summary.js';
 
 // Lists longer than this are folded, their count in view.
 export const longest_open_list = 12;
@@ -66,11 +66,28 @@ function program_details(status, messages) {
 const read_before_stop = ({ lines, sections, cheats }) => `${count_text(lines, 'line', 'lines')}, ` +
   `${count_text(sections, 'section', 'sections')}, ${count_text(cheats, 'cheat', 'cheats')} read before Stop`;
 
+// What a file held, under its heading.
+function outcome_body(details, { status, messages }, described) {
+  if (described?.cause) {
+    details.append(element('p', { className: 'cause', textContent: described.cause }));
+  }
+  if (described && described.findings.length > 0) {
+    details.append(findings_list(described.findings));
+  } else if (described && messages === '') {
+    details.append(element('p', { textContent: 'Nothing in it needs a look.' }));
+  }
+  if (messages !== '') {
+    details.append(program_details(status, messages));
+  }
+}
+
 // An input's heading, "name — converted · 12 lines, 1 section, …", and what
-// it held: open when there is something to look at, folded when not.
+// it held: open when there is something to look at, folded when not. A
+// folded file's body is made when first opened: a folder of thousands of
+// files is drawn at once.
 function outcome_item(outcome) {
-  const { name, status, messages, account, read } = outcome;
-  const described = account ? describe_account(account) : null;
+  const { name, status, read } = outcome;
+  const described = described_of(outcome);
   const look = needs_look(outcome, described);
   const summary = element('summary');
   summary.append(element('strong', { textContent: name }), ` \u2014 ${status_words(status, described)}`);
@@ -83,18 +100,12 @@ function outcome_item(outcome) {
   }
   const details = element('details');
   details.append(summary);
-  if (described?.cause) {
-    details.append(element('p', { className: 'cause', textContent: described.cause }));
+  if (look) {
+    outcome_body(details, outcome, described);
+    details.open = true;
+  } else {
+    details.addEventListener('toggle', () => outcome_body(details, outcome, described), { once: true });
   }
-  if (described && described.findings.length > 0) {
-    details.append(findings_list(described.findings));
-  } else if (described && messages === '') {
-    details.append(element('p', { textContent: 'Nothing in it needs a look.' }));
-  }
-  if (messages !== '') {
-    details.append(program_details(status, messages));
-  }
-  details.open = look;
   const item = element('li');
   item.dataset.status = String(status);
   item.append(details);
@@ -119,17 +130,24 @@ export function draw_outcomes(list, summary, area, outcomes) {
 // 20,000 files took seconds.
 export function draw_files(list, summary, area, files, on_view, on_download) {
   const items = document.createDocumentFragment();
-  for (const file of files) {
+  for (const [index, file] of files.entries()) {
     const view = element('button', { type: 'button', className: 'file view', textContent: file.name });
-    view.addEventListener('click', () => on_view(file));
     const download = element('button', { type: 'button', className: 'file download', textContent: 'download' });
     download.setAttribute('aria-label', `Download ${file.name}`);
-    download.addEventListener('click', () => on_download(file));
     const item = element('li');
+    item.dataset.index = String(index);
     item.append(view, ` (${size_text(file.size)}) `, download);
     items.append(item);
   }
   list.replaceChildren(items);
+  // One listener for the list, not two for each of thousands of files.
+  list.onclick = (event) => {
+    const button = event.target.closest('button');
+    const file = button ? files[Number(button.parentElement.dataset.index)] : undefined;
+    if (file) {
+      (button.classList.contains('view') ? on_view : on_download)(file);
+    }
+  };
   summary.textContent = `Files ready (${files.length}): choose one to see it`;
   area.open = files.length <= longest_open_list;
   area.hidden = files.length === 0;

@@ -2,10 +2,14 @@
 // plain function, so that its every sentence is tested under node.
 import { count_text, describe_account, names_text, number_text } from './findings.js';
 
-// Each outcome is { name, status, account }: status is the exit status, or
-// 'stopped' for the file Stop ended. `described` is its account described,
-// where the caller has it already.
-export function needs_look(outcome, described = outcome.account ? describe_account(outcome.account) : null) {
+// Each outcome is { name, status, account, described }: status is the exit
+// status, or 'stopped' for the file Stop ended; `described` its account
+// described, where the page has it already.
+export function described_of(outcome) {
+  return outcome.described ?? (outcome.account ? describe_account(outcome.account) : null);
+}
+
+export function needs_look(outcome, described = described_of(outcome)) {
   return outcome.status !== 0 || Boolean(described?.needs_look);
 }
 

@@ -19,6 +19,41 @@ function bytes_of_base64(base64) {
   return bytes;
 }
 
+// Messages to the page leave in bundles: in Chromium each postMessage from
+// a worker cost about 0.2 ms, more than converting a small file, and a
+// small file took three. A bundle leaves within `bundle_ms` of its first
+// message; what the page must have at once leaves at once, after those
+// before it.
+const bundle_ms = 30;
+
+function create_outbox() {
+  return { messages: [], transfers: [], timer: null };
+}
+
+function send_later(outbox, message, transfers = []) {
+  outbox.messages.push(message);
+  outbox.transfers.push(...transfers);
+  if (outbox.timer === null) {
+    outbox.timer = setTimeout(() => send_now(outbox), bundle_ms);
+  }
+}
+
+function send_now(outbox, message = null, transfers = []) {
+  if (message !== null) {
+    outbox.messages.push(message);
+    outbox.transfers.push(...transfers);
+  }
+  clearTimeout(outbox.timer);
+  outbox.timer = null;
+  if (outbox.messages.length === 1) {
+    postMessage(outbox.messages[0], outbox.transfers);
+  } else if (outbox.messages.length > 1) {
+    postMessage(to_page.bundle(outbox.messages), outbox.transfers);
+  }
+  outbox.messages = [];
+  outbox.transfers = [];
+}
+
 // Slices that the page reads for us: in WebKit a worker made from a blob
 // cannot read a file chosen on a page opened from disk, but the page can.
 const page_slice_size = 16 << 20;
@@ -26,13 +61,13 @@ const page_slice_size = 16 << 20;
 // What the worker keeps between messages: the slices asked of the page and
 // not yet given, and whether the page reads for it.
 function create_worker_state() {
-  return { page_slices: new Map(), next_request: 0, worker_cannot_read: false };
+  return { page_slices: new Map(), next_request: 0, worker_cannot_read: false, outbox: create_outbox() };
 }
 
 function slice_from_page(state, index, at) {
   const request = state.next_request;
   state.next_request += 1;
-  postMessage(to_page.read(request, index, at, page_slice_size));
+  send_now(state.outbox, to_page.read(request, index, at, page_slice_size));
   return new Promise((resolve, reject) => state.page_slices.set(request, { resolve, reject }));
 }
 
@@ -74,12 +109,15 @@ function slice_reader(state, ahead, file, index) {
 }
 
 async function convert_batch(state, converter, inputs) {
+  const { outbox } = state;
   const batch = create_batch(
-    (file) => postMessage(to_page.cheat_file_closed(file), file.chunks.map((chunk) => chunk.buffer)),
-    (id, chunk) => postMessage(to_page.cheat_file_chunk(id, chunk), [chunk.buffer]));
+    (file) => send_later(outbox, to_page.cheat_file_closed(file), file.chunks.map((chunk) => chunk.buffer)),
+    // The page stores it and gives its buffer back for the next.
+    (id, chunk) => send_now(outbox, to_page.cheat_file_chunk(id, chunk), [chunk.buffer]));
+  send_now(outbox, to_page.sizes(inputs.reduce((sum, file) => sum + file.size, 0)));
   const ahead = read_ahead(inputs);
   for (const [index, file] of inputs.entries()) {
-    postMessage(to_page.input_start(index));
+    send_later(outbox, to_page.input_start(index, file.size));
     let bytes_read = 0;
     let reported = 0;
     const on_read = (count, read) => {
@@ -87,16 +125,16 @@ async function convert_batch(state, converter, inputs) {
       // A message per megabyte is enough for the bar, and cheap.
       if (bytes_read - reported >= 1 << 20) {
         reported = bytes_read;
-        postMessage(to_page.progress(index, bytes_read, read));
+        send_now(outbox, to_page.progress(index, bytes_read, read));
       }
     };
     const reader = slice_reader(state, ahead, file, index);
     const { exit_status, output, account } = await convert_input(converter, batch,
       { name: file.webkitRelativePath || file.name, size: file.size }, reader.next, on_read);
     reader.cancel();
-    postMessage(to_page.input_done(index, exit_status, output, account), [output.buffer]);
+    send_later(outbox, to_page.input_done(index, exit_status, output, account), [output.buffer]);
   }
-  postMessage(to_page.done());
+  send_now(outbox, to_page.done());
 }
 
 // Serves the page from this worker: `createConverter` is the module's glue,
@@ -126,7 +164,7 @@ export function serve_worker(createConverter, module_base64) {
   };
   onmessage = (event) => receive(event.data, {
     convert: ({ inputs }) => converter.then((ready) => convert_batch(state, ready, inputs))
-      .catch((error) => postMessage(to_page.failed(String(error)))),
+      .catch((error) => send_now(state.outbox, to_page.failed(String(error)))),
     spare_chunk: ({ chunk }) => converter.then((ready) => take_back_chunk(ready, chunk)),
     slice: ({ request, bytes }) => settle_slice(request, (waiting) => waiting.resolve(bytes)),
     slice_failed: ({ request, error }) => settle_slice(request, (waiting) => waiting.reject(new Error(error))),

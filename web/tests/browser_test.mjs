@@ -411,19 +411,28 @@ for (const opening of ['disk', 'served']) {
       const inputs = [...account_inputs, markup_input];
       const on_page = await convert_on_page(page, inputs);
       assert_native(on_page, native_batch(inputs));
-      const shown = await page.evaluate(() => ({
+      // A folded file's findings are drawn when it is opened.
+      const opened = await page.evaluate(async () => {
+        const folded = [...document.querySelectorAll('#batch > li > details')].filter((details) => !details.open);
+        for (const details of folded) {
+          details.open = true;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        return folded.map((details) => details.querySelector('strong').textContent);
+      });
+      const shown = await page.evaluate((opened) => ({
         batch_line: document.getElementById('status').textContent,
         summary: document.getElementById('summary').textContent,
         files: Object.fromEntries([...document.querySelectorAll('#batch > li')].map((item) => [
           item.querySelector('strong').textContent, {
-            open: item.querySelector('details').open,
+            open: !opened.includes(item.querySelector('strong').textContent),
             summary: item.querySelector('summary .counts')?.textContent ?? '',
             findings: Object.fromEntries([...item.querySelectorAll('li[data-kind]')].map((finding) => [
               finding.dataset.kind, { text: finding.textContent, code: finding.querySelector('code')?.textContent ?? '' }])),
             cause: item.querySelector('.cause')?.textContent ?? '',
           }])),
         markup_elements: document.querySelectorAll('#batch img, #batch b').length,
-      }));
+      }), opened);
       const plural = (count, one, many) => `${count} ${count === 1 ? one : many}`;
       for (const account_case of account_cases) {
         const file = shown.files[`${account_case.name}.xml`];
