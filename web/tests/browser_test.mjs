@@ -394,11 +394,12 @@ for (const opening of ['disk', 'served']) {
     assert.match(said['end-of-text.xml'], /The file is empty.*0x1A|0x1A.*The file is empty/s);
   });
 
-  // The program's read error for it, and the files around it convert.
+  // The program's read error for it, and the files around it convert. It
+  // is larger than the files read ahead, so that it is read at its turn.
   test(named('a file deleted after it was chosen, before its turn'), async (t) => {
     const { page } = await open_page(t, opening);
     const gone = path.join(scratch, `gone-${opening}.xml`);
-    fs.copyFileSync(batch_inputs[0], gone);
+    fs.writeFileSync(gone, fs.readFileSync(batch_inputs[0], 'latin1').padEnd(2 << 20, ' '), 'latin1');
     const on_page = await convert_on_page(page, [large, gone, batch_inputs[1]], async () => fs.rmSync(gone));
     const around = native_batch([large, batch_inputs[1]]);
     assert.ok(same_files(on_page.files, around.files), 'the files around it are the native program\'s');
