@@ -13,8 +13,9 @@ import { next_step_text, result_for_text, summary_text } from './summary.js';
 import { zip_of_cheats } from './zip.js';
 
 const elements = Object.fromEntries(
-  ['choose', 'choose-files', 'choose-folder', 'file', 'folder', 'replaces', 'progress-area', 'progress', 'progress-label', 'progress-text', 'status', 'result', 'result-for', 'summary', 'next-step',
-    'batch', 'batch-area', 'batch-summary', 'files-area', 'files-summary', 'files', 'zip', 'stop', 'save',
+  ['choose', 'choose-files', 'choose-folder', 'file', 'folder', 'replaces', 'progress-area', 'progress', 'progress-label',
+    'progress-text', 'status', 'result', 'result-for', 'summary', 'next-step', 'batch', 'batch-area', 'batch-summary',
+    'files-area', 'files-summary', 'files', 'zip', 'stop', 'save',
     'save-area', 'save-status', 'save-replaced', 'save-confirm', 'save-replace', 'save-cancel', 'save-failures', 'viewer',
     'viewer-title', 'viewer-size', 'viewer-text', 'viewer-close'].map((id) => [id, document.getElementById(id)]));
 
