@@ -26,7 +26,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { require_driver } from './tests/drivers.mjs';
-import { generated_cheats } from './tests/generated_input.mjs';
+import { generated_cheats, one_section_input } from './tests/generated_input.mjs';
 import { offered_zip_script, read_zip_checked, run_native_batch, same_files } from './tests/page_inputs.mjs';
 
 const puppeteer = require_driver('puppeteer-core');
@@ -42,32 +42,9 @@ const browsers = browser_texts.map((text) => text.split('='));
 const against_page = process.env.AGAINST_PAGE ? path.resolve(process.env.AGAINST_PAGE) : null;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// An input of `bytes` in one section, made once and kept.
-function one_section_input(bytes) {
-  const file = path.join(data_folder, `one-section-${bytes}.xml`);
-  if (fs.existsSync(file)) {
-    return file;
-  }
-  const out = fs.openSync(file, 'w');
-  let pieces = [];
-  let pending = 0;
-  for (const piece of generated_cheats(bytes, Infinity)) {
-    pieces.push(piece);
-    pending += piece.length;
-    if (pending > 1 << 20) {
-      fs.writeSync(out, pieces.join(''));
-      pieces = [];
-      pending = 0;
-    }
-  }
-  fs.writeSync(out, pieces.join(''));
-  fs.closeSync(out);
-  return file;
-}
-
 fs.mkdirSync(data_folder, { recursive: true });
-const input = one_section_input(size);
-const stop_input = one_section_input(stop_size);
+const input = one_section_input(data_folder, size);
+const stop_input = one_section_input(data_folder, stop_size);
 
 function native_seconds() {
   const work = fs.mkdtempSync(path.join(data_folder, 'native-'));

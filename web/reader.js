@@ -1,7 +1,9 @@
-// Reads a file as a stream, a slice at a time, into a buffer of our own
+// Reads a file as a stream, a slice at a time, into buffers of our own
 // (a "byob" reader): the browser then makes no new buffer for each read.
 // A plain stream's new buffers, 200 MB of fresh memory for a 200 MB file,
-// made a read of it two to four times slower, in Chromium and Firefox.
+// made a read of it two to four times slower, in Chromium and Firefox. The
+// next slice is asked for as soon as one is given, so that the browser reads
+// it while the caller converts this one: two buffers take turns.
 //
 // In Chromium a read into our buffer has been seen never to settle. A read
 // that gives nothing for `stall_ms` is given up, and the rest of the file,
@@ -35,18 +37,23 @@ async function read_within(reader, view, stall_ms) {
   }
 }
 
+// A read goes into the buffer whose slice was given the time before last:
+// the caller is done with it by then, and still holds the other.
 function buffer_reader(reader, stall_ms, on_stall) {
-  let buffer = new ArrayBuffer(buffer_size);
+  const buffers = [new ArrayBuffer(buffer_size), new ArrayBuffer(buffer_size)];
+  let reads = 0;
   return {
     async read() {
-      const result = await read_within(reader, new Uint8Array(buffer), stall_ms);
+      const turn = reads % 2;
+      reads += 1;
+      const result = await read_within(reader, new Uint8Array(buffers[turn]), stall_ms);
       if (result === null) {
         return on_stall();
       }
       if (result.done) {
         return null;
       }
-      buffer = result.value.buffer;
+      buffers[turn] = result.value.buffer;
       return result.value;
     },
     cancel: () => reader.cancel().catch(() => {}),
@@ -59,6 +66,8 @@ function buffer_reader(reader, stall_ms, on_stall) {
 export function open_file_reader(file, stall_ms = 2000) {
   let at = 0;
   let reader = null;
+  // The read of the slice after the one given last, under way.
+  let read_next = null;
   const on_stall = () => {
     reader.cancel();
     reader = plain_reader(file.slice(at));
@@ -74,8 +83,15 @@ export function open_file_reader(file, stall_ms = 2000) {
       if (at >= file.size) {
         return null;
       }
-      const slice = await reader.read();
+      const slice = await (read_next ?? reader.read());
+      read_next = null;
       at += slice ? slice.length : 0;
+      if (slice && at < file.size) {
+        read_next = reader.read();
+        // A read that fails is said by the next call; one never asked for
+        // (the caller stopped) says nothing.
+        read_next.catch(() => {});
+      }
       return slice;
     },
     cancel: () => reader.cancel(),

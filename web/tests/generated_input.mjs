@@ -1,3 +1,6 @@
+import fs from 'node:fs';
+import path from 'node:path';
+
 // A deterministic cheat file of about `size` bytes, given as pieces of text:
 // a separator before every `cheats_per_section` cheats (one section with
 // Infinity), one to eight actions to a run script.
@@ -22,4 +25,27 @@ export function* generated_cheats(size, cheats_per_section) {
     length += text.length;
   }
   yield '</mamecheat>\n';
+}
+
+// A file of about `bytes` in one section, in `folder`: made once and kept.
+export function one_section_input(folder, bytes) {
+  const file = path.join(folder, `one-section-${bytes}.xml`);
+  if (fs.existsSync(file)) {
+    return file;
+  }
+  const out = fs.openSync(file, 'w');
+  let pieces = [];
+  let pending = 0;
+  for (const piece of generated_cheats(bytes, Infinity)) {
+    pieces.push(piece);
+    pending += piece.length;
+    if (pending > 1 << 20) {
+      fs.writeSync(out, pieces.join(''));
+      pieces = [];
+      pending = 0;
+    }
+  }
+  fs.writeSync(out, pieces.join(''));
+  fs.closeSync(out);
+  return file;
 }

@@ -18,33 +18,37 @@ const content = Uint8Array.from({ length: (9 << 20) + 12345 }, (_, index) => (in
 // A file whose stream gives `piece` bytes a read; it takes our buffer
 // unless `byob` is false, gives nothing more from `stall_at` on, and fails
 // at `fail_at` as an unreadable file does.
+// `bytes_read()` tells how far its latest stream has read, asked or not.
 function made_up_file(bytes, { piece = 100000, byob = true, stall_at = Infinity, fail_at = Infinity } = {}) {
   const blob = new Blob([bytes]);
+  let latest = { at: 0 };
   const stream = () => {
-    let at = 0;
+    const read = { at: 0 };
+    latest = read;
     const next_piece = (room) => {
-      if (at >= fail_at) {
+      if (read.at >= fail_at) {
         throw new DOMException('the file was moved', 'NotReadableError');
       }
-      const count = Math.min(piece, room, bytes.length - at);
-      at += count;
-      return bytes.subarray(at - count, at);
+      const count = Math.min(piece, room, bytes.length - read.at);
+      read.at += count;
+      return bytes.subarray(read.at - count, read.at);
     };
     if (!byob) {
+      // Pulled only when asked, as a file's stream may be.
       return new ReadableStream({
         pull(controller) {
-          if (at >= bytes.length) {
+          if (read.at >= bytes.length) {
             controller.close();
             return;
           }
           controller.enqueue(next_piece(Infinity).slice());
         },
-      });
+      }, { highWaterMark: 0 });
     }
     return new ReadableStream({
       type: 'bytes',
       pull(controller) {
-        if (at >= stall_at) {
+        if (read.at >= stall_at) {
           return new Promise(() => {});
         }
         const request = controller.byobRequest;
@@ -55,7 +59,7 @@ function made_up_file(bytes, { piece = 100000, byob = true, stall_at = Infinity,
       },
     });
   };
-  return { size: bytes.length, stream, slice: (start) => blob.slice(start) };
+  return { size: bytes.length, stream, slice: (start) => blob.slice(start), bytes_read: () => latest.at };
 }
 
 async function read_all(file, stall_ms) {
@@ -89,6 +93,28 @@ for (const { name, options } of cases) {
     assert.ok(slices.every((slice) => slice.length > 0), 'no slice empty');
   });
 }
+
+test('the next slice is read while the caller holds this one, which stays as it was given', async () => {
+  for (const options of [{ piece: 3 << 20 }, { piece: 65537 }, { byob: false, piece: 1 << 20 }]) {
+    const file = made_up_file(content, options);
+    const reader = open_file_reader(file, 1000);
+    const copies = [];
+    let given = 0;
+    let read_while_held = 0;
+    for (let slice = await reader.next(); slice !== null; slice = await reader.next()) {
+      const copy = slice.slice();
+      given += slice.length;
+      // The caller converts this slice meanwhile.
+      await new Promise((resolve) => setTimeout(resolve, 5));
+      read_while_held += file.bytes_read() > given ? 1 : 0;
+      assert.ok(Buffer.from(slice).equals(Buffer.from(copy)), 'the slice held is not written over');
+      copies.push(copy);
+    }
+    reader.cancel();
+    assert.ok(Buffer.concat(copies).equals(Buffer.from(content)), 'the same bytes');
+    assert.equal(read_while_held, copies.length - 1, 'each slice but the last is read on while held');
+  }
+});
 
 test('an empty file gives no slice', async () => {
   const { whole, slices } = await read_all(made_up_file(new Uint8Array(0)), 50);
