@@ -191,6 +191,24 @@ function end_batch(stopped) {
   draw();
 }
 
+// A Blob copies its bytes when made, and in Chromium each costs about as
+// much again as copying 4 MiB: 32 MiB took 0.29 to 0.51 s as eight Blobs
+// and 0.17 s as two. So chunks are stored a few at a time, then their
+// buffers go back to the worker, which writes into memory already in use
+// rather than fresh.
+const chunks_a_blob = 4;
+
+function store_waiting_chunks(kept) {
+  if (kept.waiting.length === 0) {
+    return;
+  }
+  kept.blobs.push(new Blob(kept.waiting));
+  for (const chunk of kept.waiting) {
+    page.worker.postMessage(to_worker.spare_chunk(chunk), [chunk.buffer]);
+  }
+  kept.waiting = [];
+}
+
 // The page reads a slice of a file for the worker, when the worker cannot.
 function read_for_worker({ request, index, at, size }) {
   const file = page.batch?.inputs[index];
@@ -235,20 +253,25 @@ const from_worker = {
   read: read_for_worker,
   // A large file's bytes go into the browser's storage for Blobs while the
   // worker goes on, so that Cheats.zip is at hand once the last is closed.
-  // A Blob copies its bytes when made: the chunk's buffer goes back to the
-  // worker, which writes into memory already in use rather than fresh.
   cheat_file_chunk({ id, chunk }) {
     const { stored } = page.batch;
     if (!stored.has(id)) {
-      stored.set(id, []);
+      stored.set(id, { blobs: [], waiting: [] });
     }
-    stored.get(id).push(new Blob([chunk]));
-    page.worker.postMessage(to_worker.spare_chunk(chunk), [chunk.buffer]);
+    const kept = stored.get(id);
+    kept.waiting.push(chunk);
+    if (kept.waiting.length === chunks_a_blob) {
+      store_waiting_chunks(kept);
+    }
   },
   cheat_file_closed({ file }) {
     const { stored, cheats } = page.batch;
     page.batch.read = file.read;
-    const blobs = stored.get(file.id) ?? [];
+    const kept = stored.get(file.id);
+    if (kept) {
+      store_waiting_chunks(kept);
+    }
+    const blobs = kept?.blobs ?? [];
     stored.delete(file.id);
     // A later section of the same name replaces the earlier file, as on disk.
     cheats.set(file.name, { name: file.name, size: file.size, crc: file.crc,

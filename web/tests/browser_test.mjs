@@ -97,8 +97,10 @@ fs.writeFileSync(dialect_input, '<cheat desc="-= G\u00e4me =-"/>\n  <cheat desc=
 const many_sections = path.join(scratch, 'many.xml');
 fs.writeFileSync(many_sections, Array.from({ length: 20 }, (_, index) =>
   `<cheat desc="-= Game ${index} =-"/>\n<cheat desc="A">\n<script state="run">\n<action>XXXXXXXX1=2</action>\n</script>\n</cheat>\n`).join(''));
+// Its sections' files, about 2 MB each, are handed to the page in chunks
+// while they are written: more of them than the page stores in one Blob.
 const large = path.join(scratch, 'large.xml');
-fs.writeFileSync(large, [...generated_cheats(50 * 1000 * 1000, 5000)].join(''));
+fs.writeFileSync(large, [...generated_cheats(50 * 1000 * 1000, 30000)].join(''));
 
 const downloads = path.join(scratch, 'downloads');
 fs.mkdirSync(downloads);
