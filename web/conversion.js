@@ -113,16 +113,16 @@ function note_name(batch, name, raw, line) {
   }
 }
 
-// The functions the module's platform layer calls (src/platform_web.cpp),
-// over the batch being converted. Every view they are given points into the
-// module's memory and is copied at once. Each file's CRC-32 is taken by the
-// module (four times the speed of JavaScript's) on the bytes in its memory,
-// before they are copied out.
 // What the conversion under way has read so far: after Stop, no account
 // comes, and the page says this instead.
 const read_so_far = (module) => ({ lines: module._web_account_line(), sections: module._web_account_sections(),
   cheats: module._web_account_cheats() });
 
+// The functions the module's platform layer calls (src/platform_web.cpp),
+// over the batch being converted. Every view they are given points into the
+// module's memory and is copied at once. Each file's CRC-32 is taken by the
+// module (four times the speed of JavaScript's) on the bytes in its memory,
+// before they are copied out.
 function platform_of(module, current, spare_chunks) {
   const crc32_of = (crc, at, size) => module._web_crc32(crc, at, size);
   return {
@@ -218,10 +218,11 @@ function account_of(module, batch, input_size) {
 // Converts one input into `batch`'s folder, read by `next_slice` (resolves
 // to a Uint8Array, or null at its end; rejects when the input cannot be
 // read). `input` is { name, size }: the name messages give it, and its size
-// in bytes where known (else null). `on_read(count)` hears of each slice
-// taken, and what was read so far ({ lines, sections, cheats }). Resolves to the exit status, the bytes printed and, unless
-// `with_account` is false, the account: counts, the outcome, and each kind
-// of finding by the core's name for it, with its count and first lines.
+// in bytes where known (else null). `on_read(count, read)` hears of each
+// slice taken, and what was read so far ({ lines, sections, cheats }).
+// Resolves to the exit status, the bytes printed and, unless `with_account`
+// is false, the account: counts, the outcome, and each kind of finding by
+// the core's name for it, with its count and first lines.
 export async function convert_input(converter, batch, input, next_slice, on_read = () => {}, with_account = true) {
   const { name, size = null } = input;
   const { module, current } = converter;

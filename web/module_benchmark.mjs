@@ -19,22 +19,11 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { convert_input, create_batch, create_web_converter, take_back_chunk } from './conversion.js';
 import { one_section_input } from './tests/generated_input.mjs';
+import { slices_of } from './tests/page_inputs.mjs';
 
 const slice_size = 4 << 20;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const seconds_since = (start) => Number(process.hrtime.bigint() - start) / 1e9;
-
-function slices_of(bytes) {
-  let at = 0;
-  return async () => {
-    if (at >= bytes.length) {
-      return null;
-    }
-    const slice = bytes.subarray(at, at + slice_size);
-    at += slice_size;
-    return slice;
-  };
-}
 
 // One conversion as the page's worker makes it: each full chunk of output
 // handed over and, once stored, given back.
@@ -42,7 +31,7 @@ async function convert_seconds(converter, bytes, with_account = true) {
   const batch = create_batch(() => {}, (id, chunk) => take_back_chunk(converter, chunk));
   const start = process.hrtime.bigint();
   const { exit_status } = await convert_input(converter, batch, { name: 'input.xml', size: bytes.length },
-    slices_of(bytes), () => {}, with_account);
+    slices_of(bytes, slice_size), () => {}, with_account);
   const seconds = seconds_since(start);
   if (exit_status !== 0) {
     throw new Error(`the module's conversion ended with status ${exit_status}`);

@@ -21,7 +21,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { convert_input, create_batch, create_web_converter, take_back_chunk } from '../conversion.js';
-import { plain_crc32 } from './page_inputs.mjs';
+import { plain_crc32, slices_of } from './page_inputs.mjs';
 
 const [web_folder, cases_program, native_program] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
@@ -41,18 +41,6 @@ function new_batch() {
   const files = new Map();
   const batch = create_batch((file) => files.set(file.name, file));
   return { batch, files };
-}
-
-function slices_of(bytes, size) {
-  let at = 0;
-  return async () => {
-    if (at >= bytes.length) {
-      return null;
-    }
-    const slice = bytes.subarray(at, at + size);
-    at += size;
-    return slice;
-  };
 }
 
 // The account the native program writes for `bytes` with --report=json, in

@@ -1,6 +1,6 @@
 // What the page's tests share: their inputs, written into a scratch folder,
-// the native program's run on them, a zip read back through its CRCs, and
-// the CRC-32 as it is defined, a bit at a time.
+// the native program's run on them, a zip read back through its CRCs, the
+// CRC-32 as it is defined, a bit at a time, and an input handed over in slices.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -14,6 +14,20 @@ export function plain_crc32(bytes) {
     }
   }
   return (crc ^ 0xffffffff) >>> 0;
+}
+
+// An input handed to the converter `size` bytes at a time, as the worker's
+// reader gives it: each call resolves to the next slice, then to null.
+export function slices_of(bytes, size) {
+  let at = 0;
+  return async () => {
+    if (at >= bytes.length) {
+      return null;
+    }
+    const slice = bytes.subarray(at, at + size);
+    at += size;
+    return slice;
+  };
 }
 
 // The files that stopped with an error first, each part in the batch's
