@@ -7,7 +7,8 @@
 import { chosen_folder_files, dropped_files } from './choosing.js';
 import { count_text, describe_account } from './findings.js';
 import { receive, to_page, to_worker } from './protocol.js';
-import { draw_files, draw_outcomes, file_view, size_text } from './result_view.js';
+import { draw_file_entries, draw_files_heading, draw_outcome_entries, draw_outcomes_heading, draw_page_controls,
+  entries_a_page, file_view, listed_outcomes, size_text } from './result_view.js';
 import { answer_question, folder_picker_offered, leave_saving, save_into_folder } from './saving.js';
 import { next_step_text, result_for_text, summary_text } from './summary.js';
 import { zip_of_cheats } from './zip.js';
@@ -15,7 +16,8 @@ import { zip_of_cheats } from './zip.js';
 const elements = Object.fromEntries(
   ['choose', 'choose-files', 'choose-folder', 'file', 'folder', 'replaces', 'progress-area', 'progress', 'progress-label',
     'progress-text', 'status', 'result', 'result-for', 'summary', 'next-step', 'batch', 'batch-area', 'batch-summary',
-    'files-area', 'files-summary', 'files', 'zip', 'stop', 'save',
+    'files-area', 'files-summary', 'files', 'batch-pages', 'batch-previous', 'batch-shown', 'batch-next', 'files-pages',
+    'files-previous', 'files-shown', 'files-next', 'zip', 'stop', 'save',
     'save-area', 'save-status', 'save-replaced', 'save-confirm', 'save-replace', 'save-cancel', 'save-failures', 'viewer',
     'viewer-title', 'viewer-size', 'viewer-text', 'viewer-close'].map((id) => [id, document.getElementById(id)]));
 
@@ -34,9 +36,12 @@ const page = {
   // of the current one, `total_bytes` their size once the worker has said
   // it (null before), `cheats` its Cheats folder, name to .dat file.
   batch: null,
-  // The last batch's result: { names (of its inputs), outcomes, cheat_files
-  // (in the zip's order), zip_parts, zip_fits }.
+  // The last batch's result: { names (of its inputs), outcomes, listed (the
+  // outcomes as their list shows them), cheat_files (in the zip's order),
+  // zip_parts, zip_fits }.
   result: null,
+  // The first entry of the page shown of each of the result's lists.
+  shown: { batch: 0, files: 0 },
   // The file shown: { title, size, text }, or null.
   viewer: null,
   // A save into a folder under way or ended (saving.js), or null.
@@ -44,7 +49,8 @@ const page = {
   // Dragging over the box.
   dragging: false,
 };
-let drawn_result = null;
+// What the result's lists show now: redrawn when the state differs.
+let drawn = { result: null, batch: null, files: null };
 
 // A folder's files by their path in it, as they were ordered.
 const name_of = (file) => file.webkitRelativePath || file.name;
@@ -105,15 +111,48 @@ function draw() {
     save_offered: !elements.save.hidden });
   elements['next-step'].hidden = !has_files;
   elements.save.disabled = Boolean(page.saving?.writing);
-  if (result !== drawn_result) {
-    drawn_result = result;
-    draw_outcomes(elements.batch, elements['batch-summary'], elements['batch-area'], result?.outcomes ?? []);
-    draw_files(elements.files, elements['files-summary'], elements['files-area'], result?.cheat_files ?? [],
-      (file) => show_file(file), (file) => offer_download(new Blob(file.chunks, { type: 'application/octet-stream' }),
-        file.name));
-  }
+  draw_result_lists();
   draw_saving();
   draw_viewer();
+}
+
+const page_controls = (list) => ({ pages: elements[`${list}-pages`], previous: elements[`${list}-previous`],
+  shown: elements[`${list}-shown`], next: elements[`${list}-next`] });
+
+// Each list's heading once for each result, its entries when the page shown changes.
+function draw_result_lists() {
+  const { result, shown } = page;
+  const listed = result?.listed ?? [];
+  const files = result?.cheat_files ?? [];
+  if (result !== drawn.result) {
+    drawn = { result, batch: null, files: null };
+    draw_outcomes_heading(elements['batch-summary'], elements['batch-area'], listed);
+    draw_files_heading(elements['files-summary'], elements['files-area'], files);
+  }
+  if (shown.batch !== drawn.batch) {
+    drawn.batch = shown.batch;
+    draw_outcome_entries(elements.batch, listed, shown.batch);
+    draw_page_controls(page_controls('batch'), shown.batch, listed.length);
+  }
+  if (shown.files !== drawn.files) {
+    drawn.files = shown.files;
+    draw_file_entries(elements.files, files, shown.files, (file) => show_file(file),
+      (file) => offer_download(new Blob(file.chunks, { type: 'application/octet-stream' }), file.name));
+    draw_page_controls(page_controls('files'), shown.files, files.length);
+  }
+}
+
+// Shows the page of `list` (batch or files) `pages` pages on from the one
+// shown, and brings its first entry into view when the list's end was.
+function turn_page(list, pages) {
+  const count = list === 'batch' ? page.result.listed.length : page.result.cheat_files.length;
+  const first = page.shown[list] + pages * entries_a_page;
+  if (first < 0 || first >= count) {
+    return;
+  }
+  page.shown = { ...page.shown, [list]: first };
+  draw();
+  elements[list].firstElementChild?.scrollIntoView({ block: 'nearest' });
 }
 
 // What this browser lacks of what the page needs, in words; empty when
@@ -184,7 +223,9 @@ function end_batch(stopped) {
   const cheat_files = [...cheats.keys()].sort().map((name) => cheats.get(name));
   const zip = zip_of_cheats(cheat_files);
   page.batch = null;
-  page.result = { names: inputs.map(name_of), outcomes, cheat_files, zip_parts: zip.parts, zip_fits: zip.fits };
+  page.result = { names: inputs.map(name_of), outcomes, listed: listed_outcomes(outcomes), cheat_files,
+    zip_parts: zip.parts, zip_fits: zip.fits };
+  page.shown = { batch: 0, files: 0 };
   page.phase = 'done';
   page.status = summary_text({ outcomes, files_count: cheat_files.length, input_count: inputs.length,
     stopped_name: stopped_file?.name ?? null, zip_fits: zip.fits, note });
@@ -343,6 +384,10 @@ function listen(worker_source) {
   elements.save.addEventListener('click', () => save_into_folder(page, page.result?.cheat_files ?? [], draw));
   elements['save-replace'].addEventListener('click', () => answer_question(true));
   elements['save-cancel'].addEventListener('click', () => answer_question(false));
+  for (const list of ['batch', 'files']) {
+    elements[`${list}-previous`].addEventListener('click', () => turn_page(list, -1));
+    elements[`${list}-next`].addEventListener('click', () => turn_page(list, 1));
+  }
   elements['viewer-close'].addEventListener('click', () => {
     page.viewer = null;
     draw();

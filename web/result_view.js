@@ -1,11 +1,26 @@
 // The parts of a result drawn as lists: each input's account and the .dat
-// files kept. They are drawn once for each result; what they show follows
-// from the result alone.
-import { count_text, shown_text } from './findings.js';
+// files kept. Their headings are drawn once for each result, their entries
+// a page at a time; what they show follows from the result and the page
+// shown alone.
+import { count_text, number_text, shown_text } from './findings.js';
 import { described_of, needs_look } from './summary.js';
 
 // Lists longer than this are folded, their count in view.
 export const longest_open_list = 12;
+
+// Entries drawn at a time in each list. Laying out every entry of a large
+// batch is slow: 10,000 files' two lists took Chromium 6 s to open, and
+// opening one entry among them 0.25 s more. Left to `content-visibility:
+// auto`, a jump through 30,000 took over a second in Chromium, and opening
+// the list 11 s in Firefox.
+export const entries_a_page = 500;
+
+// "Files 501–1,000 of 1,234", under a list shown in pages.
+function page_text(first, count) {
+  const last = Math.min(first + entries_a_page, count);
+  return last === first + 1 ? `File ${number_text(last)} of ${number_text(count)}`
+    : `Files ${number_text(first + 1)}\u2013${number_text(last)} of ${number_text(count)}`;
+}
 
 // In the units a file manager shows (1 kB = 1,000 bytes).
 export function size_text(bytes) {
@@ -113,24 +128,44 @@ function outcome_item(outcome) {
 }
 
 // The inputs that stopped with an error first, each part in the batch's order.
-export function draw_outcomes(list, summary, area, outcomes) {
-  const failed = outcomes.filter((outcome) => outcome.status !== 0);
+export function listed_outcomes(outcomes) {
+  return [...outcomes.filter((outcome) => outcome.status !== 0), ...outcomes.filter((outcome) => outcome.status === 0)];
+}
+
+export function draw_outcomes_heading(summary, area, outcomes) {
+  const failed = outcomes.filter((outcome) => outcome.status !== 0).length;
+  summary.textContent = `What each file held (${count_text(outcomes.length, 'file', 'files')}` +
+    `${failed > 0 ? `, ${failed} stopped before the end, listed first` : ''})`;
+  area.open = outcomes.length <= longest_open_list || failed > 0;
+}
+
+// The page of `listed` (listed_outcomes) that begins at entry `first`,
+// numbered as in the whole list.
+export function draw_outcome_entries(list, listed, first) {
   const items = document.createDocumentFragment();
-  for (const outcome of [...failed, ...outcomes.filter((outcome) => outcome.status === 0)]) {
+  for (const outcome of listed.slice(first, first + entries_a_page)) {
     items.append(outcome_item(outcome));
   }
   list.replaceChildren(items);
-  summary.textContent = `What each file held (${count_text(outcomes.length, 'file', 'files')}` +
-    `${failed.length > 0 ? `, ${failed.length} stopped before the end, listed first` : ''})`;
-  area.open = outcomes.length <= longest_open_list || failed.length > 0;
+  list.start = first + 1;
+  // Room for the numbers: "30,000." is wider than a list's usual indent.
+  const digits = String(first + list.childElementCount).length;
+  list.style.paddingLeft = `max(1.25rem, ${digits + 2}ch)`;
 }
 
-// A button for each file that shows it, and one that downloads it, each
-// calling `on_view(file)` or `on_download(file)`: an object URL for each of
-// 20,000 files took seconds.
-export function draw_files(list, summary, area, files, on_view, on_download) {
+export function draw_files_heading(summary, area, files) {
+  summary.textContent = `Files ready (${files.length}): choose one to see it`;
+  area.open = files.length <= longest_open_list;
+  area.hidden = files.length === 0;
+}
+
+// The page of `files` that begins at entry `first`: a button for each file
+// that shows it, and one that downloads it, each calling `on_view(file)` or
+// `on_download(file)`: an object URL for each of 20,000 files took seconds.
+export function draw_file_entries(list, files, first, on_view, on_download) {
   const items = document.createDocumentFragment();
-  for (const [index, file] of files.entries()) {
+  for (let index = first; index < Math.min(first + entries_a_page, files.length); index += 1) {
+    const file = files[index];
     const view = element('button', { type: 'button', className: 'file view', textContent: file.name });
     const download = element('button', { type: 'button', className: 'file download', textContent: 'download' });
     download.setAttribute('aria-label', `Download ${file.name}`);
@@ -140,7 +175,7 @@ export function draw_files(list, summary, area, files, on_view, on_download) {
     items.append(item);
   }
   list.replaceChildren(items);
-  // One listener for the list, not two for each of thousands of files.
+  // One listener for the list, not two for each of its files.
   list.onclick = (event) => {
     const button = event.target.closest('button');
     const file = button ? files[Number(button.parentElement.dataset.index)] : undefined;
@@ -148,9 +183,15 @@ export function draw_files(list, summary, area, files, on_view, on_download) {
       (button.classList.contains('view') ? on_view : on_download)(file);
     }
   };
-  summary.textContent = `Files ready (${files.length}): choose one to see it`;
-  area.open = files.length <= longest_open_list;
-  area.hidden = files.length === 0;
+}
+
+// The controls under a list of `count` entries whose page from `first` is
+// shown: { pages, previous, shown, next }; hidden when one page holds them all.
+export function draw_page_controls({ pages, previous, shown, next }, first, count) {
+  pages.hidden = count <= entries_a_page;
+  previous.disabled = first === 0;
+  next.disabled = first + entries_a_page >= count;
+  shown.textContent = count > entries_a_page ? page_text(first, count) : '';
 }
 
 const longest_view = 256 << 10;

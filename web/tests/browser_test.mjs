@@ -102,6 +102,16 @@ fs.writeFileSync(many_sections, Array.from({ length: 20 }, (_, index) =>
 const large = path.join(scratch, 'large.xml');
 fs.writeFileSync(large, [...generated_cheats(50 * 1000 * 1000, 30000)].join(''));
 
+// More files than a page of the result's lists shows, each of one
+// section, and one ending in an error, listed first.
+const paged_inputs = [...Array.from({ length: 1000 }, (_, index) => {
+  const file = path.join(scratch, 'paged', `paged-${index}.xml`);
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  fs.writeFileSync(file, `<cheat desc="-= Jeu n\u00b0${index} =-"/>\n<cheat desc="A">\n<script state="run">\n` +
+    '<action>XXXXXXXX1=2</action>\n</script>\n</cheat>\n');
+  return file;
+}), batch_inputs[2]];
+
 const downloads = path.join(scratch, 'downloads');
 fs.mkdirSync(downloads);
 const chromium_flags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -611,6 +621,56 @@ for (const opening of ['disk', 'served']) {
     }
     assert.deepEqual(listed.filter((name) => !reached.has(name)), [], 'Enter opens the list and Tab reaches each file');
   });
+
+  // Each entry on one page, in the list's order and numbered as in the
+  // whole list; a file shown from a later page is that file; a new result
+  // starts at its first page.
+  if (opening === 'disk') {
+    test(named('a batch longer than a page of its lists'), async (t) => {
+      const { page } = await open_page(t, opening);
+      const on_page = await convert_on_page(page, paged_inputs);
+      const zipped = Object.keys(on_page.files).map((name) => name.slice('Cheats/'.length)).sort();
+      assert.equal(zipped.length, paged_inputs.length);
+      const pages = [];
+      for (let turned = 0; turned < 5; turned += 1) {
+        pages.push(await page.evaluate(() => ({
+          start: document.getElementById('batch').start,
+          names: [...document.querySelectorAll('#batch strong')].map((name) => name.textContent),
+          statuses: [...document.querySelectorAll('#batch > li')].map((item) => Number(item.dataset.status)),
+          files: [...document.querySelectorAll('#files button.view')].map((button) => button.textContent),
+          shown: [document.getElementById('batch-shown').textContent, document.getElementById('files-shown').textContent],
+          disabled: ['batch-previous', 'batch-next', 'files-previous', 'files-next']
+            .map((id) => document.getElementById(id).disabled),
+        })));
+        if (pages.at(-1).disabled[1]) {
+          break;
+        }
+        await page.evaluate(() => ['batch-next', 'files-next'].forEach((id) => document.getElementById(id).click()));
+      }
+      assert.deepEqual(pages.map(({ start, shown, disabled }) => ({ start, shown, disabled })), [
+        { start: 1, shown: ['Files 1\u2013500 of 1,001', 'Files 1\u2013500 of 1,001'], disabled: [true, false, true, false] },
+        { start: 501, shown: ['Files 501\u20131,000 of 1,001', 'Files 501\u20131,000 of 1,001'],
+          disabled: [false, false, false, false] },
+        { start: 1001, shown: ['File 1,001 of 1,001', 'File 1,001 of 1,001'],
+          disabled: [false, true, false, true] },
+      ]);
+      assert.deepEqual(pages.flatMap((shown) => shown.names), ['three.xml', ...paged_inputs.slice(0, -1).map((input) =>
+        path.basename(input))]);
+      assert.deepEqual(pages.flatMap((shown) => shown.statuses), [1, ...Array(paged_inputs.length - 1).fill(0)]);
+      assert.deepEqual(pages.flatMap((shown) => shown.files), zipped);
+      const last_file = pages[2].files[0];
+      await page.evaluate(() => document.querySelector('#files button.view').click());
+      await wait_until(page, () => !document.getElementById('viewer').hidden);
+      assert.equal(await page.evaluate(() => document.getElementById('viewer-title').textContent), last_file);
+      await page.evaluate(() => document.getElementById('batch-previous').click());
+      assert.equal(await page.evaluate(() => document.querySelector('#batch strong').textContent), pages[1].names[0]);
+      assert.deepEqual(await axe_violations(page), [], 'axe finds no violation in a list shown in pages');
+      await convert_on_page(page, batch_inputs);
+      assert.deepEqual(await page.evaluate(() => [document.getElementById('batch').start,
+        document.querySelectorAll('#batch > li').length, document.getElementById('batch-pages').hidden,
+        document.getElementById('files-pages').hidden]), [1, 3, true, true], 'a new result shows its first page');
+    });
+  }
 
   // Pressed inside the page as the third of six files begins: the page is
   // ready again, and the files completed before keep their bytes (read
