@@ -14,7 +14,8 @@
 // 3,000 small files of one section each, its first run in a fresh page to
 // Cheats.zip in hand beside the browser's read floor for those files, timed
 // alike from the files given (each read whole, one after another and 16 at
-// a time). Last, Stop
+// a time); and once, 30,000 such files, to "done" and on to their result's
+// lists opened, turned a page and an entry opened. Last, Stop
 // pressed while an input of STOP_SIZE bytes converts, after two small files
 // completed: how soon the page takes files again, and whether Cheats.zip
 // holds the completed files intact (read through its CRCs, compared with
@@ -87,6 +88,9 @@ function write_small_folder(count) {
 }
 const small_count = 3000;
 const small_folder = write_small_folder(small_count);
+// A whole collection of them, converted once: how soon its result can be read.
+const many_count = 30000;
+const many_folder = write_small_folder(many_count);
 
 function native_folder_seconds(inputs) {
   const work = fs.mkdtempSync(path.join(data_folder, 'native-'));
@@ -231,6 +235,44 @@ async function first_run(browser, inputs = [input], opened_page = page_file) {
   }
 }
 
+// A folder of `many_count` small files, once, in a fresh page: seconds to
+// "done", then milliseconds until both of the result's lists are open and
+// drawn (two frames later), until each has turned to its next page, and
+// until an entry opened near the end shows its body. A page without pages
+// turns none.
+async function many_files_run(browser, opened_page = page_file) {
+  const page = await browser.newPage();
+  try {
+    await page.setViewport({ width: 1200, height: 900 });
+    await page.goto(pathToFileURL(opened_page).href);
+    await page.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
+    const start = Date.now();
+    await (await page.$('#file')).uploadFile(...many_folder);
+    await page.waitForSelector('body[data-state="done"]', { timeout: 1200000 });
+    const done = (Date.now() - start) / 1000;
+    const drawn = await page.evaluate(async () => {
+      const drawn_ms = async (change) => {
+        const begun = performance.now();
+        change();
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        return performance.now() - begun;
+      };
+      const open_ms = await drawn_ms(() => ['batch-area', 'files-area'].forEach((id) => {
+        document.getElementById(id).open = true;
+      }));
+      const turn_ms = await drawn_ms(() => ['batch-next', 'files-next'].forEach((id) => document.getElementById(id)?.click()));
+      const entries = document.querySelectorAll('#batch > li > details');
+      const entry_ms = await drawn_ms(() => {
+        entries[entries.length - 2].open = true;
+      });
+      return { open_ms, turn_ms, entry_ms };
+    });
+    return { done, ...drawn };
+  } finally {
+    await page.close();
+  }
+}
+
 // Stop pressed once the third input, the large one, is well under way: the
 // milliseconds until the file field takes files again, and whether the zip
 // then holds exactly the Linux program's files of the two completed inputs.
@@ -296,6 +338,8 @@ for (const [name, program] of browsers) {
         against.small_firsts.push(await first_run(browser, small_folder, against_page));
       }
     }
+    const many = await many_files_run(browser);
+    const many_against = against_page ? await many_files_run(browser, against_page) : null;
     const page = await browser.newPage();
     const opened = Date.now();
     await page.goto(pathToFileURL(path.resolve(page_file)).href);
@@ -320,7 +364,7 @@ for (const [name, program] of browsers) {
     }
     const stop = await stop_in_large_file(page);
     results.push({ name, ready_ms, seconds: median(times), floors, stalls, folder_times, stop, small_floors,
-      first_done: median(firsts.map((first) => first.done)), first_zip: median(firsts.map((first) => first.zip)),
+      many, many_against, first_done: median(firsts.map((first) => first.done)), first_zip: median(firsts.map((first) => first.zip)),
       small_zip: median(small_firsts.map((first) => first.zip)),
       against: against_page ? { first_zip: median(against.firsts.map((first) => first.zip)),
         small_zip: median(against.small_firsts.map((first) => first.zip)) } : null });
@@ -333,8 +377,10 @@ const native_median = median(native);
 console.log(`input: ${(fs.statSync(input).size / 1e6).toFixed(1)} MB in one section, medians of ${runs} runs`);
 console.log(`page file: ${fs.statSync(page_file).size} bytes`);
 console.log(`Linux program                ${native_median.toFixed(3)} s (the median of all its ${native.length} runs, taken between the page's)`);
+const many_text = ({ done, open_ms, turn_ms, entry_ms }) => `${done.toFixed(1)} s to "done"; the result's lists open in ` +
+  `${open_ms.toFixed(0)} ms, turned to their next page in ${turn_ms.toFixed(0)} ms, an entry opened in ${entry_ms.toFixed(0)} ms`;
 for (const { name, ready_ms, seconds, floors, stalls, folder_times, stop, first_done, first_zip, small_floors, small_zip,
-  against } of results) {
+  against, many, many_against } of results) {
   const [way, floor] = Object.entries(floors).sort((a, b) => a[1] - b[1])[0];
   console.log(`${name} (ready in ${ready_ms} ms)`);
   console.log(`  read floor in a worker     ${Object.entries(floors).map(([what, time]) => `${what} ${time.toFixed(3)} s`).join(', ')}` +
@@ -351,6 +397,10 @@ for (const { name, ready_ms, seconds, floors, stalls, folder_times, stop, first_
     console.log(`  AGAINST_PAGE, first runs   ${against.first_zip.toFixed(3)} s (${(against.first_zip / floor).toFixed(2)}x the ` +
       `read floor) and ${small_count.toLocaleString('en-US')} small files ${against.small_zip.toFixed(3)} s ` +
       `(${(against.small_zip / small_floor).toFixed(2)}x), alternating with this page's runs`);
+  }
+  console.log(`  ${many_count.toLocaleString('en-US')} small files, once: ${many_text(many)}`);
+  if (many_against) {
+    console.log(`  AGAINST_PAGE, the same      ${many_text(many_against)}`);
   }
   for (const [count, time] of folder_times) {
     const native_time = native_folders.find(([native_count]) => native_count === count)[1];

@@ -143,7 +143,7 @@ function draw_result_lists() {
 }
 
 // Shows the page of `list` (batch or files) `pages` pages on from the one
-// shown, and brings its first entry into view when the list's end was.
+// shown. The buttons stand above the list, where they stay as it changes.
 function turn_page(list, pages) {
   const count = list === 'batch' ? page.result.listed.length : page.result.cheat_files.length;
   const first = page.shown[list] + pages * entries_a_page;
@@ -152,7 +152,6 @@ function turn_page(list, pages) {
   }
   page.shown = { ...page.shown, [list]: first };
   draw();
-  elements[list].firstElementChild?.scrollIntoView({ block: 'nearest' });
 }
 
 // What this browser lacks of what the page needs, in words; empty when

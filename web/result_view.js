@@ -15,7 +15,7 @@ export const longest_open_list = 12;
 // the list 11 s in Firefox.
 export const entries_a_page = 500;
 
-// "Files 501–1,000 of 1,234", under a list shown in pages.
+// "Files 501–1,000 of 1,234", above a list shown in pages.
 function page_text(first, count) {
   const last = Math.min(first + entries_a_page, count);
   return last === first + 1 ? `File ${number_text(last)} of ${number_text(count)}`
@@ -185,7 +185,7 @@ export function draw_file_entries(list, files, first, on_view, on_download) {
   };
 }
 
-// The controls under a list of `count` entries whose page from `first` is
+// The controls above a list of `count` entries whose page from `first` is
 // shown: { pages, previous, shown, next }; hidden when one page holds them all.
 export function draw_page_controls({ pages, previous, shown, next }, first, count) {
   pages.hidden = count <= entries_a_page;
