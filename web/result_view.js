@@ -154,7 +154,7 @@ export function draw_outcome_entries(list, listed, first) {
 }
 
 export function draw_files_heading(summary, area, files) {
-  summary.textContent = `Files ready (${files.length}): choose one to see it`;
+  summary.textContent = `Files ready (${number_text(files.length)}): choose one to see it`;
   area.open = files.length <= longest_open_list;
   area.hidden = files.length === 0;
 }

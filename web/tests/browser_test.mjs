@@ -631,6 +631,9 @@ for (const opening of ['disk', 'served']) {
       const on_page = await convert_on_page(page, paged_inputs);
       const zipped = Object.keys(on_page.files).map((name) => name.slice('Cheats/'.length)).sort();
       assert.equal(zipped.length, paged_inputs.length);
+      assert.deepEqual(await page.evaluate(() => ['batch-summary', 'files-summary'].map((id) =>
+        document.getElementById(id).textContent)), ['What each file held (1,001 files, 1 stopped before the end, listed first)',
+        'Files ready (1,001): choose one to see it']);
       const pages = [];
       for (let turned = 0; turned < 5; turned += 1) {
         pages.push(await page.evaluate(() => ({
