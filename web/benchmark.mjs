@@ -13,8 +13,8 @@
 // the Linux program run on each file in turn in one folder; and a folder of
 // 3,000 small files of one section each, its first run in a fresh page to
 // Cheats.zip in hand beside the browser's read floor for those files, timed
-// alike from the files given (each read whole, one after another and 16 at
-// a time); and once, 30,000 such files, to "done" and on to their result's
+// alike from the files given (each read whole, one after another, 16 and
+// 64 at a time); and once, 30,000 such files, to "done" and on to their result's
 // lists opened, turned a page and an entry opened. Last, Stop
 // pressed while an input of STOP_SIZE bytes converts, after two small files
 // completed: how soon the page takes files again, and whether Cheats.zip
@@ -166,7 +166,8 @@ async function read_floor(page) {
 // The fastest plain read of a folder's files in a worker made from a blob,
 // timed as the page's first run is: from the files given to the file field
 // until the worker has read them all, each whole (arrayBuffer()), one after
-// another and with 16 reads in flight. Seconds for each way, the better of two.
+// another and with 16 and 64 reads in flight (the page reads up to 64
+// ahead). Seconds for each way, the better of two.
 async function folder_read_floor(page, inputs) {
   const code = `onmessage = async ({ data: { files, in_flight } }) => {
     let next = 0;
@@ -181,7 +182,7 @@ async function folder_read_floor(page, inputs) {
     postMessage('read');
   };`;
   const times = {};
-  for (const in_flight of [1, 16, 1, 16]) {
+  for (const in_flight of [1, 16, 64, 1, 16, 64]) {
     await page.goto('about:blank');
     await page.setContent('<input id="pick" type="file" multiple>');
     await page.evaluate((code, in_flight) => {
@@ -389,10 +390,10 @@ for (const { name, ready_ms, seconds, floors, stalls, folder_times, stop, first_
     `read floor (${way}; goal at most 2); ${first_done.toFixed(3)} s to "done"`);
   console.log(`  later runs in one page     ${seconds.toFixed(3)} s to "done": ${(seconds / floor).toFixed(2)}x the read floor, ` +
     `${(seconds / native_median).toFixed(1)}x the Linux program`);
-  const small_floor = Math.min(small_floors[1], small_floors[16]);
+  const small_floor = Math.min(...Object.values(small_floors));
   console.log(`  ${small_count.toLocaleString('en-US')} small files, first run ${small_zip.toFixed(3)} s to Cheats.zip in hand: ` +
     `${(small_zip / small_floor).toFixed(2)}x the read floor (goal at most 2); the floor, from the files given: one after another ` +
-    `${small_floors[1].toFixed(3)} s, 16 in flight ${small_floors[16].toFixed(3)} s`);
+    `${small_floors[1].toFixed(3)} s, 16 in flight ${small_floors[16].toFixed(3)} s, 64 ${small_floors[64].toFixed(3)} s`);
   if (against) {
     console.log(`  AGAINST_PAGE, first runs   ${against.first_zip.toFixed(3)} s (${(against.first_zip / floor).toFixed(2)}x the ` +
       `read floor) and ${small_count.toLocaleString('en-US')} small files ${against.small_zip.toFixed(3)} s ` +

@@ -103,7 +103,9 @@ export function open_file_reader(file, stall_ms = 2000) {
 // read it could have asked for earlier. What is held ahead stays within
 // `files_ahead` files and `bytes_ahead` bytes, however large the folder. A
 // file larger than `whole_size` is read as a stream when its turn comes.
-export const read_ahead_limits = { whole_size: 1 << 20, files_ahead: 16, bytes_ahead: 32 << 20 };
+// 64 files ahead converted 3,000 small files in 0.90 (Chromium) and 0.95
+// (Firefox) times 16's time; the bytes held stay within the same bound.
+export const read_ahead_limits = { whole_size: 1 << 20, files_ahead: 64, bytes_ahead: 32 << 20 };
 
 // `files` are Blobs, converted in their order. `reader_for(index)` gives
 // file `index`'s reader, as open_file_reader does, and lets the reads go on
