@@ -14,8 +14,8 @@
 // 3,000 small files of one section each, its first run in a fresh page to
 // Cheats.zip in hand beside the browser's read floor for those files, timed
 // alike from the files given (each read whole, one after another, 16 and
-// 64 at a time); and once, 30,000 such files, to "done" and on to their result's
-// lists opened, turned a page and an entry opened. Last, Stop
+// 64 at a time); and once, 30,000 such files, to "done" and on to their
+// result's lists opened, turned a page and an entry opened. Last, Stop
 // pressed while an input of STOP_SIZE bytes converts, after two small files
 // completed: how soon the page takes files again, and whether Cheats.zip
 // holds the completed files intact (read through its CRCs, compared with
@@ -364,9 +364,9 @@ for (const [name, program] of browsers) {
       folder_times.push([count, (Date.now() - start) / 1000]);
     }
     const stop = await stop_in_large_file(page);
-    results.push({ name, ready_ms, seconds: median(times), floors, stalls, folder_times, stop, small_floors,
-      many, many_against, first_done: median(firsts.map((first) => first.done)), first_zip: median(firsts.map((first) => first.zip)),
-      small_zip: median(small_firsts.map((first) => first.zip)),
+    results.push({ name, ready_ms, seconds: median(times), floors, stalls, folder_times, stop, small_floors, many,
+      many_against, first_done: median(firsts.map((first) => first.done)),
+      first_zip: median(firsts.map((first) => first.zip)), small_zip: median(small_firsts.map((first) => first.zip)),
       against: against_page ? { first_zip: median(against.firsts.map((first) => first.zip)),
         small_zip: median(against.small_firsts.map((first) => first.zip)) } : null });
   } finally {
