@@ -26,6 +26,7 @@
 #include "conversion_account.h"
 #include "reference_conversion.h"
 #include "run.h"
+#include "utf8.h"
 
 namespace {
 
@@ -184,6 +185,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ReferenceOutcome in_blocks = convert(input, true);
   expect_reference(in_blocks, expected, "fed in blocks");
   check(files_written(account) == in_blocks.files.size(), "the account counts the files written");
+  check(account.outcome != Outcome::converted ||
+            account.sections == files_written(account) + finding(account, Finding::section_replaced).count,
+        "each section of a converted run made a file or replaced one");
   check(account.pairs <= account.run_script_actions && account.sections_opened <= account.sections,
         "the account's counts hold together");
   std::string report;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "decimal_text.h"
+#include "shown_bytes.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ void put_bytes_as_string(std::string& json, std::string_view bytes) {
     } else {
       json += byte;
     }
+  }
+  json += '"';
+}
+
+// UTF-8 text, as it stands but for what JSON escapes.
+void put_text_as_string(std::string& json, std::string_view text) {
+  json += '"';
+  for (const char byte : text) {
+    if (byte == '"' || byte == '\\') {
+      json += '\\';
+    }
+    json += byte;
   }
   json += '"';
 }
@@ -41,20 +54,40 @@ void put_name(std::string& json, std::string_view name) {
   json += '"';
 }
 
+void put_boolean(std::string& json, std::string_view name, bool value) {
+  put_key(json, name);
+  json += value ? "true" : "false";
+}
+
 void put_occurrence(std::string& json, const Occurrence& occurrence) {
   json += '{';
   put_field(json, "line", occurrence.line, true);
+  put_field(json, "column", occurrence.column);
   put_field(json, "earlier_line", occurrence.earlier_line);
-  put_key(json, "refusal");
-  put_name(json, name_refusal_name(occurrence.refusal));
+  put_key(json, "cause");
+  put_name(json, not_created_cause_name(occurrence.cause));
+  const std::string_view text(occurrence.text, occurrence.text_length);
   put_key(json, "text");
-  put_bytes_as_string(json, std::string_view(occurrence.text, occurrence.text_length));
+  put_bytes_as_string(json, text);
+  put_boolean(json, "text_cut", occurrence.text_cut);
+  std::string shown;
+  append_shown_bytes(shown, text);
+  if (occurrence.text_cut) {
+    shown += cut_mark;
+  }
+  put_key(json, "shown");
+  put_text_as_string(json, shown);
   json += '}';
 }
 
-void put_finding(std::string& json, const FindingRecord& record) {
+void put_finding(std::string& json, const FindingFacts& facts, const FindingRecord& record) {
   json += '{';
-  put_field(json, "count", record.count, true);
+  put_key(json, "severity", true);
+  put_name(json, severity_name(facts.severity));
+  put_boolean(json, "needs_look", facts.needs_look);
+  put_key(json, "scope");
+  put_name(json, scope_name(facts.scope));
+  put_field(json, "count", record.count);
   put_key(json, "first");
   json += '[';
   for (std::size_t index = 0; index < occurrences_kept && index < record.count; ++index) {
@@ -76,17 +109,26 @@ void write_account_json(const ConversionAccount& account, std::string& json) {
   put_field(json, "sections", account.sections);
   put_field(json, "files", files_written(account));
   put_field(json, "cheats", account.cheats);
+  put_field(json, "cheats_before_section", account.cheats_before_section);
   put_field(json, "run_script_actions", account.run_script_actions);
   put_field(json, "pairs", account.pairs);
   put_field(json, "end_mark_offset", account.end_mark_offset);
-  put_key(json, "names_unchecked");
-  json += account.names_unchecked ? "true" : "false";
+  put_boolean(json, "names_unchecked", account.names_unchecked);
+  put_key(json, "unwritten_file");
+  if (account.outcome == Outcome::output_not_written) {
+    json += '{';
+    put_key(json, "path", true);
+    put_bytes_as_string(json, account.unwritten_file);
+    put_field(json, "section_line", account.unwritten_file_section);
+    json += '}';
+  } else {
+    json += "null";
+  }
   put_key(json, "findings");
   json += '{';
-  for (std::size_t index = 0; index < finding_kinds; ++index) {
-    const auto kind = static_cast<Finding>(index);
-    put_key(json, finding_name(kind), index == 0);
-    put_finding(json, finding(account, kind));
+  for (const FindingFacts& facts : finding_facts_table) {
+    put_key(json, facts.name, facts.kind == Finding{});
+    put_finding(json, facts, finding(account, facts.kind));
   }
   json += "}}";
 }

@@ -5,15 +5,6 @@
 
 #include "numbers.h"
 
-namespace {
-
-// The window sits behind "<action>" and the 8 characters that follow it, and
-// holds a 6-digit address, "=" and a 2-digit value; whatever lies beyond it
-// does not count.
-constexpr std::size_t action_window_start = action_prefix.size() + 8;
-
-}  // namespace
-
 std::string_view cheat_description(std::string_view line_text) {
   const std::string_view rest = line_text.substr(cheat_prefix.size());
   std::size_t end = rest.find(cheat_terminator);

@@ -69,7 +69,9 @@ namespace {
 
 ConversionStatus ended(Conversion& conversion, Outcome outcome) {
   if (conversion.account != nullptr) {
-    account_for_outcome(*conversion.account, outcome);
+    // The path of the file last opened, which a failed write or close left.
+    account_for_outcome(*conversion.account, outcome,
+                        outcome == Outcome::output_not_written ? conversion.state.output_file.path : "");
   }
   return outcome == Outcome::converted ? ConversionStatus::converted : ConversionStatus::failed;
 }
@@ -103,17 +105,18 @@ ConversionStatus convert_lines(Conversion& conversion) {
     const LineOutcome outcome = handle_line(state, form, line_text);
     if (account != nullptr && form != LineForm::none) {
       account_for_line(*account, form, line_text,
-                       {was_in_run_script, outcome == LineOutcome::pair_written,
-                        outcome == LineOutcome::description_unclosed, outcome == LineOutcome::failed,
-                        state.section_refused});
+                       {static_cast<std::size_t>(line_text.data() - line.data()), was_in_run_script,
+                        outcome == LineOutcome::pair_written, outcome == LineOutcome::description_unclosed,
+                        outcome == LineOutcome::failed, state.not_created_cause});
     }
     if (outcome == LineOutcome::failed) {
-      return ended(conversion, state.section_refused ? Outcome::section_not_created : Outcome::output_not_written);
+      return ended(conversion, state.not_created_cause != NotCreatedCause::none ? Outcome::section_not_created
+                                                                               : Outcome::output_not_written);
     }
   }
   if (account != nullptr) {
     if (conversion.reader.input_ended) {
-      account_for_input_end(*account, end_mark(conversion.reader));
+      account_for_input_end(*account, end_mark(conversion.reader), conversion.reader.read_failed);
     } else {
       account_for_block_end(*account);
     }

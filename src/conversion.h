@@ -12,6 +12,7 @@
 
 #include "line_form.h"
 #include "line_reader.h"
+#include "not_created_cause.h"
 #include "output_file.h"
 
 struct ConversionAccount;
@@ -21,7 +22,8 @@ struct ConversionState {
   std::int32_t cheat_number = 0;
   bool in_run_script = false;
   bool first_pair_written = false;
-  bool section_refused = false;  // the run ended at a section's file not made
+  // Why the run ended at a section's file not made; none while it goes on.
+  NotCreatedCause not_created_cause = NotCreatedCause::none;
 };
 
 // What each call answers. Once it has ended, every file is closed and every

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform.h"
 #include "section.h"
+#include "utf8.h"
 
 void start_account(ConversionAccount& account) {
   static_cast<AccountRecord&>(account) = AccountRecord{};
@@ -20,14 +22,30 @@ const FindingRecord& finding(const ConversionAccount& account, Finding kind) {
 
 namespace {
 
+// A text longer than what is kept is cut before the character that would
+// not fit whole, so that no stray byte of a cut character is shown.
 void keep_text(Occurrence& kept, std::string_view text) {
-  const std::size_t kept_length = std::min(text.size(), occurrence_text_size);
+  std::size_t kept_length = text.size();
+  if (text.size() > occurrence_text_size) {
+    kept_length = 0;
+    while (true) {
+      const std::size_t length = std::max<std::size_t>(decode_utf8(text.substr(kept_length)).length, 1);
+      if (kept_length + length > occurrence_text_size) {
+        break;
+      }
+      kept_length += length;
+    }
+  }
   std::copy_n(text.data(), kept_length, kept.text);  // copies nothing from an empty view, which may point nowhere
   kept.text_length = static_cast<std::uint8_t>(kept_length);
+  kept.text_cut = kept_length < text.size();
 }
 
-// Counts one occurrence, and keeps it if it is among the first few.
-Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t line, std::string_view text) {
+// Counts one occurrence, and keeps it if it is among the first few. The
+// column is where the line's text begins; a finding of the whole file has
+// neither line nor column.
+Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t line, std::size_t blanks,
+                         std::string_view text) {
   FindingRecord& record = account.findings[static_cast<std::size_t>(kind)];
   record.count += 1;
   if (record.count > occurrences_kept) {
@@ -36,6 +54,7 @@ Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t
   Occurrence& kept = record.first[record.count - 1];
   kept = Occurrence{};
   kept.line = line;
+  kept.column = line == 0 ? 0 : static_cast<std::uint32_t>(blanks + 1);
   keep_text(kept, text);
   return &kept;
 }
@@ -44,7 +63,14 @@ Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t
 // input's end): it is a finding if it wrote no pair.
 void end_open_cheat(ConversionAccount& account) {
   if (account.cheat_open && account.pairs == account.pairs_at_cheat_start) {
-    note_finding(account, Finding::cheat_without_pair, account.cheat_start.line, account.cheat_start_text);
+    Occurrence* kept = note_finding(account, Finding::cheat_without_pair, account.cheat_start.line, 0,
+                                    account.cheat_start_text);
+    if (kept != nullptr) {
+      kept->column = account.cheat_start.column;
+      // The text may be the copy kept when its block moved on, cut already.
+      kept->text_cut = kept->text_cut || (account.cheat_start_text.data() == account.cheat_start.text &&
+                                          account.cheat_start.text_cut);
+    }
   }
   account.cheat_open = false;
 }
@@ -61,7 +87,9 @@ std::uint64_t name_hash(std::string_view name) {
 
 std::uint64_t remember_section_name(ConversionAccount& account, std::string_view name, std::uint64_t line) {
   NameTable& names = account.names;
-  const std::uint64_t hash = name_hash(name);
+  account.name_form.clear();
+  platform::append_file_name_form(account.name_form, name);
+  const std::uint64_t hash = name_hash(account.name_form);
   std::size_t slot = static_cast<std::size_t>(hash) & (name_table_size - 1);
   while (names.slots[slot].hash != 0) {
     if (names.slots[slot].hash == hash) {
@@ -81,84 +109,60 @@ std::uint64_t remember_section_name(ConversionAccount& account, std::string_view
   return 0;
 }
 
-std::size_t utf8_sequence_length(std::string_view text) {
-  if (text.empty()) {
-    return 0;
-  }
-  const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
-  const unsigned lead = byte[0];
-  if (lead < 0x80) {
-    return 1;
-  }
-  std::size_t follow = 0;
-  unsigned low = 0x80;
-  unsigned high = 0xBF;  // the bounds of the first continuation byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    follow = 1;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    follow = 2;
-    low = lead == 0xE0 ? 0xA0 : 0x80;
-    high = lead == 0xED ? 0x9F : 0xBF;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    follow = 3;
-    low = lead == 0xF0 ? 0x90 : 0x80;
-    high = lead == 0xF4 ? 0x8F : 0xBF;
-  } else {
-    return 0;
-  }
-  if (text.size() - 1 < follow || byte[1] < low || byte[1] > high) {
-    return 0;
-  }
-  for (std::size_t next = 2; next <= follow; ++next) {
-    if (byte[next] < 0x80 || byte[next] > 0xBF) {
-      return 0;
-    }
-  }
-  return follow + 1;
-}
-
-bool is_utf8(std::string_view text) {
-  while (!text.empty()) {
-    const std::size_t length = utf8_sequence_length(text);
-    if (length == 0) {
-      return false;
-    }
-    text.remove_prefix(length);
-  }
-  return true;
-}
-
 std::uint64_t files_written(const ConversionAccount& account) {
-  return account.sections_opened - finding(account, Finding::section_replaced).count;
+  const std::uint64_t unwritten = account.outcome == Outcome::output_not_written ? 1 : 0;
+  return account.sections_opened - finding(account, Finding::section_replaced).count - unwritten;
 }
 
 namespace {
+
+bool has_control_character(std::string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code < 0x20 || code == 0x7F;
+  });
+}
+
+// A separator with one blank between "-=" and "=-" holds its closing all
+// the same: the blank is the prefix's last.
+bool lacks_terminator(std::string_view line_text) {
+  const std::string_view rest = line_text.substr(separator_prefix.size());
+  return rest.find(separator_terminator) == std::string_view::npos &&
+         !rest.starts_with(separator_terminator.substr(1));
+}
 
 void account_for_section(ConversionAccount& account, std::string_view line_text, const LineResult& result,
                          std::uint64_t line) {
   account.sections += 1;
   end_open_cheat(account);
-  if (line_text.find(separator_terminator, separator_prefix.size()) == std::string_view::npos) {
-    note_finding(account, Finding::separator_without_terminator, line, line_text);
+  const std::size_t blanks = result.blanks;
+  if (lacks_terminator(line_text)) {
+    note_finding(account, Finding::separator_without_terminator, line, blanks, line_text);
   }
   const std::string_view name = section_name(line_text);
   if (!is_utf8(name)) {
-    note_finding(account, Finding::section_name_not_utf8, line, line_text);
+    note_finding(account, Finding::section_name_not_utf8, line, blanks, line_text);
   }
   if (result.failed) {
-    if (result.section_refused) {
-      Occurrence* kept = note_finding(account, Finding::section_name_refused, line, line_text);
-      const NameRefusal refusal = name_refusal(name);
+    if (result.not_created_cause != NotCreatedCause::none) {
+      Occurrence* kept = note_finding(account, Finding::section_file_not_created, line, blanks, line_text);
       if (kept != nullptr) {
-        kept->refusal = refusal == NameRefusal::none ? NameRefusal::not_created : refusal;
+        kept->cause = result.not_created_cause;
       }
     }
     return;
   }
+  if (name.empty()) {
+    note_finding(account, Finding::section_name_empty, line, blanks, line_text);
+  }
+  if (has_control_character(name)) {
+    note_finding(account, Finding::section_name_has_control, line, blanks, line_text);
+  }
   account.sections_opened += 1;
+  account.open_section_line = line;
   const std::uint64_t earlier_line = remember_section_name(account, name, line);
   if (earlier_line != 0) {
-    Occurrence* kept = note_finding(account, Finding::section_replaced, line, line_text);
+    Occurrence* kept = note_finding(account, Finding::section_replaced, line, blanks, line_text);
     if (kept != nullptr) {
       kept->earlier_line = earlier_line;
     }
@@ -167,8 +171,12 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
 
 void account_for_cheat_line(ConversionAccount& account, LineForm form, std::string_view line_text,
                             const LineResult& result, std::uint64_t line) {
+  const std::size_t blanks = result.blanks;
   if (account.sections == 0) {
-    note_finding(account, Finding::cheat_line_before_section, line, line_text);
+    note_finding(account, Finding::cheat_line_before_section, line, blanks, line_text);
+    if (form == LineForm::cheat_start) {
+      account.cheats_before_section += 1;
+    }
     return;
   }
   switch (form) {
@@ -178,21 +186,27 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
       account.cheat_open = true;
       account.pairs_at_cheat_start = account.pairs;
       account.cheat_start.line = line;
+      account.cheat_start.column = static_cast<std::uint32_t>(blanks + 1);
       account.cheat_start_text = line_text;
       if (result.description_unclosed) {
-        note_finding(account, Finding::cheat_start_without_terminator, line, line_text);
+        note_finding(account, Finding::cheat_start_without_terminator, line, blanks, line_text);
       }
       break;
     case LineForm::action:
       if (!result.was_in_run_script) {
-        note_finding(account, Finding::action_outside_run_script, line, line_text);
+        note_finding(account, Finding::action_outside_run_script, line, blanks, line_text);
         break;
       }
       account.run_script_actions += 1;
       if (result.pair_written) {
         account.pairs += 1;
-      } else {
-        note_finding(account, Finding::action_without_pair, line, line_text);
+      }
+      // An address too long for the window leaves no room for its value:
+      // that, rather than a missing pair, is what the line shows.
+      if (number_runs_past_window(line_text.substr(std::min(line_text.size(), action_window_start)))) {
+        note_finding(account, Finding::number_past_window, line, blanks, line_text);
+      } else if (!result.pair_written) {
+        note_finding(account, Finding::action_without_pair, line, blanks, line_text);
       }
       break;
     case LineForm::cheat_end:
@@ -212,7 +226,8 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
   if (!account.in_piece) {
     account.lines += 1;
     if (piece) {
-      note_finding(account, Finding::line_in_pieces, account.lines, skip_blanks(line));
+      const std::string_view line_text = skip_blanks(line);
+      note_finding(account, Finding::line_in_pieces, account.lines, line.size() - line_text.size(), line_text);
     }
   }
   account.in_piece = piece;
@@ -237,18 +252,35 @@ void account_for_block_end(ConversionAccount& account) {
 
 // The 0x1A stands on a line of its own, or behind the text of the last
 // line, which has no line feed.
-[[gnu::noinline]] void account_for_input_end(ConversionAccount& account, const EndMark& end_mark) {
+// A file that was not read to its end is not judged by what was read of it.
+[[gnu::noinline]] void account_for_input_end(ConversionAccount& account, const EndMark& end_mark, bool read_failed) {
   end_open_cheat(account);
   // Such a file converts without a message and writes nothing: most likely
-  // it is not the file that was meant.
-  if (account.sections == 0) {
-    note_finding(account, account.lines == 0 ? Finding::input_empty : Finding::no_section, 0, {});
+  // it is not the file that was meant, or its cheats lack their section.
+  if (account.sections == 0 && !read_failed) {
+    Finding kind = Finding::no_section;
+    if (account.lines == 0) {
+      kind = Finding::input_empty;
+    } else if (account.cheats_before_section > 0) {
+      kind = Finding::cheats_without_section;
+    }
+    note_finding(account, kind, 0, 0, {});
   }
   if (end_mark.found) {
     const std::uint64_t line = end_mark.at_line_start && !account.in_piece ? account.lines + 1 : account.lines;
-    note_finding(account, Finding::input_ended_at_end_mark, line, {});
+    // It stands at an offset, not at a tag: no column.
+    Occurrence* kept = note_finding(account, Finding::input_ended_at_end_mark, line, 0, {});
+    if (kept != nullptr) {
+      kept->column = 0;
+    }
     account.end_mark_offset = end_mark.offset;
   }
 }
 
-void account_for_outcome(ConversionAccount& account, Outcome outcome) { account.outcome = outcome; }
+void account_for_outcome(ConversionAccount& account, Outcome outcome, std::string_view unwritten_file) {
+  account.outcome = outcome;
+  if (outcome == Outcome::output_not_written) {
+    account.unwritten_file = unwritten_file;
+    account.unwritten_file_section = account.open_section_line;
+  }
+}

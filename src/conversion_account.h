@@ -8,91 +8,100 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "line_form.h"
 #include "line_reader.h"
+#include "numbers.h"
+#include "not_created_cause.h"
 
 enum class Finding : std::uint8_t {
   action_without_pair,  // in a run script, but no address=value in its window
+  number_past_window,  // the address or value runs past the window read
   cheat_line_before_section,
-  section_replaced,  // by a later section of the same name
-  section_name_refused,
+  section_replaced,  // by a later section whose name is the same file's
+  section_file_not_created,
   section_name_not_utf8,
+  section_name_empty,
+  section_name_has_control,
   input_ended_at_end_mark,  // a byte 0x1A
   line_in_pieces,
   separator_without_terminator,
   cheat_start_without_terminator,
   cheat_without_pair,
   action_outside_run_script,
-  input_empty,  // not a line in it
-  no_section,  // lines, but no section separator among them
+  input_empty,  // read to its end, and not a byte in it
+  no_section,  // lines, but neither a section separator nor a cheat among them
+  cheats_without_section,  // cheats, but no section separator to open a file
 };
-inline constexpr std::size_t finding_kinds = 13;
 
-// Every kind's name; the switch has no default, so a kind without a name
-// does not compile, and the assertion below ties finding_kinds to the enum.
-constexpr std::string_view finding_name(Finding kind) {
-  switch (kind) {
-    case Finding::action_without_pair:
-      return "action_without_pair";
-    case Finding::cheat_line_before_section:
-      return "cheat_line_before_section";
-    case Finding::section_replaced:
-      return "section_replaced";
-    case Finding::section_name_refused:
-      return "section_name_refused";
-    case Finding::section_name_not_utf8:
-      return "section_name_not_utf8";
-    case Finding::input_ended_at_end_mark:
-      return "input_ended_at_end_mark";
-    case Finding::line_in_pieces:
-      return "line_in_pieces";
-    case Finding::separator_without_terminator:
-      return "separator_without_terminator";
-    case Finding::cheat_start_without_terminator:
-      return "cheat_start_without_terminator";
-    case Finding::cheat_without_pair:
-      return "cheat_without_pair";
-    case Finding::action_outside_run_script:
-      return "action_outside_run_script";
-    case Finding::input_empty:
-      return "input_empty";
-    case Finding::no_section:
-      return "no_section";
+// What is done to every file of its kind is a note; what may not be what
+// the file meant, a warning; what stopped the conversion, an error.
+enum class Severity : std::uint8_t { note, warning, error };
+
+constexpr std::string_view severity_name(Severity severity) {
+  switch (severity) {
+    case Severity::note:
+      return "note";
+    case Severity::warning:
+      return "warning";
+    case Severity::error:
+      return "error";
   }
   return {};
 }
-static_assert(!finding_name(static_cast<Finding>(finding_kinds - 1)).empty() &&
-                  finding_name(static_cast<Finding>(finding_kinds)).empty(),
-              "finding_kinds counts the kinds of Finding");
 
-enum class NameRefusal : std::uint8_t {
-  none,
-  slash,
-  backslash,
-  nul,
-  special_on_windows,  // a device's name, or a ':'
-  not_created,  // a plain name that the file system did not take
+// A finding stands at a line of the input, or concerns the whole file.
+enum class Scope : std::uint8_t { line, file };
+
+constexpr std::string_view scope_name(Scope scope) { return scope == Scope::line ? "line" : "file"; }
+
+// The facts of each kind, in one place: the command line's report, the JSON
+// (and through it the page) and the tests read them here. `needs_look` is
+// false for what the rules do to every file that holds such lines.
+struct FindingFacts {
+  Finding kind;
+  std::string_view name;
+  Severity severity;
+  bool needs_look;
+  Scope scope;
 };
 
-constexpr std::string_view name_refusal_name(NameRefusal refusal) {
-  switch (refusal) {
-    case NameRefusal::none:
-      return "none";
-    case NameRefusal::slash:
-      return "slash";
-    case NameRefusal::backslash:
-      return "backslash";
-    case NameRefusal::nul:
-      return "nul";
-    case NameRefusal::special_on_windows:
-      return "special_on_windows";
-    case NameRefusal::not_created:
-      return "not_created";
+inline constexpr FindingFacts finding_facts_table[] = {
+    {Finding::action_without_pair, "action_without_pair", Severity::warning, true, Scope::line},
+    {Finding::number_past_window, "number_past_window", Severity::warning, true, Scope::line},
+    {Finding::cheat_line_before_section, "cheat_line_before_section", Severity::warning, true, Scope::line},
+    {Finding::section_replaced, "section_replaced", Severity::warning, true, Scope::line},
+    {Finding::section_file_not_created, "section_file_not_created", Severity::error, true, Scope::line},
+    {Finding::section_name_not_utf8, "section_name_not_utf8", Severity::warning, true, Scope::line},
+    {Finding::section_name_empty, "section_name_empty", Severity::warning, true, Scope::line},
+    {Finding::section_name_has_control, "section_name_has_control", Severity::warning, true, Scope::line},
+    {Finding::input_ended_at_end_mark, "input_ended_at_end_mark", Severity::warning, true, Scope::line},
+    {Finding::line_in_pieces, "line_in_pieces", Severity::warning, true, Scope::line},
+    {Finding::separator_without_terminator, "separator_without_terminator", Severity::warning, true, Scope::line},
+    {Finding::cheat_start_without_terminator, "cheat_start_without_terminator", Severity::warning, true, Scope::line},
+    {Finding::cheat_without_pair, "cheat_without_pair", Severity::warning, true, Scope::line},
+    {Finding::action_outside_run_script, "action_outside_run_script", Severity::note, false, Scope::line},
+    {Finding::input_empty, "input_empty", Severity::warning, true, Scope::file},
+    {Finding::no_section, "no_section", Severity::warning, true, Scope::file},
+    {Finding::cheats_without_section, "cheats_without_section", Severity::warning, true, Scope::file},
+};
+inline constexpr std::size_t finding_kinds = std::size(finding_facts_table);
+
+constexpr const FindingFacts& finding_facts(Finding kind) { return finding_facts_table[static_cast<std::size_t>(kind)]; }
+constexpr std::string_view finding_name(Finding kind) { return finding_facts(kind).name; }
+
+constexpr bool facts_stand_in_kind_order() {
+  for (std::size_t index = 0; index < finding_kinds; ++index) {
+    if (static_cast<std::size_t>(finding_facts_table[index].kind) != index) {
+      return false;
+    }
   }
-  return {};
+  return true;
 }
+static_assert(facts_stand_in_kind_order(), "finding_facts_table holds each kind at its own place");
 
 // How a conversion ended; each failure is the one message the run printed.
 enum class Outcome : std::uint8_t {
@@ -123,11 +132,14 @@ inline constexpr std::size_t occurrences_kept = 3;
 inline constexpr std::size_t occurrence_text_size = 100;
 
 struct Occurrence {
-  std::uint64_t line = 0;
+  std::uint64_t line = 0;  // 0: the whole file
   std::uint64_t earlier_line = 0;  // section_replaced: the section it replaced
-  NameRefusal refusal = NameRefusal::none;  // section_name_refused
+  std::uint32_t column = 0;  // where the line's tag begins, from 1, after its blanks
+  NotCreatedCause cause = NotCreatedCause::none;  // section_file_not_created
+  bool text_cut = false;  // the line's text goes on past what is kept
   std::uint8_t text_length = 0;
-  char text[occurrence_text_size] = {};  // the line's text, its first bytes
+  // The line's text, its first bytes, cut between characters.
+  char text[occurrence_text_size] = {};
 };
 
 struct FindingRecord {
@@ -161,14 +173,21 @@ struct AccountRecord {
   std::uint64_t sections = 0;  // separator lines
   std::uint64_t sections_opened = 0;  // whose file was created
   std::uint64_t cheats = 0;  // cheat starts within sections
+  std::uint64_t cheats_before_section = 0;  // cheat starts before the first section
   std::uint64_t run_script_actions = 0;
   std::uint64_t pairs = 0;  // address:value pairs written
   std::uint64_t end_mark_offset = 0;  // input_ended_at_end_mark: where the 0x1A stands
   bool names_unchecked = false;  // the name table filled up
   FindingRecord findings[finding_kinds];
+  // output_not_written: the file that was not completed, and the line of the
+  // separator that opened it.
+  std::string unwritten_file;
+  std::uint64_t unwritten_file_section = 0;
 
   // The loop's own, between lines.
   bool in_piece = false;  // the last line was a piece of a longer one
+  std::uint64_t open_section_line = 0;  // of the section whose file is open
+  std::string name_form;  // a section name's file-name form, its buffer reused
   bool cheat_open = false;
   std::uint64_t pairs_at_cheat_start = 0;
   Occurrence cheat_start;  // its line, and its text once the block moves on
@@ -186,17 +205,10 @@ void start_account(ConversionAccount& account);
 
 const FindingRecord& finding(const ConversionAccount& account, Finding kind);
 
-// Files on disk from this input: sections whose file was made, less those a
-// later section of the same name replaced.
+// The .dat files this run completed on disk: sections whose file was made,
+// less those a later section of the same file name replaced, and less the
+// file that could not be written, when one stopped the run.
 std::uint64_t files_written(const ConversionAccount& account);
-
-// Whether the bytes are UTF-8 as a browser decodes it: no overlong form, no
-// surrogate, nothing above U+10FFFF.
-bool is_utf8(std::string_view text);
-
-// The length of the UTF-8 character that `text` begins with, by the same
-// rule; 0 when its first byte begins none (or `text` is empty).
-std::size_t utf8_sequence_length(std::string_view text);
 
 // The line of the earlier section of this name, or 0 when none; the name is
 // remembered as of `line`.
@@ -218,11 +230,12 @@ inline void account_for_line_start(ConversionAccount& account, const LineReader&
 
 // What handling a recognised line did.
 struct LineResult {
+  std::size_t blanks = 0;  // before the line's text
   bool was_in_run_script = false;  // before the line
   bool pair_written = false;
   bool description_unclosed = false;  // a cheat start without its "\">"
   bool failed = false;
-  bool section_refused = false;  // its file was not made for its name
+  NotCreatedCause not_created_cause = NotCreatedCause::none;  // why its file was not made
 };
 // The lines most files are made of take the inline path: an action that
 // wrote its pair (so it stood in a run script, in a section), and a script's
@@ -231,7 +244,11 @@ void account_for_other_line(ConversionAccount& account, LineForm form, std::stri
                             const LineResult& result);
 inline void account_for_line(ConversionAccount& account, LineForm form, std::string_view line_text,
                              const LineResult& result) {
-  if (result.pair_written) {
+  // A hex digit behind the window is the one sign that a number may run
+  // past it; the rest of the test waits until one is seen.
+  constexpr std::size_t behind_window = action_window_start + action_window_size;
+  if (result.pair_written &&
+      (line_text.size() <= behind_window || !is_hex_digit(line_text[behind_window]))) {
     account.run_script_actions += 1;
     account.pairs += 1;
   } else if ((form != LineForm::run_script_start && form != LineForm::script_end) || account.sections == 0) {
@@ -243,6 +260,7 @@ inline void account_for_line(ConversionAccount& account, LineForm form, std::str
 // still needs of them it copies.
 void account_for_block_end(ConversionAccount& account);
 
-void account_for_input_end(ConversionAccount& account, const EndMark& end_mark);
+void account_for_input_end(ConversionAccount& account, const EndMark& end_mark, bool read_failed);
 
-void account_for_outcome(ConversionAccount& account, Outcome outcome);
+// `unwritten_file`: the path of the file that stopped the run, when one did.
+void account_for_outcome(ConversionAccount& account, Outcome outcome, std::string_view unwritten_file = {});

@@ -2,6 +2,7 @@
 // end a section's name and a cheat's description: each spelled here alone.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 inline constexpr std::string_view separator_prefix = "<cheat desc=\"-= ";
@@ -10,6 +11,10 @@ inline constexpr std::string_view run_script_prefix = "<script state=\"run\">";
 inline constexpr std::string_view action_prefix = "<action>";
 inline constexpr std::string_view script_end_prefix = "</script>";
 inline constexpr std::string_view cheat_end_prefix = "</cheat>";
+
+// The window of an action sits behind "<action>" and the 8 characters that
+// follow it, and holds a 6-digit address, "=" and a 2-digit value.
+inline constexpr std::size_t action_window_start = action_prefix.size() + 8;
 
 inline constexpr std::string_view separator_terminator = " =-\"/>";
 inline constexpr std::string_view cheat_terminator = "\">";

@@ -72,6 +72,27 @@ bool read_hex(std::string_view text, std::size_t& pos, std::uint32_t& number) {
 
 }  // namespace
 
+bool number_runs_past_window(std::string_view text) {
+  if (text.size() <= action_window_size) {
+    return false;
+  }
+  const std::string_view window = text.substr(0, action_window_size);
+  const char behind = text[action_window_size];
+  std::size_t pos = 0;
+  std::uint32_t number = 0;
+  if (!read_hex(window, pos, number)) {
+    return false;
+  }
+  if (pos == window.size()) {
+    return behind == '=' || byte_class(behind) < blank;
+  }
+  if (window[pos] != '=') {
+    return false;
+  }
+  pos += 1;
+  return read_hex(window, pos, number) && pos == window.size() && byte_class(behind) < blank;
+}
+
 std::size_t format_decimal(std::int32_t number, char* into) {
   std::size_t length = 0;
   std::uint32_t magnitude = static_cast<std::uint32_t>(number);

@@ -24,6 +24,18 @@ std::size_t format_hex(std::uint32_t number, char* into);
 // number that was not read leaves its field unchanged.
 int read_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& second);
 
+inline bool is_hex_digit(char c) {
+  const char lower = static_cast<char>(c | 0x20);
+  return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
+}
+
+// Whether a number that the window of `text` reads goes on past the window:
+// its last character is a digit of the address or value read, and a hex
+// digit follows it, so that what the action writes is not what its line
+// holds. An address that fills the window, leaving no room for its "=",
+// counts too.
+bool number_runs_past_window(std::string_view text);
+
 // What an action writes for its window, the first action_window_size
 // characters of `text`: the two numbers read_hex_pair reads there, each as
 // format_hex writes it, joined by ":". Returns the length written, or 0 when

@@ -8,14 +8,21 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+
+#include "not_created_cause.h"
 
 namespace platform {
 
 #ifdef _WIN32
 inline constexpr char path_separator = '\\';
+// Names reach the file system through the ANSI code page, which maps each
+// byte to a character of its own: a name is not kept as its bytes stand.
+inline constexpr bool names_files_by_code_page = true;
 #else
 inline constexpr char path_separator = '/';
+inline constexpr bool names_files_by_code_page = false;
 #endif
 
 inline constexpr int no_file = -1;
@@ -32,6 +39,13 @@ long read_file(int file, char* into, std::size_t capacity);
 // name that opens a device or a pipe gives no_file: only a file on disk
 // takes records. Elsewhere whatever the name opens is written to.
 int create_output(const char* path);
+
+// Why the last create_output gave no_file, as the system told it.
+NotCreatedCause why_not_created();
+
+// Appends the form of a file name by which this system tells files apart:
+// two names of one form are one file (on Windows, letter case aside).
+void append_file_name_form(std::string& form, std::string_view file_name);
 
 // False unless every byte reached the file.
 bool write_file(int file, const char* data, std::size_t size);

@@ -23,10 +23,43 @@ int open_retrying(const char* path, int flags, mode_t mode) {
 
 }  // namespace
 
+namespace {
+
+int last_create_error = 0;
+
+}  // namespace
+
 int create_output(const char* path) {
   const int file = open_retrying(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  last_create_error = file < 0 ? errno : 0;
   return file < 0 ? no_file : file;
 }
+
+NotCreatedCause why_not_created() {
+  switch (last_create_error) {
+    case ENOTDIR:
+      return NotCreatedCause::cheats_not_a_folder;
+    case EISDIR:
+      return NotCreatedCause::folder_in_the_way;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return NotCreatedCause::permission_denied;
+    case ENAMETOOLONG:
+      return NotCreatedCause::name_too_long;
+    case EINVAL:
+    case EILSEQ:
+      return NotCreatedCause::name_not_taken;
+    case ENOSPC:
+    case EDQUOT:
+      return NotCreatedCause::disk_full;
+    default:
+      return NotCreatedCause::other;
+  }
+}
+
+// A name is its bytes.
+void append_file_name_form(std::string& form, std::string_view file_name) { form += file_name; }
 
 bool close_file(int file) { return close(file) == 0; }
 

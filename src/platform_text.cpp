@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "utf8.h"
+
 namespace {
 
 bool is_high_surrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -54,42 +56,18 @@ std::string wtf8_from_utf16(std::u16string_view text) {
 std::optional<std::u16string> utf16_from_wtf8(std::string_view text) {
   std::u16string converted;
   bool after_high_surrogate = false;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 0;
-    std::uint32_t code_point = 0;
-    std::uint32_t smallest = 0;
-    if (lead < 0x80) {
-      length = 1, code_point = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2, code_point = lead & 0x1FU, smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3, code_point = lead & 0x0FU, smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4, code_point = lead & 0x07U, smallest = 0x10000;
-    } else {
-      return std::nullopt;
-    }
-    if (text.size() - pos < length) {
-      return std::nullopt;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto follower = static_cast<unsigned char>(text[pos + i]);
-      if ((follower & 0xC0) != 0x80) {
-        return std::nullopt;
-      }
-      code_point = (code_point << 6) | (follower & 0x3FU);
-    }
-    if (code_point < smallest || code_point > 0x10FFFF) {
+  while (!text.empty()) {
+    const Utf8Character character = decode_utf8(text, true);
+    if (character.length == 0) {
       return std::nullopt;
     }
     // A pair written as two surrogates would give the name a second spelling.
-    if (after_high_surrogate && is_low_surrogate(code_point)) {
+    if (after_high_surrogate && is_low_surrogate(character.code_point)) {
       return std::nullopt;
     }
-    after_high_surrogate = is_high_surrogate(code_point);
-    append_utf16(converted, code_point);
-    pos += length;
+    after_high_surrogate = is_high_surrogate(character.code_point);
+    append_utf16(converted, character.code_point);
+    text.remove_prefix(character.length);
   }
   return converted;
 }

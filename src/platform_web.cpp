@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include "platform.h"
+#include "utf8.h"
 
 // Emscripten's EM_JS bodies are JavaScript, not C++: the names below are the
 // worker's.
@@ -31,6 +32,14 @@ int create_output(const char* path) {
   const int file = web_create_output(path, std::string_view(path).size());
   return file < 0 ? no_file : file;
 }
+
+// The worker fails a file only before the folder is made, which the retry
+// makes.
+NotCreatedCause why_not_created() { return NotCreatedCause::other; }
+
+// The worker keeps files by their names as the browser decodes them: bytes
+// that are not UTF-8 meet in U+FFFD.
+void append_file_name_form(std::string& form, std::string_view file_name) { append_decoded_utf8(form, file_name); }
 
 bool write_file(int file, const char* data, std::size_t size) { return web_write_file(file, data, size) != 0; }
 

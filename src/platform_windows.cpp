@@ -54,18 +54,71 @@ bool is_port_number(wchar_t c) { return (c >= L'0' && c <= L'9') || c == L'\u00B
 
 }  // namespace
 
+namespace {
+
+NotCreatedCause last_create_failure = NotCreatedCause::none;
+
+DWORD attributes_of(std::string_view path) { return GetFileAttributesW(from_code_page(CP_ACP, path).c_str()); }
+
+bool is_folder_attributes(DWORD attributes) {
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// What _open's errno means for a section's file.
+NotCreatedCause create_failure(int error, const char* path) {
+  const std::string_view file_path = path;
+  const DWORD folder_attributes = attributes_of(file_path.substr(0, file_path.rfind(path_separator)));
+  if (folder_attributes != INVALID_FILE_ATTRIBUTES && !is_folder_attributes(folder_attributes)) {
+    return NotCreatedCause::cheats_not_a_folder;
+  }
+  switch (error) {
+    case EACCES:
+      return is_folder_attributes(attributes_of(path)) ? NotCreatedCause::folder_in_the_way
+                                                       : NotCreatedCause::permission_denied;
+    case ENAMETOOLONG:
+      return NotCreatedCause::name_too_long;
+    case EINVAL:
+    case EILSEQ:
+      return NotCreatedCause::name_not_taken;
+    case ENOSPC:
+      return NotCreatedCause::disk_full;
+    default:
+      return NotCreatedCause::other;
+  }
+}
+
+}  // namespace
+
 // The section's name reaches the file system through the ANSI code page, as
 // the program's files always have.
 int create_output(const char* path) {
   const int file = _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
   if (file < 0) {
+    last_create_failure = create_failure(errno, path);
     return no_file;
   }
   if (!is_disk_file(file)) {
     _close(file);
+    last_create_failure = NotCreatedCause::name_special_on_windows;
     return no_file;
   }
+  last_create_failure = NotCreatedCause::none;
   return file;
+}
+
+NotCreatedCause why_not_created() { return last_create_failure; }
+
+// Windows reads the name through the code page and tells names apart
+// without their letter case, as the invariant locale's upper case gives it.
+void append_file_name_form(std::string& form, std::string_view file_name) {
+  std::wstring name = from_code_page(CP_ACP, file_name);
+  const int size = static_cast<int>(name.size());
+  std::wstring upper(name.size(), L'\0');
+  if (size > 0 && LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, name.data(), size, upper.data(), size,
+                                nullptr, nullptr, 0) == size) {
+    name = upper;
+  }
+  form += wtf8_from_utf16(std::u16string_view(reinterpret_cast<const char16_t*>(name.data()), name.size()));
 }
 
 bool close_file(int file) { return _close(file) == 0; }

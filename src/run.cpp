@@ -15,9 +15,30 @@ constexpr std::string_view usage_before_name = "\nMESS XML cheats to Pelagon che
 constexpr std::string_view usage_after_name =
     " [cheatfile.xml]\nNote: The converted files will be stored in a folder named \"Cheats\" with the extension .dat\n";
 
+constexpr std::string_view version_text = "mess2pelagon " MESS2PELAGON_VERSION "\n";
+constexpr std::string_view help_text =
+    "Usage: mess2pelagon [--report | --report=json] [--] CHEATFILE.xml\n"
+    "       mess2pelagon --help | --version\n"
+    "\n"
+    "Converts a MESS XML cheat file into Pelagon's cheat files: one .dat file for\n"
+    "each section, in the folder \"Cheats\" of the working folder.\n"
+    "\n"
+    "  --report       after converting, say on standard error what the file held\n"
+    "  --report=json  the same, as one JSON document\n"
+    "  --             what follows is the file's path, even if it begins with --\n"
+    "  --help         print this text\n"
+    "  --version      print the program's version\n"
+    "\n"
+    "An option counts only as the first argument. The manual: man mess2pelagon,\n"
+    "or README.md beside the program.\n";
+
 enum class ReportForm { none, text, json };
 
+// What the first argument asks for, when it is not a conversion.
+enum class Request { convert, help, version };
+
 struct CommandLine {
+  Request request = Request::convert;
   ReportForm report = ReportForm::none;
   const char* input_path = nullptr;  // none given
 };
@@ -30,7 +51,11 @@ CommandLine read_command_line(int argument_count, char** arguments) {
   int next = 1;
   if (next < argument_count) {
     const std::string_view first = arguments[next];
-    if (first == "--report") {
+    if (first == "--help") {
+      command_line.request = Request::help;
+    } else if (first == "--version") {
+      command_line.request = Request::version;
+    } else if (first == "--report") {
       command_line.report = ReportForm::text;
       next += 1;
     } else if (first == "--report=json") {
@@ -81,6 +106,10 @@ int convert_file(int input, const char* input_path, ReportForm report) {
 
 int run(int argument_count, char** arguments) {
   const CommandLine command_line = read_command_line(argument_count, arguments);
+  if (command_line.request != Request::convert) {
+    platform::print(command_line.request == Request::help ? help_text : version_text);
+    return 0;
+  }
   if (command_line.input_path == nullptr) {
     const char* invoked_as = argument_count > 0 && arguments[0] != nullptr ? arguments[0] : "mess2pelagon";
     platform::print_with_argument(usage_before_name, invoked_as, usage_after_name);

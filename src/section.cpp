@@ -40,17 +40,17 @@ bool create_section_file(OutputFile& file, std::string_view name) {
 // A name that could reach outside the output folder, that the file system
 // would cut short, or that it takes for a device or a stream is refused like
 // a file that cannot be created.
-NameRefusal name_refusal(std::string_view name) {
+NotCreatedCause name_refusal(std::string_view name) {
   if (name.find('/') != std::string_view::npos) {
-    return NameRefusal::slash;
+    return NotCreatedCause::name_holds_slash;
   }
   if (name.find('\\') != std::string_view::npos) {
-    return NameRefusal::backslash;
+    return NotCreatedCause::name_holds_backslash;
   }
   if (name.find('\0') != std::string_view::npos) {
-    return NameRefusal::nul;
+    return NotCreatedCause::name_holds_nul;
   }
-  return platform::is_special_file_name(name) ? NameRefusal::special_on_windows : NameRefusal::none;
+  return platform::is_special_file_name(name) ? NotCreatedCause::name_special_on_windows : NotCreatedCause::none;
 }
 
 std::string_view section_name(std::string_view line_text) {
@@ -79,8 +79,11 @@ bool start_section(ConversionState& state, std::string_view line_text) {
   state.in_run_script = false;
   state.first_pair_written = false;
   const std::string_view name = section_name(line_text);
-  if (name_refusal(name) != NameRefusal::none || !create_section_file(state.output_file, name)) {
-    state.section_refused = true;
+  state.not_created_cause = name_refusal(name);
+  if (state.not_created_cause == NotCreatedCause::none && !create_section_file(state.output_file, name)) {
+    state.not_created_cause = platform::why_not_created();
+  }
+  if (state.not_created_cause != NotCreatedCause::none) {
     platform::print(cannot_create_message);
     return false;
   }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "conversion.h"
-#include "conversion_account.h"
+#include "not_created_cause.h"
 
 // False when the run must end with status 1; the message has been printed.
 bool start_section(ConversionState& state, std::string_view line_text);
@@ -18,4 +18,4 @@ bool close_output(ConversionState& state);
 std::string_view section_name(std::string_view line_text);
 
 // Why a section name is refused before any file is tried, or none.
-NameRefusal name_refusal(std::string_view name);
+NotCreatedCause name_refusal(std::string_view name);

@@ -27,7 +27,8 @@ std::vector<AccountCase> make_cases() {
       {"CheatLinesBeforeTheFirstSection",
        "<cheat desc=\"Early\">\n<script state=\"run\">\n<action>XXXXXXXX1=2</action>\n" + section,
        0, 4, 1, 1, 0, 0, 0,
-       {{Finding::cheat_line_before_section, 3, 1, "<cheat desc=\"Early\">"}}},
+       {{Finding::cheat_line_before_section, 3, 1, "<cheat desc=\"Early\">"}},
+       1},
       {"SectionReplacedByOneOfTheSameName",
        section + "<cheat desc=\"-= T =-\"/>\n" + section + section,
        0, 4, 4, 2, 0, 0, 0,
@@ -35,15 +36,15 @@ std::vector<AccountCase> make_cases() {
       {"SectionNameWithASlash",
        section + "<cheat desc=\"-= bad/name =-\"/>\n<cheat desc=\"Never read\">\n",
        1, 2, 2, 1, 0, 0, 0,
-       {{Finding::section_name_refused, 1, 2, "<cheat desc=\"-= bad/name =-\"/>", 0, NameRefusal::slash}}},
+       {{Finding::section_file_not_created, 1, 2, "<cheat desc=\"-= bad/name =-\"/>", 0, NotCreatedCause::name_holds_slash}}},
       {"SectionNameWithABackslash",
        "<cheat desc=\"-= bad\\name =-\"/>\n",
        1, 1, 1, 0, 0, 0, 0,
-       {{Finding::section_name_refused, 1, 1, "<cheat desc=\"-= bad\\name =-\"/>", 0, NameRefusal::backslash}}},
+       {{Finding::section_file_not_created, 1, 1, "<cheat desc=\"-= bad\\name =-\"/>", 0, NotCreatedCause::name_holds_backslash}}},
       {"SectionNameWithANul",
        "<cheat desc=\"-= a\0b =-\"/>\n"s,
        1, 1, 1, 0, 0, 0, 0,
-       {{Finding::section_name_refused, 1, 1, "<cheat desc=\"-= a\0b =-\"/>"s, 0, NameRefusal::nul}}},
+       {{Finding::section_file_not_created, 1, 1, "<cheat desc=\"-= a\0b =-\"/>"s, 0, NotCreatedCause::name_holds_nul}}},
       {"SectionNameNotUtf8",
        section + "<cheat desc=\"-= G\xE4me \xFF =-\"/>\n",
        0, 2, 2, 2, 0, 0, 0,
@@ -59,14 +60,14 @@ std::vector<AccountCase> make_cases() {
       {"LineLongerThanALineReadInPieces",
        section + "\t" + long_line + "\n" + long_line + long_line + "\n<cheat desc=\"A\">\n</cheat>\n",
        0, 5, 1, 1, 1, 0, 0,
-       {{Finding::line_in_pieces, 2, 2, long_line.substr(0, 100)}, {Finding::cheat_without_pair, 1, 4, "<cheat desc=\"A\">"}}},
+       {{Finding::line_in_pieces, 2, 2, long_line.substr(0, 100), 0, NotCreatedCause::none, true}, {Finding::cheat_without_pair, 1, 4, "<cheat desc=\"A\">"}}},
       // Found with the line feed in one scan of the reader, the 0x1A ends the
       // input before the line is taken: it is still a piece, and the line
       // feed that follows it no line of its own.
       {"LineOfAPieceAndItsLineFeedBeforeAByte1A",
        section + std::string(1023, 'y') + "\n\x1A",
        0, 2, 1, 1, 0, 0, 0,
-       {{Finding::input_ended_at_end_mark, 1, 3, ""}, {Finding::line_in_pieces, 1, 2, std::string(100, 'y')}}},
+       {{Finding::input_ended_at_end_mark, 1, 3, ""}, {Finding::line_in_pieces, 1, 2, std::string(100, 'y'), 0, NotCreatedCause::none, true}}},
       {"SeparatorWithoutItsTerminator",
        "<cheat desc=\"-= S =-\">\n",
        0, 1, 1, 1, 0, 0, 0,
@@ -84,12 +85,45 @@ std::vector<AccountCase> make_cases() {
        0, 13, 1, 1, 3, 1, 1,
        {{Finding::cheat_without_pair, 2, 2, "<cheat desc=\"On only\">"},
         {Finding::action_outside_run_script, 2, 4, "<action>XXXXXXXX1=2</action>"}}},
+      // The pair written is the window's, not the line's.
+      {"NumberPastTheWindow",
+       section +
+           "<cheat desc=\"Big\">\n<script state=\"run\">\n"
+           "  <action>XXXXXXXX1F01234=05</action>\n"
+           "  <action>XXXXXXXX1F0123=FFFF</action>\n"
+           "  <action>XXXXXXXX1F0123456=05</action>\n"
+           "  <action>XXXXXXXX1F0123=05</action>\n"
+           "  <action>XXXXXXXX1F0123=05AB</action>\n"
+           "</script>\n</cheat>\n",
+       0, 10, 1, 1, 1, 5, 4,
+       {{Finding::number_past_window, 4, 4, "<action>XXXXXXXX1F01234=05</action>"}}},
+      // With one blank between "-=" and "=-" the closing is there all the
+      // same; both names are empty, and name ".dat".
+      {"SeparatorsOfAnEmptyName",
+       "<cheat desc=\"-= =-\"/>\n\t<cheat desc=\"-=  =-\"/>\n",
+       0, 2, 2, 1, 0, 0, 0,
+       {{Finding::section_name_empty, 2, 1, "<cheat desc=\"-= =-\"/>"},
+        {Finding::section_replaced, 1, 2, "<cheat desc=\"-=  =-\"/>", 1}}},
+      // 99 bytes, then a character of two that the cut would split.
+      {"ExcerptCutBetweenCharacters",
+       section + "  <cheat desc=\"" + std::string(86, 'a') + "\xC3\xA9\">\n",
+       0, 2, 1, 1, 1, 0, 0,
+       {{Finding::cheat_without_pair, 1, 2, "<cheat desc=\"" + std::string(86, 'a'), 0, NotCreatedCause::none, true}}},
       // Files that convert without a word and write nothing.
       {"EmptyFile", "", 0, 0, 0, 0, 0, 0, 0, {{Finding::input_empty, 1, 0, ""}}},
       {"NoSectionSeparator",
-       "<!DOCTYPE html>\n<p>Cheats, \xC2\xA1ja!</p>\n<cheat desc=\"Early\">\n",
+       "<!DOCTYPE html>\n<p>Cheats, \xC2\xA1ja!</p>\n<script state=\"run\">\n",
        0, 3, 0, 0, 0, 0, 0,
-       {{Finding::cheat_line_before_section, 1, 3, "<cheat desc=\"Early\">"}, {Finding::no_section, 1, 0, ""}}},
+       {{Finding::cheat_line_before_section, 1, 3, "<script state=\"run\">"}, {Finding::no_section, 1, 0, ""}}},
+      // A one-game file: its cheats are read, and none is written.
+      {"CheatsWithoutASection",
+       "<mamecheat version=\"1\">\n  <cheat desc=\"Infinite Lives\">\n    <script state=\"run\">\n"
+       "      <action>XXXXXXXX1F0123=05</action>\n    </script>\n  </cheat>\n"
+       "  <cheat desc=\"Invincible\">\n  </cheat>\n</mamecheat>\n",
+       0, 9, 0, 0, 0, 0, 0,
+       {{Finding::cheat_line_before_section, 7, 2, "<cheat desc=\"Infinite Lives\">"},
+        {Finding::cheats_without_section, 1, 0, ""}},
+       2},
       {"NothingToLookAt",
        section + "<cheat desc=\"A\">\n<script state=\"run\">\n<action>XXXXXXXX1=2</action>\n</script>\n</cheat>\n",
        0, 6, 1, 1, 1, 1, 1,

@@ -9,13 +9,16 @@
 
 #include "conversion_account.h"
 
+// The first occurrence's column is not given: the tests work it out from
+// the input's line (where its blanks end), or 0 for the whole file.
 struct ExpectedFinding {
   Finding kind;
   std::uint64_t count;
   std::uint64_t first_line;  // of the first occurrence
-  std::string first_text;  // its line text, at most its first 100 bytes
+  std::string first_text;  // its line text, at most its first 100 bytes, cut between characters
   std::uint64_t earlier_line = 0;
-  NameRefusal refusal = NameRefusal::none;
+  NotCreatedCause cause = NotCreatedCause::none;
+  bool text_cut = false;  // the line's text goes on past first_text
 };
 
 struct AccountCase {
@@ -24,6 +27,7 @@ struct AccountCase {
   int exit_status;
   std::uint64_t lines, sections, files, cheats, run_script_actions, pairs;
   std::vector<ExpectedFinding> findings;  // every other kind: none
+  std::uint64_t cheats_before_section = 0;
 };
 
 const std::vector<AccountCase>& account_cases();

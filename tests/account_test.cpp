@@ -18,6 +18,9 @@
 #include "account_report.h"
 #include "conversion.h"
 #include "conversion_cases.h"
+#include "platform.h"
+#include "shown_bytes.h"
+#include "utf8.h"
 #include "test_support.h"
 
 void PrintTo(const AccountCase& c, std::ostream* out) { *out << c.name; }
@@ -40,11 +43,22 @@ std::string occurrence_text(const Occurrence& occurrence) {
   return std::string(occurrence.text, occurrence.text_length);
 }
 
+// Where the tag of the input's line `line` begins, counted from 1: behind
+// its spaces and tabs.
+std::uint32_t column_of(const std::string& input, std::uint64_t line) {
+  std::size_t start = 0;
+  for (std::uint64_t passed = 1; passed < line; ++passed) {
+    start = input.find('\n', start) + 1;
+  }
+  return static_cast<std::uint32_t>(input.find_first_not_of(" \t", start) - start + 1);
+}
+
 void expect_account(const AccountCase& c, const std::string& input) {
   EXPECT_EQ(account.lines, c.lines);
   EXPECT_EQ(account.sections, c.sections);
   EXPECT_EQ(files_written(account), c.files);
   EXPECT_EQ(account.cheats, c.cheats);
+  EXPECT_EQ(account.cheats_before_section, c.cheats_before_section);
   EXPECT_EQ(account.run_script_actions, c.run_script_actions);
   EXPECT_EQ(account.pairs, c.pairs);
   for (std::size_t index = 0; index < finding_kinds; ++index) {
@@ -61,8 +75,11 @@ void expect_account(const AccountCase& c, const std::string& input) {
     const Occurrence& first = record.first[0];
     EXPECT_EQ(first.line, expected->first_line);
     EXPECT_EQ(occurrence_text(first), expected->first_text);
+    EXPECT_EQ(first.text_cut, expected->text_cut);
     EXPECT_EQ(first.earlier_line, expected->earlier_line);
-    EXPECT_EQ(first.refusal, expected->refusal);
+    EXPECT_EQ(first.cause, expected->cause);
+    const bool at_a_tag = finding_facts(kind).scope == Scope::line && kind != Finding::input_ended_at_end_mark;
+    EXPECT_EQ(first.column, at_a_tag ? column_of(input, first.line) : 0U);
     // The first few are kept in the order met, each on a later line.
     for (std::size_t kept = 1; kept < std::min<std::uint64_t>(record.count, occurrences_kept); ++kept) {
       EXPECT_GT(record.first[kept].line, record.first[kept - 1].line);
@@ -141,6 +158,13 @@ TEST(AccountUtf8, JudgesNamesAsABrowserDecodesThem) {
       {"\xE2\x82\x28", false},     // the third byte no follower
       {"\xF0\x9F\x8E\x28", false}, // the fourth byte no follower
       {"\xEF\xBF\xBF\xF4\x8F\xBF\xBF", true},
+      // The first and last of each length, and the bounds of E0, ED, F0, F4.
+      {"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", true},
+      {"\xE0\x9F\xBF", false},     // overlong, below U+0800
+      {"\xF0\x8F\xBF\xBF", false}, // overlong, below U+10000
+      {"\xC1\xBF", false},
+      {"\xF5\x80\x80\x80", false},
+      {"\x80", false},
   };
   for (const auto& name : names) {
     EXPECT_EQ(is_utf8(name.bytes), name.utf8) << testing::PrintToString(std::string(name.bytes));
@@ -170,12 +194,6 @@ std::string counted(std::uint64_t count, const std::string& one, const std::stri
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string_view severity_expected(Finding kind) {
-  if (kind == Finding::section_name_refused) {
-    return "error";
-  }
-  return kind == Finding::action_outside_run_script ? "note" : "warning";
-}
 
 bool is_printable_ascii(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char byte) { return byte >= 0x20 && byte < 0x7F; });
@@ -202,12 +220,19 @@ TEST_P(Account, ReportSaysEachFindingAtItsLine) {
   std::size_t finding_lines = 0;
   for (const ExpectedFinding& expected : c.findings) {
     SCOPED_TRACE(std::string(finding_name(expected.kind)));
-    // What concerns the whole file stands at no line.
-    const std::string at = expected.first_line == 0 ? "" : std::to_string(expected.first_line) + ":";
-    const std::string start = "in.xml:" + at + " " + std::string(severity_expected(expected.kind)) + ": ";
+    // What concerns the whole file stands at no line, a 0x1A at no column.
+    std::string at;
+    if (expected.first_line != 0) {
+      at = std::to_string(expected.first_line) + ":";
+      if (expected.kind != Finding::input_ended_at_end_mark) {
+        at += std::to_string(column_of(c.input, expected.first_line)) + ":";
+      }
+    }
+    const std::string start = "in.xml:" + at + " " + std::string(severity_name(finding_facts(expected.kind).severity)) + ": ";
+    const std::string cut = expected.text_cut ? "\xE2\x80\xA6" : "";
     const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
       return line.starts_with(start) && (!is_printable_ascii(expected.first_text) || expected.first_text.empty() ||
-                                         line.ends_with(": " + expected.first_text));
+                                         line.ends_with(": " + expected.first_text + cut));
     });
     EXPECT_NE(found, lines.end()) << report;
     finding_lines += std::min<std::uint64_t>(expected.count, occurrences_kept) + (expected.count > occurrences_kept);
@@ -216,7 +241,9 @@ TEST_P(Account, ReportSaysEachFindingAtItsLine) {
   EXPECT_EQ(lines.back(), "in.xml: " + counted(c.lines, "line", "lines") + ", " +
                               counted(c.sections, "section", "sections") + ", " +
                               counted(c.files, "file written", "files written") + ", " +
-                              counted(c.cheats, "cheat", "cheats") + ", " +
+                              counted(c.cheats + c.cheats_before_section, "cheat", "cheats") +
+                              (c.cheats_before_section == 0 ? "" : " (" + std::to_string(c.cheats_before_section) +
+                                                                     " before any section, not written)") + ", " +
                               counted(c.pairs, "address-and-value pair", "address-and-value pairs"));
 }
 
@@ -231,20 +258,24 @@ TEST(AccountReport, WholeReportOfAFileThatStopped) {
       "<action>maincpu.pb@1=2</action>\n<action>maincpu.pb@2=2</action>\n<action>maincpu.pb@3=2</action>\n"
       "<action>maincpu.pb@4=2</action>\n<action>\xC2\x9B\x00\r</action>\n"
       "</script>\n</cheat>\n<cheat desc=\"-= a/b =-\"/>\n<cheat desc=\"-= Never =-\"/>\n"s;
+  // Windows names a file through its code page; elsewhere the bytes are the name.
+  const std::string not_utf8_words = platform::names_files_by_code_page
+                                         ? "Windows names its file by reading each byte in the ANSI code page"
+                                         : "its file is named with its bytes as they stand";
   const std::string expected =
-      "G\xC3\xA4me \xE2\x82\xAC.xml:4: warning: action in a run script gave no address and value; left out: "
+      "G\xC3\xA4me \xE2\x82\xAC.xml:4:1: warning: action in a run script gave no address and value; left out: "
       "<action>maincpu.pb@1=2</action>\n"
-      "G\xC3\xA4me \xE2\x82\xAC.xml:5: warning: action in a run script gave no address and value; left out: "
+      "G\xC3\xA4me \xE2\x82\xAC.xml:5:1: warning: action in a run script gave no address and value; left out: "
       "<action>maincpu.pb@2=2</action>\n"
-      "G\xC3\xA4me \xE2\x82\xAC.xml:6: warning: action in a run script gave no address and value; left out: "
+      "G\xC3\xA4me \xE2\x82\xAC.xml:6:1: warning: action in a run script gave no address and value; left out: "
       "<action>maincpu.pb@3=2</action>\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml: note: 2 more of this kind, 5 in all\n"
-      "G\xC3\xA4me \xE2\x82\xAC.xml:1: warning: section name is not UTF-8; its file is named with its bytes as they "
-      "stand: <cheat desc=\"-= G\\xE4me =-\"/>\n"
-      "G\xC3\xA4me \xE2\x82\xAC.xml:2: warning: cheat wrote no address and value: Pelagon can switch it on, to no "
+      "G\xC3\xA4me \xE2\x82\xAC.xml:1:1: warning: section name is not UTF-8; " + not_utf8_words +
+      ": <cheat desc=\"-= G\\xE4me =-\"/>\n"
+      "G\xC3\xA4me \xE2\x82\xAC.xml:2:1: warning: cheat wrote no address and value: Pelagon can switch it on, to no "
       "effect: <cheat desc=\"Lives\\x01 \xE2\x82\xAC\">\n"
-      "G\xC3\xA4me \xE2\x82\xAC.xml:11: error: section name holds a \"/\", which would reach outside the Cheats "
-      "folder; the conversion stopped here: <cheat desc=\"-= a/b =-\"/>\n"
+      "G\xC3\xA4me \xE2\x82\xAC.xml:11:1: error: section's file could not be created: its name holds a \"/\", which "
+      "would reach outside the Cheats folder; the conversion stopped here: <cheat desc=\"-= a/b =-\"/>\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml: 11 lines, 2 sections, 1 file written, 1 cheat, 0 address-and-value pairs\n";
   const WorkingFolder folder;
   for (const std::string& variant : {input, with_crlf(input)}) {
@@ -255,7 +286,7 @@ TEST(AccountReport, WholeReportOfAFileThatStopped) {
   }
   // The fifth action's own text, kept in the account, escaped as shown.
   std::string shown;
-  put_shown_bytes(shown, "<action>\xC2\x9B\x00\r</action>"s);
+  append_shown_bytes(shown, "<action>\xC2\x9B\x00\r</action>"s);
   EXPECT_EQ(shown, "<action>\\xC2\\x9B\\x00\\x0D</action>");
 }
 
@@ -278,7 +309,7 @@ TEST(AccountReport, ShowsUtf8AndEscapesEverythingElse) {
   };
   for (const auto& c : cases) {
     std::string shown;
-    put_shown_bytes(shown, c.bytes);
+    append_shown_bytes(shown, c.bytes);
     EXPECT_EQ(shown, c.shown) << testing::PrintToString(c.bytes);
   }
 }
@@ -297,7 +328,7 @@ TEST(AccountReport, StaysShortAndSaysWhereReadingStopped) {
   const std::vector<std::string> lines = lines_of(report_of());
   EXPECT_EQ(lines.size(), 6U);
   EXPECT_EQ(lines[3], "in.xml: note: 999997 more of this kind, 1000000 in all");
-  EXPECT_EQ(lines[4], "in.xml: error: the input could not be read past line 1000002");
+  EXPECT_EQ(lines[4], "in.xml:1000003: error: the input could not be read to its end; reading failed after line 1000002");
   EXPECT_EQ(lines[5], "in.xml: 1000002 lines, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs");
 }
 

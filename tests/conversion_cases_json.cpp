@@ -1,10 +1,10 @@
 // Prints the conversion table as JSON, for the web page's tests under node:
 //   [{"name": "...", "inputs": ["<hex>", "<hex>"], "tree": {"Cheats/S.dat": "<hex>", ...}}, ...]
 // given the argument "vocabulary", the names of the account's kinds,
-// refusals and outcomes: {"findings": [...], "refusals": [...], "outcomes": [...]};
+// causes and outcomes: {"findings": [...], "causes": [...], "outcomes": [...]};
 // and, given the argument "accounts", the account table:
 //   [{"name": "...", "inputs": [...], "exit_status": 0, "lines": 4, ..., "findings":
-//     {"section_replaced": {"count": 2, "line": 3, "text": "<hex>", "earlier_line": 1, "refusal": 0}, ...}}, ...]
+//     {"section_replaced": {"count": 2, "line": 3, "text": "<hex>", "earlier_line": 1, "cause": "none", "text_cut": false}, ...}}, ...]
 // The inputs are the case's input with LF and with CR LF line ends; every byte
 // is written as two hexadecimal digits, so that NUL, CR and non-UTF-8 bytes
 // cross into JavaScript unchanged.
@@ -40,6 +40,7 @@ std::string account_table() {
             ", \"exit_status\": " + std::to_string(c.exit_status) + ", \"lines\": " + std::to_string(c.lines) +
             ", \"sections\": " + std::to_string(c.sections) + ", \"files\": " + std::to_string(c.files) +
             ", \"cheats\": " + std::to_string(c.cheats) +
+            ", \"cheats_before_section\": " + std::to_string(c.cheats_before_section) +
             ", \"run_script_actions\": " + std::to_string(c.run_script_actions) +
             ", \"pairs\": " + std::to_string(c.pairs) + ", \"findings\": {";
     const char* comma = "";
@@ -48,7 +49,8 @@ std::string account_table() {
               "\": {\"count\": " + std::to_string(found.count) +
               ", \"line\": " + std::to_string(found.first_line) + ", \"text\": \"" + hex(found.first_text) +
               "\", \"earlier_line\": " + std::to_string(found.earlier_line) +
-              ", \"refusal\": \"" + std::string(name_refusal_name(found.refusal)) + "\"}";
+              ", \"cause\": \"" + std::string(not_created_cause_name(found.cause)) +
+              "\", \"text_cut\": " + (found.text_cut ? "true" : "false") + "}";
       comma = ", ";
     }
     json += "}}";
@@ -65,10 +67,9 @@ std::string vocabulary() {
   for (std::size_t index = 0; index < finding_kinds; ++index) {
     json += (index == 0 ? "\"" : ", \"") + std::string(finding_name(static_cast<Finding>(index))) + "\"";
   }
-  json += "], \"refusals\": [";
-  for (auto refusal = NameRefusal::none; !name_refusal_name(refusal).empty();
-       refusal = static_cast<NameRefusal>(static_cast<int>(refusal) + 1)) {
-    json += (refusal == NameRefusal::none ? "\"" : ", \"") + std::string(name_refusal_name(refusal)) + "\"";
+  json += "], \"causes\": [";
+  for (std::size_t index = 0; index < not_created_causes; ++index) {
+    json += (index == 0 ? "\"" : ", \"") + std::string(not_created_cause_name(static_cast<NotCreatedCause>(index))) + "\"";
   }
   json += "], \"outcomes\": [";
   for (auto outcome = Outcome::converting; !outcome_name(outcome).empty();

@@ -88,6 +88,7 @@ const Files one_file{{"Cheats/", ""}, {"Cheats/S.dat", "[0]\r\nName=A\r\n0=Off\r
 
 // Only the first argument is an option, spelled exactly so; "--" before
 // the path ends the options, so that a file named like one is reachable.
+// --help and --version answer on standard output and convert nothing.
 TEST(ReportOptions, AreReadOnlyWhereTheyStand) {
   const std::string summary = ": 3 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs\n";
   const std::string usage_start = "\nMESS XML cheats to Pelagon cheat converter\nUsage: ";
@@ -113,6 +114,12 @@ TEST(ReportOptions, AreReadOnlyWhereTheyStand) {
       {{"--report"}, usage_start, "", 1, false},
       {{"--"}, usage_start, "", 1, false},
       {{"--report", "--"}, usage_start, "", 1, false},
+      {{"--version"}, "mess2pelagon " MESS2PELAGON_VERSION "\n", "", 0, false},
+      {{"--version", "in.xml"}, "mess2pelagon " MESS2PELAGON_VERSION "\n", "", 0, false},
+      {{"--help", "in.xml"}, "Usage: mess2pelagon [--report | --report=json] [--] CHEATFILE.xml\n", "", 0, false},
+      {{"--", "--version"}, "Error opening input XML file --version\n", "", 1, false},
+      {{"--report", "--help"}, "Error opening input XML file --help\n", "", 1, false},
+      {{"--Version"}, "Error opening input XML file --Version\n", "", 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -122,8 +129,13 @@ TEST(ReportOptions, AreReadOnlyWhereTheyStand) {
     const ProgramResult result = run_converter(work.path(), c.arguments);
     EXPECT_EQ(result.exit_status, c.exit_status);
     EXPECT_TRUE(result.output.starts_with(console_text(c.output))) << result.output;
-    if (c.output.empty()) {
-      EXPECT_EQ(result.output, "");
+    if (c.output.empty() || c.arguments[0] == "--version") {
+      EXPECT_EQ(result.output, console_text(c.output));
+    }
+    if (c.arguments[0] == "--help") {
+      for (const char* named : {"--report=json", "--version", "man mess2pelagon"}) {
+        EXPECT_NE(result.output.find(named), std::string::npos) << named;
+      }
     }
     EXPECT_NE(result.errors.find(c.errors), std::string::npos) << result.errors;
     if (c.errors.empty()) {
@@ -149,42 +161,100 @@ TEST(ReportOptions, ReportIsTheSameBytesOnEverySystem) {
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.output, "");
   EXPECT_EQ(result.errors,
-            name + ":4: warning: action in a run script gave no address and value; left out: "
+            name + ":4:1: warning: action in a run script gave no address and value; left out: "
                    "<action>\\xE4\\x00\\x1B[2J\\x0D</action>\n" +
-                name + ":2: warning: cheat wrote no address and value: Pelagon can switch it on, to no effect: "
+                name + ":2:1: warning: cheat wrote no address and value: Pelagon can switch it on, to no effect: "
                        "<cheat desc=\"Lives\">\n" +
                 name + ": 6 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs\n");
 }
 
-// A run that stopped says why, below the messages it printed.
+// A run that stopped says why, below the messages it printed: the cause
+// the system gave, at the separator's line and column.
 TEST(ReportOptions, RunThatStoppedSaysWhy) {
   const TempFolder work;
-  write_bytes(work.path() / "in.xml", one_section);
+  write_bytes(work.path() / "in.xml", "  " + one_section);
   write_bytes(work.path() / "Cheats", "a file where the folder should be");
   const ProgramResult result = run_converter(work.path(), {"--report", "in.xml"});
   EXPECT_EQ(result.exit_status, 1);
   EXPECT_EQ(result.output,
             console_text("Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n"));
   EXPECT_EQ(result.errors,
-            "in.xml:1: error: section's file could not be made; the conversion stopped here: "
-            "<cheat desc=\"-= S =-\"/>\n"
+            "in.xml:1:3: error: section's file could not be created: a file named Cheats stands where the folder "
+            "should be; the conversion stopped here: <cheat desc=\"-= S =-\"/>\n"
             "in.xml: 1 line, 1 section, 0 files written, 0 cheats, 0 address-and-value pairs\n");
+  const ProgramResult json = run_converter(work.path(), {"--report=json", "in.xml"});
+  EXPECT_NE(json.errors.find("\"cause\":\"cheats_not_a_folder\""), std::string::npos) << json.errors;
 }
 
 #ifndef _WIN32
 
-TEST(ReportOptions, FullDiskSaysWhereTheRunStopped) {
+// A file that could not be written whole is not counted as written; the
+// error names it, the line of the separator that opened it, and the line
+// where the run stopped. The count is held against the disk: the files
+// this run completed are those the reference gives whole.
+TEST(ReportOptions, FullDiskSaysWhichFileAndWhereTheRunStopped) {
+  const std::string input = "<cheat desc=\"-= A =-\"/>\n<cheat desc=\"X\">\n</cheat>\n"
+                            "<cheat desc=\"-= B =-\"/>\n<cheat desc=\"Y\">\n</cheat>\n";
+  const struct {
+    const char* full;  // the file that is a link to /dev/full
+    std::string error;
+    std::string summary;
+    std::uint64_t files;
+  } cases[] = {
+      {"A.dat", "in.xml:4: error: the cheat file Cheats/A.dat of the section on line 1 could not be written whole; "
+                "the conversion stopped here\n",
+       "in.xml: 4 lines, 2 sections, 0 files written, 1 cheat, 0 address-and-value pairs\n", 0},
+      {"B.dat", "in.xml:6: error: the cheat file Cheats/B.dat of the section on line 4 could not be written whole; "
+                "the conversion stopped here\n",
+       "in.xml: 6 lines, 2 sections, 1 file written, 2 cheats, 0 address-and-value pairs\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.full);
+    for (const std::string option : {"--report", "--report=json"}) {
+      const TempFolder work;
+      write_bytes(work.path() / "in.xml", input);
+      fs::create_directory(work.path() / "Cheats");
+      fs::create_symlink("/dev/full", work.path() / "Cheats" / c.full);
+      const ProgramResult result = run_converter(work.path(), {option, "in.xml"});
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_EQ(result.output, "Error writing output cheat file Cheats/" + std::string(c.full) + "\n");
+      std::uint64_t whole_files = 0;
+      for (const auto& entry : fs::directory_iterator(work.path() / "Cheats")) {
+        whole_files += !entry.is_symlink() && entry.path().extension() == ".dat";
+      }
+      EXPECT_EQ(whole_files, c.files);
+      if (option == "--report") {
+        EXPECT_TRUE(result.errors.ends_with(c.error + c.summary)) << result.errors;
+      } else {
+        EXPECT_NE(result.errors.find("\"files\":" + std::to_string(c.files) + ","), std::string::npos) << result.errors;
+        EXPECT_NE(result.errors.find("\"unwritten_file\":{\"path\":\"Cheats/" + std::string(c.full) + "\""),
+                  std::string::npos)
+            << result.errors;
+      }
+    }
+  }
+}
+
+// An input that fails to read is not called empty: it says where reading
+// stopped, and nothing else of the whole file.
+TEST(ReportOptions, InputThatCannotBeReadIsNotCalledEmpty) {
   const TempFolder work;
-  write_bytes(work.path() / "in.xml", one_section);
-  fs::create_directory(work.path() / "Cheats");
-  fs::create_symlink("/dev/full", work.path() / "Cheats/S.dat");
-  const ProgramResult result = run_converter(work.path(), {"--report", "in.xml"});
-  EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.output, "Error writing output cheat file Cheats/S.dat\n");
-  EXPECT_TRUE(result.errors.ends_with("in.xml: error: a cheat file could not be written; the conversion stopped at "
-                                      "line 3\nin.xml: 3 lines, 1 section, 1 file written, 1 cheat, 0 "
-                                      "address-and-value pairs\n"))
-      << result.errors;
+  for (const std::string option : {"--report", "--report=json"}) {
+    const ProgramResult result = run_converter(work.path(), {option, "/proc/self/mem"});
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.output, "Error reading input XML file /proc/self/mem\n");
+    if (option == "--report") {
+      EXPECT_EQ(result.errors, "/proc/self/mem:1: error: the input could not be read to its end; reading failed after "
+                               "line 0\n/proc/self/mem: 0 lines, 0 sections, 0 files written, 0 cheats, 0 "
+                               "address-and-value pairs\n");
+    } else {
+      EXPECT_NE(result.errors.find("\"outcome\":\"input_not_read\""), std::string::npos);
+      EXPECT_NE(result.errors.find("\"input_empty\":{\"severity\":\"warning\",\"needs_look\":true,"
+                                   "\"scope\":\"file\",\"count\":0,"),
+                std::string::npos)
+          << result.errors;
+    }
+  }
 }
 
 // Whatever standard error is, the files, the messages and the exit status

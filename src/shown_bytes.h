@@ -1,0 +1,14 @@
+// The one way bytes of the input are shown to a person, by the command
+// line's report and (through the account's JSON) by the page: UTF-8
+// characters as they are, except control characters (C0, DEL and C1), and
+// each byte of what is not UTF-8, as \xNN. Nothing the input holds reaches a
+// terminal or a page raw, and the result is always UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+void append_shown_bytes(std::string& shown, std::string_view bytes);
+
+// The mark that ends a text cut short.
+inline constexpr std::string_view cut_mark = "\xE2\x80\xA6";
