@@ -2,6 +2,7 @@
 // program, which must convert exactly as without them and write to standard
 // error what the core writes for the same input; how the options are read;
 // and a standard error that takes nothing, which changes nothing.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +53,22 @@ void convert_here(const std::string& input) {
   testing::internal::GetCapturedStdout();
 }
 
+std::uint64_t dat_files_in(const Files& tree) {
+  return static_cast<std::uint64_t>(std::count_if(tree.begin(), tree.end(), [](const auto& entry) {
+    return entry.first.starts_with("Cheats/") && entry.first.ends_with(".dat");
+  }));
+}
+
+// What the account says of files holds against the tree a fresh run left:
+// every .dat file there is one it counts, and each section of a converted
+// run made a file or replaced one.
+void expect_counts_hold_on_disk(const ConversionAccount& counted, const Files& tree) {
+  EXPECT_EQ(files_written(counted), dat_files_in(tree));
+  if (counted.outcome == Outcome::converted) {
+    EXPECT_EQ(counted.sections, files_written(counted) + finding(counted, Finding::section_replaced).count);
+  }
+}
+
 class ReportedAccount : public testing::TestWithParam<AccountCase> {};
 
 TEST_P(ReportedAccount, IsTheCoresAndTheConversionIsUnchanged) {
@@ -77,6 +94,7 @@ TEST_P(ReportedAccount, IsTheCoresAndTheConversionIsUnchanged) {
       EXPECT_EQ(reported.tree, plain.tree);
       EXPECT_EQ(reported.result.errors, form.errors);
     }
+    expect_counts_hold_on_disk(account, plain.tree);
   }
 }
 
@@ -184,6 +202,26 @@ TEST(ReportOptions, RunThatStoppedSaysWhy) {
             "in.xml: 1 line, 1 section, 0 files written, 0 cheats, 0 address-and-value pairs\n");
   const ProgramResult json = run_converter(work.path(), {"--report=json", "in.xml"});
   EXPECT_NE(json.errors.find("\"cause\":\"cheats_not_a_folder\""), std::string::npos) << json.errors;
+}
+
+// Names that the system takes for one file make one file, and the account
+// says the later replaced the earlier: on Windows letter case aside, elsewhere
+// only the same bytes. Control characters go into a name where the system
+// takes them, and the account says so.
+TEST(ReportOptions, NamesMeetInAFileAsTheSystemsFilesDo) {
+  const std::string input = "<cheat desc=\"-= Game =-\"/>\n<cheat desc=\"-= GAME =-\"/>\n"
+                            "<cheat desc=\"-= Esc\x1B[1m =-\"/>\n";
+  const ProgramRun run = run_on(input, {"../in.xml"});
+  convert_here(input);
+  expect_counts_hold_on_disk(account, run.tree);
+#ifdef _WIN32
+  EXPECT_EQ(finding(account, Finding::section_replaced).count, 1U);
+#else
+  EXPECT_EQ(run.result.exit_status, 0);
+  EXPECT_EQ(finding(account, Finding::section_replaced).count, 0U);
+  EXPECT_EQ(finding(account, Finding::section_name_has_control).count, 1U);
+  EXPECT_EQ(finding(account, Finding::section_name_has_control).first[0].line, 3U);
+#endif
 }
 
 #ifndef _WIN32
