@@ -99,11 +99,12 @@ const occurrences_kept = 3;
 // A file made under a name that an earlier input of the batch made too: it
 // replaces that file. A name whose bytes differ but that the page writes
 // alike (bytes that are not UTF-8 become U+FFFD) replaces it too, where the
-// program would not. The converter finds the rest, in its own input.
+// program would not. Within one input the converter finds them itself: the
+// page's platform layer names files as this page keeps them.
 function note_name(batch, name, raw, line) {
   const earlier = batch.names.get(name);
   batch.names.set(name, { input: batch.input, raw, line });
-  if (!earlier || (earlier.input === batch.input && earlier.raw === raw)) {
+  if (!earlier || earlier.input === batch.input) {
     return;
   }
   const replaced = batch.replaced_earlier;

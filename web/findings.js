@@ -1,7 +1,7 @@
 // The account of one conversion (conversion.js) in plain words: a line of
 // what was read, and each finding with its first lines, for the page to
 // show as text (never as markup). The words are keyed by the core's names
-// for each kind, refusal and outcome (src/conversion_account.h); the tests
+// for each kind, cause and outcome (src/conversion_account.h); the tests
 // hold the tables here to the core's list of names.
 
 // One formatter for all: toLocaleString makes one for each number.
@@ -18,105 +18,121 @@ export function names_text(names) {
   return names.length > names_shown ? `${shown} and ${number_text(names.length - names_shown)} more` : shown;
 }
 
-const utf8 = new TextDecoder('utf-8');
-
-// A line's bytes (a string of one character per byte) as text that can be
-// shown: UTF-8 decoded, each byte that is not a U+FFFD, and each control
-// character (NUL, a lone CR, …) an escape such as \x00.
-export function shown_bytes(byte_string) {
-  const bytes = Uint8Array.from(byte_string, (character) => character.charCodeAt(0));
-  return shown_text(utf8.decode(bytes));
-}
-
+// Text that the page shows as it stands, such as what the program printed
+// or a cheat file's lines, by the rule the core shows a line's bytes by
+// (src/shown_bytes.h): each control character (C0 but the line feeds that
+// divide it, DEL and C1) as the escapes of its UTF-8 bytes, such as \x1B or
+// \xC2\x9B. A line's bytes in a finding come shown already, from the core.
+const hex_byte = (byte) => `\\x${byte.toString(16).toUpperCase().padStart(2, '0')}`;
 export function shown_text(text) {
   // eslint-disable-next-line no-control-regex
-  return text.replace(/[\u0000-\u0008\u000b-\u001f\u007f]/g,
-    (character) => `\\x${character.charCodeAt(0).toString(16).padStart(2, '0')}`);
+  return text.replace(/[\u0000-\u0009\u000b-\u001f\u007f-\u009f]/g, (character) => {
+    const code = character.charCodeAt(0);
+    return code < 0x80 ? hex_byte(code) : hex_byte(0xc2) + hex_byte(code);
+  });
 }
 
 // What the page says of each kind, given its record ({ count, first }) and the
-// whole account. `needs_look` is false for what the rules do to every file.
+// whole account. Whether a kind needs a look is the core's fact, in the
+// record.
 export const finding_words = {
   action_without_pair: {
-    needs_look: true,
     text: ({ count }, account) => `${number_text(count)} of ${count_text(account.run_script_actions, 'action', 'actions')} ` +
       `that run while a cheat is on gave no address and value and ${count === 1 ? 'was' : 'were'} left out.`,
     advice: 'This file may write its actions in another form than address=value after 8 characters.',
   },
+  number_past_window: {
+    text: ({ count }) => `${count_text(count, 'action holds', 'actions hold')} an address or value longer than the ` +
+      '9 characters that are read of it: the cheat writes only what lies within them, which is not what the line says.',
+    advice: 'An address of up to 6 digits, "=" and a value of up to 2 digits fit.',
+  },
   cheat_line_before_section: {
-    needs_look: true,
     text: ({ count }) => `${count_text(count, 'cheat, script or action line comes', 'cheat, script or action lines come')} ` +
       'before the first section and wrote nothing: no file is open for them yet.',
   },
   section_replaced: {
-    needs_look: true,
     text: ({ count }) => `${count_text(count, 'section has', 'sections have')} the name of an earlier section of this ` +
       'file, and its file replaced the earlier one.',
     example: ({ line, earlier_line }) => `line ${number_text(line)} replaced the file of line ${number_text(earlier_line)}`,
   },
-  section_name_refused: {
-    needs_look: true,
-    text: () => 'A section name cannot be a file name, and the conversion stopped there.',
-    example: ({ line, refusal }) => `line ${number_text(line)} ${refusal_words[refusal] ?? ''}`,
+  section_file_not_created: {
+    text: () => 'A section\'s cheat file could not be made, and the conversion stopped there.',
+    example: ({ line, cause }) => `line ${number_text(line)}: ${cause_words[cause] ?? ''}`,
   },
   section_name_not_utf8: {
-    needs_look: true,
     text: ({ count }) => `${count_text(count, 'section name is', 'section names are')} not UTF-8: the page names ` +
       'their files with \ufffd in place of each byte it cannot read, where the command-line program keeps the bytes.',
   },
+  section_name_empty: {
+    text: ({ count }) => `${count_text(count, 'section has', 'sections have')} an empty name, so ${count === 1 ? 'its' :
+      'their'} cheat file is named ".dat": Linux and macOS hide such a file from plain listings.`,
+  },
+  section_name_has_control: {
+    text: ({ count }) => `${count_text(count, 'section name holds', 'section names hold')} a control character, ` +
+      'which goes into the file\'s name as it stands: Windows refuses such names.',
+  },
   input_ended_at_end_mark: {
-    needs_look: true,
     text: (record, account) => `The file ends at a byte 0x1A (end of text), as files did on old systems: ` +
       `${account.bytes_after_end_mark > 0 ? `the ${count_text(account.bytes_after_end_mark, 'byte', 'bytes')} after it ` +
         `${account.bytes_after_end_mark === 1 ? 'was' : 'were'} not read.` : 'nothing follows it.'}`,
     example: ({ line }) => `line ${number_text(line)}`,
   },
   line_in_pieces: {
-    needs_look: true,
     text: ({ count }) => `${count_text(count, 'line is', 'lines are')} longer than 1,023 bytes and ` +
       `${count === 1 ? 'was' : 'were'} read in pieces of 1,023, each piece as a line of its own.`,
   },
   separator_without_terminator: {
-    needs_look: true,
     text: ({ count }) => `${count_text(count, 'section separator lacks', 'section separators lack')} its closing ` +
       '" =-"/>": the name was taken up to the closing quotation mark.',
   },
   cheat_start_without_terminator: {
-    needs_look: true,
     text: ({ count }) => `${count_text(count, 'cheat start lacks', 'cheat starts lack')} its closing '">': the ` +
       'description was taken up to the next quotation mark.',
   },
   cheat_without_pair: {
-    needs_look: true,
     text: ({ count }, account) => `${number_text(count)} of ${count_text(account.cheats, 'cheat', 'cheats')} wrote no ` +
       `address and value: none of ${count === 1 ? 'its actions gave one, so it does' : 'their actions gave one, so they do'} ` +
       'nothing when switched on in Pelagon.',
   },
   input_empty: {
-    needs_look: true,
     text: () => 'The file is empty: there is nothing in it to convert. Was it the file you meant?',
   },
   no_section: {
-    needs_look: true,
     text: () => 'The file holds no cheats: no line begins with <cheat desc="-= , which starts a section and its ' +
       'cheat file. Is this a MESS cheat file?',
   },
+  cheats_without_section: {
+    text: (record, account) => `The file holds ${count_text(account.cheats_before_section, 'cheat', 'cheats')}, but ` +
+      'no section separator to open a cheat file for them, so none was written.',
+    advice: 'Add a line such as <cheat desc="-= Game name =-"/> above the first cheat: it names the cheat file ' +
+      'they go into.',
+  },
   action_outside_run_script: {
-    needs_look: false,
     text: ({ count }) => `${count_text(count, 'action', 'actions')} that ${count === 1 ? 'runs' : 'run'} at another ` +
       `time than while a cheat is on (such as when it is switched on or off) ${count === 1 ? 'was' : 'were'} left out, ` +
       'as such actions always are: Pelagon keeps what a cheat writes while it is on.',
   },
 };
 
-export const refusal_words = {
+// Why a section's cheat file could not be made, by the core's names.
+export const cause_words = {
   none: '',
-  slash: 'holds a "/", which would reach outside the Cheats folder',
-  backslash: 'holds a "\\", which would reach outside the Cheats folder',
-  nul: 'holds a NUL byte, which ends a file name',
-  special_on_windows: 'is a name Windows keeps for a device, or holds a ":"',
-  not_created: 'names a file that could not be made',
+  name_holds_slash: 'the section name holds a "/", which would reach outside the Cheats folder',
+  name_holds_backslash: 'the section name holds a "\\", which would reach outside the Cheats folder',
+  name_holds_nul: 'the section name holds a NUL byte, which ends a file name',
+  name_special_on_windows: 'the section name is one Windows keeps for a device, or holds a ":"',
+  cheats_not_a_folder: 'a file named Cheats stands where the folder should be',
+  folder_in_the_way: 'a folder of the file\'s name stands where the file should be',
+  permission_denied: 'the system denied permission to write the file',
+  name_too_long: 'the section name is longer than a file name may be',
+  name_not_taken: 'the section name holds a character that file names cannot hold',
+  disk_full: 'the disk is full',
+  other: 'the file could not be made',
 };
+
+// Causes that lie in the section's name: another folder will not help.
+const name_causes = new Set(['name_holds_slash', 'name_holds_backslash', 'name_holds_nul', 'name_special_on_windows',
+  'name_too_long', 'name_not_taken']);
 
 // What a file's outcome is called in its heading.
 export const outcome_words = {
@@ -134,8 +150,22 @@ const names_unchecked_words = 'This file has so many sections that the later one
 function example_of(words, occurrence) {
   return {
     where: words.example ? words.example(occurrence) : `line ${number_text(occurrence.line)}`,
-    text: occurrence.text === '' ? '' : shown_bytes(occurrence.text),
+    text: occurrence.shown,
   };
+}
+
+// Why the conversion stopped, where the account knows.
+function cause_of(account) {
+  if (account.outcome === 'input_not_read') {
+    return 'The file could not be read to its end: it may have been moved, renamed or changed since it was chosen. ' +
+      'Choose it again.';
+  }
+  const not_created = account.outcome === 'section_not_created' ? account.findings.section_file_not_created.first[0] : null;
+  if (!not_created) {
+    return '';
+  }
+  return `The cause: on line ${number_text(not_created.line)}, ${cause_words[not_created.cause]}.` +
+    (name_causes.has(not_created.cause) ? ' No folder will help: the section needs another name in the XML file.' : '');
 }
 
 // { summary, outcome, needs_look, findings: [{ kind, text, advice, examples: [{ where, text }] }], cause }
@@ -148,7 +178,7 @@ export function describe_account(account) {
     if (record.count === 0) {
       continue;
     }
-    needs_look ||= words.needs_look;
+    needs_look ||= record.needs_look;
     findings.push({ kind, text: words.text(record, account), advice: words.advice ?? '',
       // What concerns the whole file stands at no line (line 0).
       examples: record.first.filter(({ line }) => line > 0).map((occurrence) => example_of(words, occurrence)) });
@@ -169,14 +199,12 @@ export function describe_account(account) {
   if (account.names_unchecked) {
     findings.push({ kind: 'names_unchecked', text: names_unchecked_words, advice: '', examples: [] });
   }
-  const refused = account.outcome === 'section_not_created' ? account.findings.section_name_refused.first[0] : null;
   return {
     outcome: outcome_words[account.outcome],
     summary: `${count_text(account.lines, 'line', 'lines')}, ${count_text(account.sections, 'section', 'sections')}, ` +
       `${count_text(account.cheats, 'cheat', 'cheats')}, ${count_text(account.pairs, 'address and value', 'addresses and values')}`,
     needs_look,
     findings,
-    cause: refused ? `The cause: the section name on line ${number_text(refused.line)} ${refusal_words[refused.refusal]}.` +
-      (refused.refusal === 'not_created' ? '' : ' No folder will help: the section needs another name in the XML file.') : '',
+    cause: cause_of(account),
   };
 }

@@ -466,8 +466,9 @@ for (const opening of ['disk', 'served']) {
       }
       assert.match(shown.files['ActionsOfAnotherForm.xml'].findings.action_without_pair.text,
         /^4 of 5 actions that run while a cheat is on gave no address and value and were left out\. For example, line 4: <action>maincpu\.pb@1F0123=05<\/action>; line 6: .*This file may write its actions in another form than address=value after 8 characters\.$/);
-      assert.match(shown.files['SectionNameWithASlash.xml'].cause, /^The cause: the section name on line 2 holds a "\/"/);
-      assert.equal(shown.files['markup.xml'].findings.action_without_pair.code, '<action>maincpu.pb@<img src=x onerror=alert(1)>\ufffd\\x00</action>');
+      assert.match(shown.files['SectionNameWithASlash.xml'].cause, /^The cause: on line 2, the section name holds a "\/"/);
+      // Shown by the core's rule, as the command line shows it.
+      assert.equal(shown.files['markup.xml'].findings.action_without_pair.code, '<action>maincpu.pb@<img src=x onerror=alert(1)>\\xFF\\x00</action>');
       assert.equal(shown.markup_elements, 0, 'a line\'s text is shown as text, never as markup');
       assert.equal(shown.summary, shown.batch_line, 'the result shows the status line\'s summary');
       assert.match(shown.batch_line, new RegExp(` ${inputs.length} files, \\d+ sections, \\d+ cheats; \\d+ files need a look\\. ` +

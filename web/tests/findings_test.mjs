@@ -1,7 +1,7 @@
 // The page's words for an account (findings.js) and its summary line
 // (summary.js), as plain functions under node, on the account table of the
 // core's tests converted by the page's module: every name the core gives a
-// kind, a refusal or an outcome has words, and every sentence said of a
+// kind, a cause or an outcome has words, and every sentence said of a
 // file is true of that file.
 //
 //   node findings_test.mjs WEB_BUILD_FOLDER CASES_PROGRAM
@@ -12,7 +12,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { folder_note } from '../choosing.js';
 import { convert_input, create_batch, create_web_converter } from '../conversion.js';
-import { describe_account, finding_words, names_text, outcome_words, refusal_words } from '../findings.js';
+import { cause_words, describe_account, finding_words, names_text, outcome_words } from '../findings.js';
 import { next_step_text, result_for_text, summary_text } from '../summary.js';
 
 const [web_folder, cases_program] = process.argv.slice(2);
@@ -37,7 +37,7 @@ async function account_of(input) {
 
 test('every name of the core has words, and no words stand for a name it lacks', () => {
   assert.deepEqual(Object.keys(finding_words).sort(), [...vocabulary.findings].sort(), 'kinds of finding');
-  assert.deepEqual(Object.keys(refusal_words).sort(), [...vocabulary.refusals].sort(), 'refusals');
+  assert.deepEqual(Object.keys(cause_words).sort(), [...vocabulary.causes].sort(), 'causes');
   assert.deepEqual(Object.keys(outcome_words).sort(), [...vocabulary.outcomes].sort(), 'outcomes');
   for (const [kind, words] of Object.entries(finding_words)) {
     assert.equal(typeof words.text, 'function', kind);
@@ -65,13 +65,15 @@ test('the account table: each file\'s findings, examples, look and cause as it h
           assert.equal(leading[0], expected.count.toLocaleString('en-US'), `${finding.kind}: ${finding.text}`);
         }
       }
-      const looked = expected_kinds.some((kind) => kind !== 'action_outside_run_script');
+      // The core's facts say which kinds need a look.
+      const looked = expected_kinds.some((kind) => account.findings[kind].needs_look);
       assert.equal(described.needs_look, looked, 'needs a look exactly when a finding asks for one');
-      const refused = account_case.findings.section_name_refused;
-      assert.equal(described.cause !== '', Boolean(refused), 'a cause exactly when a name was refused');
-      if (refused) {
-        assert.ok(described.cause.includes(refusal_words[refused.refusal]), described.cause);
-        assert.equal(described.cause.includes('No folder will help'), refused.refusal !== 'not_created');
+      assert.equal(looked, expected_kinds.some((kind) => kind !== 'action_outside_run_script'));
+      const not_created = account_case.findings.section_file_not_created;
+      assert.equal(described.cause !== '', Boolean(not_created), 'a cause exactly when a section\'s file was not made');
+      if (not_created) {
+        assert.ok(described.cause.includes(cause_words[not_created.cause]), described.cause);
+        assert.ok(described.cause.includes('No folder will help'), described.cause);
       }
       assert.equal(described.outcome, outcome_words[exit_status === 0 ? 'converted' : 'section_not_created']);
       assert.match(described.summary, new RegExp(`^${account_case.lines} lines?, ${account_case.sections} sections?, ` +
@@ -92,6 +94,23 @@ test('the account table: each file\'s findings, examples, look and cause as it h
       assert.ok(!/exit status|command-line|undefined|NaN/.test(top), top);
     });
   }
+});
+
+// A read that failed is not judged by what was read: not called empty, and
+// the person is told to choose the file again.
+test('a file that could not be read is said not to have been read, and never empty', async () => {
+  const batch = create_batch(() => {});
+  const failing = async () => {
+    throw new Error('NotReadableError');
+  };
+  const { exit_status, account } = await convert_input(converter, batch, { name: 'gone.xml', size: 100 }, failing);
+  assert.equal(exit_status, 1);
+  assert.equal(account.outcome, 'input_not_read');
+  assert.equal(account.findings.input_empty.count, 0);
+  const described = describe_account(account);
+  assert.deepEqual(described.findings, []);
+  assert.match(described.cause, /moved, renamed or changed since it was chosen\. Choose it again\.$/);
+  assert.ok(!/empty/i.test(JSON.stringify(described)), JSON.stringify(described));
 });
 
 test('a file whose sections were too many to check says so', async () => {

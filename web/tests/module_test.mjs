@@ -49,7 +49,7 @@ function native_account(bytes) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'mess2pelagon-module-'));
   try {
     fs.writeFileSync(path.join(work, 'input.xml'), bytes);
-    const run = spawnSync(native_program, ['--report=json', 'input.xml'], { cwd: work, encoding: 'latin1' });
+    const run = spawnSync(native_program, ['--report=json', 'input.xml'], { cwd: work, encoding: 'utf8' });
     assert.equal(run.error, undefined, 'the native program ran');
     assert.ok(run.stderr.endsWith('}\n'), 'one JSON document and a line feed');
     return JSON.parse(run.stderr);
@@ -106,7 +106,7 @@ test('the account table, with LF and CR LF, in slices of 7 and 1 MiB bytes', asy
           const { exit_status, account } = await convert_input(converter, new_batch().batch,
             { name: 'input.xml', size: bytes.length }, slices_of(bytes, slice_size));
           assert.equal(exit_status, account_case.exit_status, where);
-          const counts = ['lines', 'sections', 'files', 'cheats', 'run_script_actions', 'pairs'];
+          const counts = ['lines', 'sections', 'files', 'cheats', 'cheats_before_section', 'run_script_actions', 'pairs'];
           assert.deepEqual(counts.map((count) => account[count]), counts.map((count) => account_case[count]), where);
           assert.deepEqual(Object.keys(account.findings), vocabulary.findings, `every kind, by the core's names, ${where}`);
           for (const kind of vocabulary.findings) {
@@ -118,8 +118,8 @@ test('the account table, with LF and CR LF, in slices of 7 and 1 MiB bytes', asy
             }
             const [first] = found.first;
             assert.deepEqual([found.count, first.line, Buffer.from(first.text, 'latin1').toString('hex'), first.earlier_line,
-              first.refusal], [expected.count, expected.line, expected.text, expected.earlier_line, expected.refusal],
-            `${kind}, ${where}`);
+              first.cause, first.text_cut], [expected.count, expected.line, expected.text, expected.earlier_line,
+              expected.cause, expected.text_cut], `${kind}, ${where}`);
             assert.equal(found.first.length, Math.min(found.count, 3), `${kind}, ${where}`);
           }
           if (account.findings.input_ended_at_end_mark.count > 0) {
@@ -157,15 +157,16 @@ test('a batch: later sections replace earlier files, a name refused ends only it
     results.push([exit_status, text_of(output)]);
     accounts.push(account);
   }
-  // The page finds what replaced a file of an earlier input, or one whose
-  // name it writes alike; the converter, the rest.
-  assert.deepEqual(accounts[1].replaced_earlier, { count: 2, first: [
-    { line: 1, name: 'A.dat', earlier_input: '0.xml', earlier_line: 1 },
-    { line: 5, name: 'B\ufffd.dat', earlier_input: '1.xml', earlier_line: 3 }] });
-  assert.equal(accounts[1].findings.section_replaced.count, 0);
+  // The page finds what replaced a file of an earlier input; the converter,
+  // through the page's platform layer, what replaced one of its own input,
+  // names it writes alike among them.
+  assert.deepEqual(accounts[1].replaced_earlier, { count: 1, first: [
+    { line: 1, name: 'A.dat', earlier_input: '0.xml', earlier_line: 1 }] });
+  assert.equal(accounts[1].findings.section_replaced.count, 1);
+  assert.equal(accounts[1].findings.section_replaced.first[0].earlier_line, 3);
   assert.equal(accounts[1].findings.section_name_not_utf8.count, 2);
   assert.deepEqual(accounts[2].replaced_earlier, { count: 0, first: [] });
-  assert.equal(accounts[2].findings.section_name_refused.first[0].refusal, 'slash');
+  assert.equal(accounts[2].findings.section_file_not_created.first[0].cause, 'name_holds_slash');
   assert.equal(accounts[2].outcome, 'section_not_created');
   assert.deepEqual(results, [[0, ''], [0, ''],
     [1, 'Cannot create output cheat files.\nManually create a "Cheats" folder and try again\n']]);
