@@ -101,7 +101,7 @@ void put_finding(std::string& json, const FindingFacts& facts, const FindingReco
 
 }  // namespace
 
-void write_account_json(const ConversionAccount& account, std::string& json) {
+void write_account_json(const AccountResult& account, std::string& json) {
   json += '{';
   put_key(json, "outcome", true);
   put_name(json, outcome_name(account.outcome));

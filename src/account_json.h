@@ -21,4 +21,4 @@
 #include "conversion_account.h"
 
 // Appends the document to `json`, which grows to hold it.
-void write_account_json(const ConversionAccount& account, std::string& json);
+void write_account_json(const AccountResult& account, std::string& json);

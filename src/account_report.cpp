@@ -45,7 +45,7 @@ std::string_view cause_words(NotCreatedCause cause) {
 }
 
 // The message of one occurrence, between its severity and its line's text.
-void put_message(std::string& report, Finding kind, const Occurrence& occurrence, const ConversionAccount& account) {
+void put_message(std::string& report, Finding kind, const Occurrence& occurrence, const AccountResult& account) {
   switch (kind) {
     case Finding::action_without_pair:
       report += "action in a run script gave no address and value; left out";
@@ -137,7 +137,7 @@ void put_location(std::string& report, std::string_view input_name, std::uint64_
   report += ": ";
 }
 
-void put_finding(std::string& report, const ConversionAccount& account, std::string_view input_name, Finding kind) {
+void put_finding(std::string& report, const AccountResult& account, std::string_view input_name, Finding kind) {
   const FindingRecord& record = finding(account, kind);
   const Severity severity = finding_facts(kind).severity;
   for (std::uint64_t index = 0; index < record.count && index < occurrences_kept; ++index) {
@@ -163,7 +163,7 @@ void put_finding(std::string& report, const ConversionAccount& account, std::str
 }
 
 // A conversion stopped by a section's file has said so with its finding.
-void put_failure(std::string& report, const ConversionAccount& account, std::string_view input_name) {
+void put_failure(std::string& report, const AccountResult& account, std::string_view input_name) {
   switch (account.outcome) {
     case Outcome::input_not_read:
       // The line that could not be read whole is the one after the last.
@@ -193,7 +193,7 @@ void put_failure(std::string& report, const ConversionAccount& account, std::str
   report += '\n';
 }
 
-void put_summary(std::string& report, const ConversionAccount& account, std::string_view input_name) {
+void put_summary(std::string& report, const AccountResult& account, std::string_view input_name) {
   append_shown_bytes(report, input_name);
   report += ": ";
   put_count(report, account.lines, "line", "lines");
@@ -215,7 +215,7 @@ void put_summary(std::string& report, const ConversionAccount& account, std::str
 
 }  // namespace
 
-void write_account_report(const ConversionAccount& account, std::string_view input_name, std::string& report) {
+void write_account_report(const AccountResult& account, std::string_view input_name, std::string& report) {
   // What stopped the conversion comes last, next to the summary.
   for (const bool errors : {false, true}) {
     for (const FindingFacts& facts : finding_facts_table) {

@@ -21,4 +21,4 @@
 #include "conversion_account.h"
 
 // Appends the report to `report`, which grows to hold it.
-void write_account_report(const ConversionAccount& account, std::string_view input_name, std::string& report);
+void write_account_report(const AccountResult& account, std::string_view input_name, std::string& report);

@@ -8,7 +8,8 @@
 #include "utf8.h"
 
 void start_account(ConversionAccount& account) {
-  static_cast<AccountRecord&>(account) = AccountRecord{};
+  static_cast<AccountResult&>(account) = AccountResult{};
+  account.work = AccountWork{};
   NameTable& names = account.names;
   for (std::size_t index = 0; index < names.remembered; ++index) {
     names.slots[names.used[index]] = RememberedName{};
@@ -16,7 +17,7 @@ void start_account(ConversionAccount& account) {
   names.remembered = 0;
 }
 
-const FindingRecord& finding(const ConversionAccount& account, Finding kind) {
+const FindingRecord& finding(const AccountResult& account, Finding kind) {
   return account.findings[static_cast<std::size_t>(kind)];
 }
 
@@ -62,17 +63,17 @@ Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t
 // The cheat begun last has ended (a cheat end, a cheat start, a section, the
 // input's end): it is a finding if it wrote no pair.
 void end_open_cheat(ConversionAccount& account) {
-  if (account.cheat_open && account.pairs == account.pairs_at_cheat_start) {
-    Occurrence* kept = note_finding(account, Finding::cheat_without_pair, account.cheat_start.line, 0,
-                                    account.cheat_start_text);
+  if (account.work.cheat_open && account.pairs == account.work.pairs_at_cheat_start) {
+    Occurrence* kept = note_finding(account, Finding::cheat_without_pair, account.work.cheat_start.line, 0,
+                                    account.work.cheat_start_text);
     if (kept != nullptr) {
-      kept->column = account.cheat_start.column;
+      kept->column = account.work.cheat_start.column;
       // The text may be the copy kept when its block moved on, cut already.
-      kept->text_cut = kept->text_cut || (account.cheat_start_text.data() == account.cheat_start.text &&
-                                          account.cheat_start.text_cut);
+      kept->text_cut = kept->text_cut || (account.work.cheat_start_text.data() == account.work.cheat_start.text &&
+                                          account.work.cheat_start.text_cut);
     }
   }
-  account.cheat_open = false;
+  account.work.cheat_open = false;
 }
 
 std::uint64_t name_hash(std::string_view name) {
@@ -87,9 +88,9 @@ std::uint64_t name_hash(std::string_view name) {
 
 std::uint64_t remember_section_name(ConversionAccount& account, std::string_view name, std::uint64_t line) {
   NameTable& names = account.names;
-  account.name_form.clear();
-  platform::append_file_name_form(account.name_form, name);
-  const std::uint64_t hash = name_hash(account.name_form);
+  account.work.name_form.clear();
+  platform::append_file_name_form(account.work.name_form, name);
+  const std::uint64_t hash = name_hash(account.work.name_form);
   std::size_t slot = static_cast<std::size_t>(hash) & (name_table_size - 1);
   while (names.slots[slot].hash != 0) {
     if (names.slots[slot].hash == hash) {
@@ -109,7 +110,7 @@ std::uint64_t remember_section_name(ConversionAccount& account, std::string_view
   return 0;
 }
 
-std::uint64_t files_written(const ConversionAccount& account) {
+std::uint64_t files_written(const AccountResult& account) {
   const std::uint64_t unwritten = account.outcome == Outcome::output_not_written ? 1 : 0;
   return account.sections_opened - finding(account, Finding::section_replaced).count - unwritten;
 }
@@ -159,7 +160,7 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
     note_finding(account, Finding::section_name_has_control, line, blanks, line_text);
   }
   account.sections_opened += 1;
-  account.open_section_line = line;
+  account.work.open_section_line = line;
   const std::uint64_t earlier_line = remember_section_name(account, name, line);
   if (earlier_line != 0) {
     Occurrence* kept = note_finding(account, Finding::section_replaced, line, blanks, line_text);
@@ -183,11 +184,11 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
     case LineForm::cheat_start:
       end_open_cheat(account);
       account.cheats += 1;
-      account.cheat_open = true;
-      account.pairs_at_cheat_start = account.pairs;
-      account.cheat_start.line = line;
-      account.cheat_start.column = static_cast<std::uint32_t>(blanks + 1);
-      account.cheat_start_text = line_text;
+      account.work.cheat_open = true;
+      account.work.pairs_at_cheat_start = account.pairs;
+      account.work.cheat_start.line = line;
+      account.work.cheat_start.column = static_cast<std::uint32_t>(blanks + 1);
+      account.work.cheat_start_text = line_text;
       if (result.description_unclosed) {
         note_finding(account, Finding::cheat_start_without_terminator, line, blanks, line_text);
       }
@@ -223,14 +224,14 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
 // would take the inlining of its handlers.
 [[gnu::noinline]] void account_for_piece(ConversionAccount& account, const LineReader& reader, std::string_view line) {
   const bool piece = is_piece(reader, line);
-  if (!account.in_piece) {
+  if (!account.work.in_piece) {
     account.lines += 1;
     if (piece) {
       const std::string_view line_text = skip_blanks(line);
       note_finding(account, Finding::line_in_pieces, account.lines, line.size() - line_text.size(), line_text);
     }
   }
-  account.in_piece = piece;
+  account.work.in_piece = piece;
 }
 
 [[gnu::noinline]] void account_for_other_line(ConversionAccount& account, LineForm form, std::string_view line_text,
@@ -243,16 +244,16 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
 }
 
 void account_for_block_end(ConversionAccount& account) {
-  Occurrence& start = account.cheat_start;
-  if (account.cheat_open && account.cheat_start_text.data() != start.text) {
-    keep_text(start, account.cheat_start_text);
-    account.cheat_start_text = std::string_view(start.text, start.text_length);
+  Occurrence& start = account.work.cheat_start;
+  if (account.work.cheat_open && account.work.cheat_start_text.data() != start.text) {
+    keep_text(start, account.work.cheat_start_text);
+    account.work.cheat_start_text = std::string_view(start.text, start.text_length);
   }
 }
 
 // The 0x1A stands on a line of its own, or behind the text of the last
-// line, which has no line feed.
-// A file that was not read to its end is not judged by what was read of it.
+// line, which has no line feed. A file that was not read to its end is not
+// judged by what was read of it.
 [[gnu::noinline]] void account_for_input_end(ConversionAccount& account, const EndMark& end_mark, bool read_failed) {
   end_open_cheat(account);
   // Such a file converts without a message and writes nothing: most likely
@@ -267,7 +268,7 @@ void account_for_block_end(ConversionAccount& account) {
     note_finding(account, kind, 0, 0, {});
   }
   if (end_mark.found) {
-    const std::uint64_t line = end_mark.at_line_start && !account.in_piece ? account.lines + 1 : account.lines;
+    const std::uint64_t line = end_mark.at_line_start && !account.work.in_piece ? account.lines + 1 : account.lines;
     // It stands at an offset, not at a tag: no column.
     Occurrence* kept = note_finding(account, Finding::input_ended_at_end_mark, line, 0, {});
     if (kept != nullptr) {
@@ -281,6 +282,6 @@ void account_for_outcome(ConversionAccount& account, Outcome outcome, std::strin
   account.outcome = outcome;
   if (outcome == Outcome::output_not_written) {
     account.unwritten_file = unwritten_file;
-    account.unwritten_file_section = account.open_section_line;
+    account.unwritten_file_section = account.work.open_section_line;
   }
 }

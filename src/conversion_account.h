@@ -166,8 +166,9 @@ struct NameTable {
 };
 static_assert(name_table_size - 1 <= UINT16_MAX, "a slot's index fits its entry in `used`");
 
-// Everything but the name table, which start_account clears on its own.
-struct AccountRecord {
+// What the account found: all that its readers (the report, the JSON and
+// through it the page, the tests) take of it.
+struct AccountResult {
   Outcome outcome = Outcome::converting;
   std::uint64_t lines = 0;
   std::uint64_t sections = 0;  // separator lines
@@ -183,8 +184,10 @@ struct AccountRecord {
   // separator that opened it.
   std::string unwritten_file;
   std::uint64_t unwritten_file_section = 0;
+};
 
-  // The loop's own, between lines.
+// The line loop's own, kept between lines; no reader looks at it.
+struct AccountWork {
   bool in_piece = false;  // the last line was a piece of a longer one
   std::uint64_t open_section_line = 0;  // of the section whose file is open
   std::string name_form;  // a section name's file-name form, its buffer reused
@@ -196,19 +199,21 @@ struct AccountRecord {
   std::string_view cheat_start_text;
 };
 
-struct ConversionAccount : AccountRecord {
+// The name table is cleared by start_account on its own.
+struct ConversionAccount : AccountResult {
+  AccountWork work;
   NameTable names;
 };
 
 // Every field as the struct gives it.
 void start_account(ConversionAccount& account);
 
-const FindingRecord& finding(const ConversionAccount& account, Finding kind);
+const FindingRecord& finding(const AccountResult& account, Finding kind);
 
 // The .dat files this run completed on disk: sections whose file was made,
 // less those a later section of the same file name replaced, and less the
 // file that could not be written, when one stopped the run.
-std::uint64_t files_written(const ConversionAccount& account);
+std::uint64_t files_written(const AccountResult& account);
 
 // The line of the earlier section of this name, or 0 when none; the name is
 // remembered as of `line`.
@@ -221,7 +226,7 @@ std::uint64_t remember_section_name(ConversionAccount& account, std::string_view
 // A plain line is counted here; pieces of a longer one out of line.
 void account_for_piece(ConversionAccount& account, const LineReader& reader, std::string_view line);
 inline void account_for_line_start(ConversionAccount& account, const LineReader& reader, std::string_view line) {
-  if (line.size() < max_line_length && !account.in_piece) {
+  if (line.size() < max_line_length && !account.work.in_piece) {
     account.lines += 1;
   } else {
     account_for_piece(account, reader, line);

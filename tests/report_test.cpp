@@ -62,7 +62,7 @@ std::uint64_t dat_files_in(const Files& tree) {
 // What the account says of files holds against the tree a fresh run left:
 // every .dat file there is one it counts, and each section of a converted
 // run made a file or replaced one.
-void expect_counts_hold_on_disk(const ConversionAccount& counted, const Files& tree) {
+void expect_counts_hold_on_disk(const AccountResult& counted, const Files& tree) {
   EXPECT_EQ(files_written(counted), dat_files_in(tree));
   if (counted.outcome == Outcome::converted) {
     EXPECT_EQ(counted.sections, files_written(counted) + finding(counted, Finding::section_replaced).count);
