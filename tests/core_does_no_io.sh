@@ -1,14 +1,36 @@
 #!/bin/sh
 # The core does no I/O of its own: every file and console operation goes
-# through the platform layer. Fails, naming them, when the core's library
-# needs any of the C library's I/O functions.
+# through the platform layer. What the core's library needs from outside
+# itself must be on the list below: the platform layer, a few memory and
+# string functions of the C library, the allocator, the standard library's
+# strings and its throw helpers, and what the compiler's runtime and
+# sanitizers add. Fails, naming each, on anything else (a printf, a
+# std::cout, a remove()), and when it found no symbol at all to judge.
 #   core_does_no_io.sh NM LIBRARY
 set -eu
-found=$("$1" -u --format=posix "$2" | awk '{ print $1 }' | sort -u |
-  grep -E '^_*(open|open64|openat|read|write|pread|pwrite|close|creat|mkdir|fopen|fopen64|fdopen|fread|fwrite|fclose|fflush|fputs|fputc|puts|putchar|printf|fprintf|vprintf|vfprintf|dprintf|perror)(_chk)?$' || true)
-if [ -n "$found" ]; then
-  echo "the core calls I/O of its own:"
-  echo "$found"
+nm_program=$1
+library=$2
+# Demangled names hold blanks: each is what follows the symbol's type letter.
+symbols() { "$nm_program" -C "$@" "$library" | sed -n 's/^[0-9a-fA-F ]* [A-Za-z] //p' | sort -u; }
+defined=$(symbols --defined-only)
+needed=$(symbols --undefined-only)
+if [ -z "$needed" ]; then
+  echo "no symbol found in $library: nothing was checked" >&2
   exit 1
 fi
-echo "the core's library needs no I/O function"
+outside=$(printf '%s\n' "$needed" | grep -v -x -F "$defined" || true)
+allowed='^(platform::.*'\
+'|memchr|memcpy|memmove|memset|memcmp|strlen'\
+'|operator new\(.*|operator delete\(.*'\
+'|std::__throw_[a-z_]+\(.*'\
+'|std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::.*'\
+'|_Unwind_Resume|__gxx_personality_v0|__cxa_[a-z_]+|__stack_chk_fail|__stack_chk_guard'\
+'|__asan_.*|__ubsan_.*|__sanitizer_.*|__sancov_.*|__msan_.*'\
+'|_GLOBAL_OFFSET_TABLE_|__dso_handle)$'
+unknown=$(printf '%s\n' "$outside" | grep -v -E "$allowed" || true)
+if [ -n "$unknown" ]; then
+  echo "the core needs what is not on its list (I/O of its own?):"
+  printf '%s\n' "$unknown"
+  exit 1
+fi
+echo "the core's library needs $(printf '%s\n' "$outside" | grep -c .) symbols from outside itself, each on its list"
