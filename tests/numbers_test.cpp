@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -194,6 +195,54 @@ TEST(ReadHexPair, TreatsNulAsAnOrdinaryByte) {
   std::uint32_t second = 0;
   EXPECT_EQ(read_hex_pair(std::string_view("\0" "1=2", 4), first, second), 0);
   EXPECT_EQ(read_hex_pair(std::string_view("1=\0" "2", 4), first, second), 1);
+}
+
+// Each text in an allocation of exactly its size, so that a reader that
+// looks one byte past its end (a blank skip that runs to the end, a sign or
+// an "0x" there) reads outside it, which the sanitizers' builds stop at.
+TEST(ReadHexPair, ReadsNothingPastTheEndOfItsText) {
+  const std::string_view texts[] = {" ", "\t \v", "1", "1=", "1= \t", "1=+", "1=-", "1=0", "1=0x", " +0X",
+                                    "12345678=", "1F0123=  ", "1F0123=0x", "1F0123456", "=", ""};
+  for (const std::string_view text : texts) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    const auto allocation = std::make_unique<char[]>(text.size());
+    std::memcpy(allocation.get(), text.data(), text.size());
+    const std::string_view exact(allocation.get(), text.size());
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    const int count = read_hex_pair(exact, first, second);
+    char written[hex_pair_room];
+    EXPECT_EQ(write_hex_pair(exact, written) != 0, count == 2);
+    EXPECT_EQ(write_hex_pair_by_reading(exact, written) != 0, count == 2);
+    EXPECT_FALSE(number_runs_past_window(exact));  // nothing lies behind its window
+  }
+}
+
+// What lies behind the window says whether the number read there was cut:
+// a hex digit behind a value that reaches the window's end, or a digit or
+// "=" behind an address that fills it.
+TEST(NumberRunsPastWindow, WhenTheLineGoesOnWithTheNumber) {
+  const struct {
+    std::string_view text;  // from the window's start
+    bool past;
+  } cases[] = {
+      {"1F0123=05</action>", false},
+      {"1F0123=FFFF</action>", true},
+      {"1F01234=05</action>", true},
+      {"1F0123=05AB", true},
+      {"1F0123=05 AB", false},
+      {"1F0123456=05", true},
+      {"1F01234567", true},
+      {"1F012345 =05", false},
+      {"1F=5 ABCD12", false},  // the value ended well inside the window
+      {"1F=0000005F", true},
+      {"1F0123=0x5", false},  // "0x" and no digit within the window: no value read
+      {"1F0123=05", false},
+      {"zz0123=05F", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(number_runs_past_window(c.text), c.past) << c.text;
+  }
 }
 
 }  // namespace
