@@ -19,7 +19,10 @@
 // pressed while an input of STOP_SIZE bytes converts, after two small files
 // completed: how soon the page takes files again, and whether Cheats.zip
 // holds the completed files intact (read through its CRCs, compared with
-// the Linux program's). Prints the medians and their ratios.
+// the Linux program's). Prints the medians and their ratios, judges each
+// against its goal (the table `goals`; BENCHMARK_GOALS='{"name": limit}'
+// sets limits for one run), and ends with a failing status, naming each goal
+// missed, when one is.
 //
 //   node benchmark.mjs PAGE_HTML NATIVE_PROGRAM DATA_FOLDER SIZE RUNS STOP_SIZE chrome=PROGRAM firefox=PROGRAM
 import { spawnSync } from 'node:child_process';
@@ -42,6 +45,28 @@ const browsers = browser_texts.map((text) => text.split('='));
 // before and after, side by side in one run.
 const against_page = process.env.AGAINST_PAGE ? path.resolve(process.env.AGAINST_PAGE) : null;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Each goal's limit: every figure judged is at most its limit.
+const goals = {
+  first_zip_over_read_floor: 2,
+  small_files_zip_over_read_floor: 2,
+  folder_over_linux_program: 2,
+  folder_1000_over_300: 4,
+  stop_ready_ms: 1000,
+  ...JSON.parse(process.env.BENCHMARK_GOALS ?? '{}'),
+};
+const missed = [];
+// The figure, with its goal said and judged; a miss is remembered by name.
+function judged(name, figure, digits = 2) {
+  if (!(name in goals)) {
+    throw new Error(`no goal named ${name}`);
+  }
+  const met = figure <= goals[name];
+  if (!met) {
+    missed.push(`${name}: ${figure.toFixed(digits)}, goal at most ${goals[name]}`);
+  }
+  return `${figure.toFixed(digits)} (goal at most ${goals[name]}${met ? '' : ': MISSED'})`;
+}
 
 fs.mkdirSync(data_folder, { recursive: true });
 const input = one_section_input(data_folder, size);
@@ -386,13 +411,13 @@ for (const { name, ready_ms, seconds, floors, stalls, folder_times, stop, first_
   console.log(`${name} (ready in ${ready_ms} ms)`);
   console.log(`  read floor in a worker     ${Object.entries(floors).map(([what, time]) => `${what} ${time.toFixed(3)} s`).join(', ')}` +
     `${stalls.length > 0 ? ` (${stalls.join(', ')})` : ''}`);
-  console.log(`  first run, a fresh page    ${first_zip.toFixed(3)} s to Cheats.zip in hand: ${(first_zip / floor).toFixed(2)}x the ` +
-    `read floor (${way}; goal at most 2); ${first_done.toFixed(3)} s to "done"`);
+  console.log(`  first run, a fresh page    ${first_zip.toFixed(3)} s to Cheats.zip in hand: ` +
+    `${judged('first_zip_over_read_floor', first_zip / floor)}x the read floor (${way}); ${first_done.toFixed(3)} s to "done"`);
   console.log(`  later runs in one page     ${seconds.toFixed(3)} s to "done": ${(seconds / floor).toFixed(2)}x the read floor, ` +
     `${(seconds / native_median).toFixed(1)}x the Linux program`);
   const small_floor = Math.min(...Object.values(small_floors));
   console.log(`  ${small_count.toLocaleString('en-US')} small files, first run ${small_zip.toFixed(3)} s to Cheats.zip in hand: ` +
-    `${(small_zip / small_floor).toFixed(2)}x the read floor (goal at most 2); the floor, from the files given: one after another ` +
+    `${judged('small_files_zip_over_read_floor', small_zip / small_floor)}x the read floor; the floor, from the files given: one after another ` +
     `${small_floors[1].toFixed(3)} s, 16 in flight ${small_floors[16].toFixed(3)} s, 64 ${small_floors[64].toFixed(3)} s`);
   if (against) {
     console.log(`  AGAINST_PAGE, first runs   ${against.first_zip.toFixed(3)} s (${(against.first_zip / floor).toFixed(2)}x the ` +
@@ -405,11 +430,20 @@ for (const { name, ready_ms, seconds, floors, stalls, folder_times, stop, first_
   }
   for (const [count, time] of folder_times) {
     const native_time = native_folders.find(([native_count]) => native_count === count)[1];
-    console.log(`  ${String(count).padStart(4)} files of 10 sections ${time.toFixed(3)} s: ${(time / native_time).toFixed(2)}x the Linux ` +
-      `program run on each in turn (${native_time.toFixed(3)} s; goal at most 2)`);
+    console.log(`  ${String(count).padStart(4)} files of 10 sections ${time.toFixed(3)} s: ` +
+      `${judged('folder_over_linux_program', time / native_time)}x the Linux program run on each in turn (${native_time.toFixed(3)} s)`);
   }
   const [[, time_300], [, time_1000]] = folder_times;
-  console.log(`  1,000 files / 300 files     ${(time_1000 / time_300).toFixed(2)} (goal at most 4: linear)`);
-  console.log(`  Stop in a ${(stop_size / 1e9).toFixed(1)} GB file      ready again in ${stop.ready_ms} ms (goal at most 1000); ` +
+  console.log(`  1,000 files / 300 files     ${judged('folder_1000_over_300', time_1000 / time_300)} (linear)`);
+  console.log(`  Stop in a ${(stop_size / 1e9).toFixed(1)} GB file      ready again in ${judged('stop_ready_ms', stop.ready_ms, 0)} ms; ` +
     `Cheats.zip holds ${stop.files} files, ${stop.intact ? 'CRC-checked and byte for byte the Linux program\'s' : 'NOT the Linux program\'s'}`);
+}
+if (results.some(({ stop }) => !stop.intact)) {
+  missed.push('stop_keeps_completed_files: Cheats.zip after Stop is not the Linux program\'s files');
+}
+if (missed.length > 0) {
+  console.error(`goals missed:\n${missed.map((miss) => `  ${miss}`).join('\n')}`);
+  process.exitCode = 1;
+} else {
+  console.log('every goal met');
 }
