@@ -60,18 +60,21 @@ Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t
   return &kept;
 }
 
+[[gnu::noinline]] void note_cheat_without_pair(ConversionAccount& account) {
+  AccountWork& work = account.work;
+  Occurrence* kept = note_finding(account, Finding::cheat_without_pair, work.cheat_start.line, 0, work.cheat_start_text);
+  if (kept != nullptr) {
+    kept->column = work.cheat_start.column;
+    // The text may be the copy kept when its block moved on, cut already.
+    kept->text_cut = kept->text_cut || (work.cheat_start_text.data() == work.cheat_start.text && work.cheat_start.text_cut);
+  }
+}
+
 // The cheat begun last has ended (a cheat end, a cheat start, a section, the
 // input's end): it is a finding if it wrote no pair.
 void end_open_cheat(ConversionAccount& account) {
   if (account.work.cheat_open && account.pairs == account.work.pairs_at_cheat_start) {
-    Occurrence* kept = note_finding(account, Finding::cheat_without_pair, account.work.cheat_start.line, 0,
-                                    account.work.cheat_start_text);
-    if (kept != nullptr) {
-      kept->column = account.work.cheat_start.column;
-      // The text may be the copy kept when its block moved on, cut already.
-      kept->text_cut = kept->text_cut || (account.work.cheat_start_text.data() == account.work.cheat_start.text &&
-                                          account.work.cheat_start.text_cut);
-    }
+    note_cheat_without_pair(account);
   }
   account.work.cheat_open = false;
 }

@@ -249,11 +249,12 @@ void account_for_other_line(ConversionAccount& account, LineForm form, std::stri
                             const LineResult& result);
 inline void account_for_line(ConversionAccount& account, LineForm form, std::string_view line_text,
                              const LineResult& result) {
-  // A hex digit behind the window is the one sign that a number may run
-  // past it; the rest of the test waits until one is seen.
+  // A number can run past the window only where hex digits stand on both
+  // sides of its end ("</action>" behind a short window is no sign of one);
+  // the rest of the test waits until they do.
   constexpr std::size_t behind_window = action_window_start + action_window_size;
-  if (result.pair_written &&
-      (line_text.size() <= behind_window || !is_hex_digit(line_text[behind_window]))) {
+  if (result.pair_written && (line_text.size() <= behind_window || !is_hex_digit(line_text[behind_window]) ||
+                              !is_hex_digit(line_text[behind_window - 1]))) {
     account.run_script_actions += 1;
     account.pairs += 1;
   } else if ((form != LineForm::run_script_start && form != LineForm::script_end) || account.sections == 0) {

@@ -2,6 +2,7 @@
 // written out by hand because they run for every cheat line.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -24,10 +25,15 @@ std::size_t format_hex(std::uint32_t number, char* into);
 // number that was not read leaves its field unchanged.
 int read_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& second);
 
-inline bool is_hex_digit(char c) {
-  const char lower = static_cast<char>(c | 0x20);
-  return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
-}
+// A table, because the account asks it of every action line.
+inline constexpr auto hex_digit_table = [] {
+  std::array<bool, 256> table{};
+  for (unsigned c = 0; c < 256; ++c) {
+    table[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  }
+  return table;
+}();
+inline bool is_hex_digit(char c) { return hex_digit_table[static_cast<unsigned char>(c)]; }
 
 // Whether a number that the window of `text` reads goes on past the window:
 // its last character is a digit of the address or value read, and a hex
