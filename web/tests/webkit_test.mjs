@@ -6,7 +6,8 @@
 // convert. Each time it converts the batch of three, the inputs of every
 // byte value and the files that are no cheat files; every zip entry (read
 // through its CRC), message and exit status must equal the native program's
-// run on the same files in turn in one folder. First, each of several new
+// run on the same files in turn in one folder. Each behaviour runs in a new
+// browser of its own, on a freshly opened page. First, each of several new
 // browsers must make the page ready on its own.
 //
 //   xvfb-run -a node webkit_test.mjs WEB_BUILD_FOLDER NATIVE_PROGRAM MINIBROWSER
@@ -134,25 +135,31 @@ test('webkit: the page becomes ready in each of 8 new browsers, from disk, with 
   assert.ok(seconds.every((time) => time !== null), `seconds to ready: ${seconds.map((time) => time ?? 'never').join(', ')}`);
 });
 
+// A new browser, with the page opened at `url` and ready: each behaviour
+// below starts from one, so that none depends on what an earlier one left.
+async function fresh_page(url) {
+  await in_session('DELETE', '').catch(() => {});
+  session = await start_session();
+  await in_session('POST', '/url', { url });
+  const ready = await wait_for(page_is_ready, 60000);
+  assert.ok(ready !== null, `the page becomes ready (it says ` +
+    `${await run_script('return document.body.dataset.state + ": " + document.getElementById("status").textContent')})`);
+  return ready;
+}
+
 for (const [opening, url] of [['disk', pathToFileURL(page_file).href],
   ['served', `http://127.0.0.1:${server.address().port}/mess2pelagon.html`]]) {
-  test(`webkit, the page opened from ${opening}`, async (t) => {
-    await in_session('POST', '/url', { url });
-    const ready = await wait_for(page_is_ready, 60000);
-    assert.ok(ready !== null, `the page becomes ready (it says ` +
-      `${await run_script('return document.body.dataset.state + ": " + document.getElementById("status").textContent')})`);
-    console.log(`${opening}: ready in ${ready} s`);
-    for (const [what, inputs] of [['the batch of three', batch_inputs],
-      ['every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A', bytes_inputs],
-      ['files that are no cheat files', odd_inputs]]) {
-      await t.test(what, async () => {
-        const on_page = await convert_on_page(inputs);
-        const native = run_native_batch(native_program, scratch, inputs);
-        assert.ok(same_files(on_page.files, native.files), `Cheats.zip holds the native program's ` +
-          `${Object.keys(native.files).length} files, byte for byte (it holds ${Object.keys(on_page.files).join(', ')})`);
-        const in_order = (runs) => runs.map(({ name, status, messages }) => [name, status, messages]);
-        assert.deepEqual(in_order(on_page.runs), in_order(native.runs), "each file's exit status and messages are the native program's");
-      });
-    }
-  });
+  for (const [what, inputs] of [['the batch of three', batch_inputs],
+    ['every byte value, names beyond ASCII, CR LF, a lone CR, long lines, 0x1A', bytes_inputs],
+    ['files that are no cheat files', odd_inputs]]) {
+    test(`webkit, the page opened from ${opening}, in a new browser: ${what}`, async () => {
+      console.log(`${opening}: ready in ${await fresh_page(url)} s`);
+      const on_page = await convert_on_page(inputs);
+      const native = run_native_batch(native_program, scratch, inputs);
+      assert.ok(same_files(on_page.files, native.files), `Cheats.zip holds the native program's ` +
+        `${Object.keys(native.files).length} files, byte for byte (it holds ${Object.keys(on_page.files).join(', ')})`);
+      const in_order = (runs) => runs.map(({ name, status, messages }) => [name, status, messages]);
+      assert.deepEqual(in_order(on_page.runs), in_order(native.runs), "each file's exit status and messages are the native program's");
+    });
+  }
 }
