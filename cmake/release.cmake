@@ -29,3 +29,6 @@ if(GIT_FOUND)
     set(MESS2PELAGON_PACKAGE_VERSION ${PROJECT_VERSION}+dirty)
   endif()
 endif()
+# Written where the checks of the packages read it, so that the version is
+# worked out here alone.
+file(WRITE ${CMAKE_BINARY_DIR}/package-version.txt "${MESS2PELAGON_PACKAGE_VERSION}\n")
