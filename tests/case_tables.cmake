@@ -1,0 +1,5 @@
+# The tables of cases that the core's tests and the web page's tests share
+# (whole conversions, and accounts), compiled once for whichever build
+# includes this: the native tests link them, the web build's JSON writer too.
+add_library(case_tables STATIC ${CMAKE_CURRENT_LIST_DIR}/conversion_cases.cpp ${CMAKE_CURRENT_LIST_DIR}/account_cases.cpp)
+target_include_directories(case_tables PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/src)
