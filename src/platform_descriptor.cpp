@@ -1,5 +1,6 @@
 #include "platform_descriptor.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform.h"
@@ -14,6 +15,31 @@ constexpr std::size_t max_piece = std::size_t{1} << 30;
 std::size_t piece(std::size_t size) { return size < max_piece ? size : max_piece; }
 
 }  // namespace
+
+NotCreatedCause descriptor::cause_of_create_error(int error) {
+  switch (error) {
+    case ENOTDIR:
+      return NotCreatedCause::cheats_not_a_folder;
+    case EISDIR:
+      return NotCreatedCause::folder_in_the_way;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return NotCreatedCause::permission_denied;
+    case ENAMETOOLONG:
+      return NotCreatedCause::name_too_long;
+    case EINVAL:
+    case EILSEQ:
+      return NotCreatedCause::name_not_taken;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return NotCreatedCause::disk_full;
+    default:
+      return NotCreatedCause::other;
+  }
+}
 
 int open_input(const char* path) {
   const int file = descriptor::open_for_reading(path);

@@ -5,7 +5,12 @@
 
 #include <cstddef>
 
+#include "not_created_cause.h"
+
 namespace platform::descriptor {
+
+// What the C runtime's errno after a failed create says of the cause.
+NotCreatedCause cause_of_create_error(int error);
 
 // The file for reading, or -1; the path as open_input takes it.
 int open_for_reading(const char* path);

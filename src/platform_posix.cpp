@@ -35,28 +35,7 @@ int create_output(const char* path) {
   return file < 0 ? no_file : file;
 }
 
-NotCreatedCause why_not_created() {
-  switch (last_create_error) {
-    case ENOTDIR:
-      return NotCreatedCause::cheats_not_a_folder;
-    case EISDIR:
-      return NotCreatedCause::folder_in_the_way;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return NotCreatedCause::permission_denied;
-    case ENAMETOOLONG:
-      return NotCreatedCause::name_too_long;
-    case EINVAL:
-    case EILSEQ:
-      return NotCreatedCause::name_not_taken;
-    case ENOSPC:
-    case EDQUOT:
-      return NotCreatedCause::disk_full;
-    default:
-      return NotCreatedCause::other;
-  }
-}
+NotCreatedCause why_not_created() { return descriptor::cause_of_create_error(last_create_error); }
 
 // A name is its bytes.
 void append_file_name_form(std::string& form, std::string_view file_name) { form += file_name; }

@@ -1,5 +1,6 @@
 // The platform layer on Windows.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -71,20 +72,11 @@ NotCreatedCause create_failure(int error, const char* path) {
   if (folder_attributes != INVALID_FILE_ATTRIBUTES && !is_folder_attributes(folder_attributes)) {
     return NotCreatedCause::cheats_not_a_folder;
   }
-  switch (error) {
-    case EACCES:
-      return is_folder_attributes(attributes_of(path)) ? NotCreatedCause::folder_in_the_way
-                                                       : NotCreatedCause::permission_denied;
-    case ENAMETOOLONG:
-      return NotCreatedCause::name_too_long;
-    case EINVAL:
-    case EILSEQ:
-      return NotCreatedCause::name_not_taken;
-    case ENOSPC:
-      return NotCreatedCause::disk_full;
-    default:
-      return NotCreatedCause::other;
+  // Windows answers EACCES for a folder in the file's place too.
+  if (error == EACCES && is_folder_attributes(attributes_of(path))) {
+    return NotCreatedCause::folder_in_the_way;
   }
+  return descriptor::cause_of_create_error(error);
 }
 
 }  // namespace

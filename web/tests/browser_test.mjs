@@ -417,6 +417,11 @@ for (const opening of ['disk', 'served']) {
     assert.ok(same_files(on_page.files, around.files), 'the files around it are the native program\'s');
     assert.deepEqual(on_page.runs, [{ name: path.basename(gone), status: 1,
       messages: `Error reading input XML file ${path.basename(gone)}\n` }, ...around.runs]);
+    // Said not to have been read, with what to do; never called empty.
+    const said = await page.evaluate((name) => [...document.querySelectorAll('#batch > li')]
+      .find((item) => item.querySelector('strong').textContent === name).textContent, path.basename(gone));
+    assert.match(said, /could not be read to its end: it may have been moved, renamed or changed since it was chosen\. Choose it again\./);
+    assert.doesNotMatch(said, /empty/i);
   });
 
   test(named('what each file held: the account table, findings in words, a file shown'), async (t) => {
