@@ -17,7 +17,7 @@ export default [
     languageOptions: { globals: { ...globals.browser } },
   },
   {
-    files: ['worker.js', 'conversion.js', 'protocol.js', 'reader.js'],
+    files: ['worker.js', 'conversion.js', 'protocol.js', 'reader.js', 'bench/*_worker.js'],
     languageOptions: { globals: { ...globals.worker } },
   },
   {
@@ -26,7 +26,7 @@ export default [
   },
   {
     // Their callbacks run inside the page.
-    files: ['tests/*.mjs', 'benchmark.mjs'],
+    files: ['tests/*.mjs', 'fixtures/*.mjs', 'benchmark.mjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 ];

@@ -18,11 +18,11 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { convert_input, create_batch, create_web_converter, take_back_chunk } from './conversion.js';
-import { one_section_input } from './tests/generated_input.mjs';
-import { slices_of } from './tests/page_inputs.mjs';
+import { one_section_input } from './fixtures/generated_input.mjs';
+import { median, native_seconds } from './fixtures/measure.mjs';
+import { slices_of } from './fixtures/page_inputs.mjs';
 
 const slice_size = 4 << 20;
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const seconds_since = (start) => Number(process.hrtime.bigint() - start) / 1e9;
 
 // One conversion as the page's worker makes it: each full chunk of output
@@ -83,17 +83,6 @@ async function first_run(web_folder, input) {
   console.log(JSON.stringify({ ready, convert: await convert_seconds(converter, bytes) }));
 }
 
-function native_seconds(native_program, input, data_folder, options) {
-  const work = fs.mkdtempSync(path.join(data_folder, 'native-'));
-  const start = process.hrtime.bigint();
-  const run = spawnSync(native_program, [...options, input], { cwd: work, stdio: 'ignore' });
-  const seconds = seconds_since(start);
-  fs.rmSync(work, { recursive: true, force: true });
-  if (run.status !== 0) {
-    throw new Error(`${native_program} ended with status ${run.status}`);
-  }
-  return seconds;
-}
 
 function first_run_in_child(web_folder, input) {
   const run = spawnSync(process.execPath, [fileURLToPath(import.meta.url), '--first', web_folder, input],
@@ -117,8 +106,8 @@ async function compare(web_folder, native_program, data_folder, size, runs) {
   await convert_seconds(bare, bytes);
   const times = { native: [], native_report: [], ready: [], first: [], later: [], no_account: [], bare: [], copy_in: [] };
   for (let run = 0; run < runs; run += 1) {
-    times.native.push(native_seconds(native_program, input, data_folder, []));
-    times.native_report.push(native_seconds(native_program, input, data_folder, ['--report']));
+    times.native.push(native_seconds(native_program, [input], data_folder, []));
+    times.native_report.push(native_seconds(native_program, [input], data_folder, ['--report']));
     const first = first_run_in_child(web_folder, input);
     times.ready.push(first.ready);
     times.first.push(first.convert);

@@ -28,8 +28,9 @@ import path from 'node:path';
 import { after, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { require_driver } from './drivers.mjs';
-import { generated_cheats } from './generated_input.mjs';
-import { read_zip_checked, run_native_batch, same_files, write_inputs } from './page_inputs.mjs';
+import { generated_cheats } from '../fixtures/generated_input.mjs';
+import { chromium_flags } from '../fixtures/measure.mjs';
+import { read_zip_checked, run_native_batch, same_files, write_inputs } from '../fixtures/page_inputs.mjs';
 
 const [web_folder, native_program, example] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
 const [browser_name, browser_program] = process.argv.slice(5);
@@ -114,8 +115,6 @@ const paged_inputs = [...Array.from({ length: 1000 }, (_, index) => {
 
 const downloads = path.join(scratch, 'downloads');
 fs.mkdirSync(downloads);
-const chromium_flags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const browser = await puppeteer.launch({
   browser: browser_name,
   executablePath: browser_program,

@@ -21,7 +21,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { convert_input, create_batch, create_web_converter, take_back_chunk } from '../conversion.js';
-import { plain_crc32, slices_of } from './page_inputs.mjs';
+import { plain_crc32, slices_of } from '../fixtures/page_inputs.mjs';
 
 const [web_folder, cases_program, native_program] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));

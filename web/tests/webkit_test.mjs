@@ -20,7 +20,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { offered_zip_script, read_zip_checked, run_native_batch, same_files, write_inputs } from './page_inputs.mjs';
+import { offered_zip_script, read_zip_checked, run_native_batch, same_files, write_inputs } from '../fixtures/page_inputs.mjs';
 
 const [web_folder, native_program, minibrowser] = process.argv.slice(2).map((argument) => path.resolve(argument));
 const page_file = path.join(web_folder, 'mess2pelagon.html');

@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { zip_of_cheats } from '../zip.js';
-import { plain_crc32 } from './page_inputs.mjs';
+import { plain_crc32 } from '../fixtures/page_inputs.mjs';
 
 let seed = 7;
 const random_bytes = (length) => Uint8Array.from({ length }, () => {
