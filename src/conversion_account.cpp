@@ -246,6 +246,13 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
   }
 }
 
+[[gnu::noinline]] void account_for_pair_past_window(ConversionAccount& account, std::string_view line_text,
+                                                    const LineResult& result) {
+  if (number_runs_past_window(line_text.substr(action_window_start))) {
+    note_finding(account, Finding::number_past_window, account.lines, result.blanks, line_text);
+  }
+}
+
 void account_for_block_end(ConversionAccount& account) {
   Occurrence& start = account.work.cheat_start;
   if (account.work.cheat_open && account.work.cheat_start_text.data() != start.text) {

@@ -247,16 +247,26 @@ struct LineResult {
 // start and end within a section. The rest go out of line.
 void account_for_other_line(ConversionAccount& account, LineForm form, std::string_view line_text,
                             const LineResult& result);
+// An action that wrote its pair and may hold a number longer than its window.
+void account_for_pair_past_window(ConversionAccount& account, std::string_view line_text, const LineResult& result);
 inline void account_for_line(ConversionAccount& account, LineForm form, std::string_view line_text,
                              const LineResult& result) {
-  // A number can run past the window only where hex digits stand on both
-  // sides of its end ("</action>" behind a short window is no sign of one);
-  // the rest of the test waits until they do.
-  constexpr std::size_t behind_window = action_window_start + action_window_size;
-  if (result.pair_written && (line_text.size() <= behind_window || !is_hex_digit(line_text[behind_window]) ||
-                              !is_hex_digit(line_text[behind_window - 1]))) {
+  if (result.pair_written) {
     account.run_script_actions += 1;
     account.pairs += 1;
+    // A number can run past the window only where a digit of it is the
+    // window's last character, a digit or what a number follows stands
+    // before that, and a hex digit follows
+    // ("ABC=12</a" then "ction" is no such number). One branch, almost never
+    // taken: a branch on each byte, mixed as windows are, cost a tenth of
+    // the loop's time in mispredictions.
+    constexpr std::size_t behind_window = action_window_start + action_window_size;
+    const auto byte = [line_text](std::size_t at) { return static_cast<unsigned char>(line_text[at]); };
+    if (line_text.size() > behind_window &&
+        (hex_digit_table[byte(behind_window)] & hex_digit_table[byte(behind_window - 1)] &
+         before_last_digit_table[byte(behind_window - 2)])) [[unlikely]] {
+      account_for_pair_past_window(account, line_text, result);
+    }
   } else if ((form != LineForm::run_script_start && form != LineForm::script_end) || account.sections == 0) {
     account_for_other_line(account, form, line_text, result);
   }

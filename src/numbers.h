@@ -34,6 +34,16 @@ inline constexpr auto hex_digit_table = [] {
   return table;
 }();
 inline bool is_hex_digit(char c) { return hex_digit_table[static_cast<unsigned char>(c)]; }
+// What can stand just before a window's last character when a number runs
+// on past it: a digit of it, or what the number follows ("=", a sign, a
+// blank).
+inline constexpr auto before_last_digit_table = [] {
+  std::array<bool, 256> table = hex_digit_table;
+  for (const char c : {'=', '+', '-', ' ', '\t', '\v', '\f', '\r'}) {
+    table[static_cast<unsigned char>(c)] = true;
+  }
+  return table;
+}();
 
 // Whether a number that the window of `text` reads goes on past the window:
 // its last character is a digit of the address or value read, and a hex

@@ -94,9 +94,11 @@ std::vector<AccountCase> make_cases() {
            "  <action>XXXXXXXX1F0123456=05</action>\n"
            "  <action>XXXXXXXX1F0123=05</action>\n"
            "  <action>XXXXXXXX1F0123=05AB</action>\n"
+           "  <action>XXXXXXXX1F0123= 5F</action>\n"
+           "  <action>XXXXXXXXABC=12</action>\n"
            "</script>\n</cheat>\n",
-       0, 10, 1, 1, 1, 5, 4,
-       {{Finding::number_past_window, 4, 4, "<action>XXXXXXXX1F01234=05</action>"}}},
+       0, 12, 1, 1, 1, 7, 6,
+       {{Finding::number_past_window, 5, 4, "<action>XXXXXXXX1F01234=05</action>"}}},
       // With one blank between "-=" and "=-" the closing is there all the
       // same; both names are empty, and name ".dat".
       {"SeparatorsOfAnEmptyName",

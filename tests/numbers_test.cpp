@@ -239,6 +239,8 @@ TEST(NumberRunsPastWindow, WhenTheLineGoesOnWithTheNumber) {
       {"1F0123=0x5", false},  // "0x" and no digit within the window: no value read
       {"1F0123=05", false},
       {"zz0123=05F", false},
+      {"1F0123=-5F", true},
+      {"1F0123= 5F", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(number_runs_past_window(c.text), c.past) << c.text;
