@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "platform.h"
 #include "section.h"
@@ -91,9 +92,9 @@ std::uint64_t name_hash(std::string_view name) {
 
 std::uint64_t remember_section_name(ConversionAccount& account, std::string_view name, std::uint64_t line) {
   NameTable& names = account.names;
-  account.work.name_form.clear();
-  platform::append_file_name_form(account.work.name_form, name);
-  const std::uint64_t hash = name_hash(account.work.name_form);
+  std::string name_form;
+  platform::append_file_name_form(name_form, name);
+  const std::uint64_t hash = name_hash(name_form);
   std::size_t slot = static_cast<std::size_t>(hash) & (name_table_size - 1);
   while (names.slots[slot].hash != 0) {
     if (names.slots[slot].hash == hash) {
@@ -291,7 +292,9 @@ void account_for_block_end(ConversionAccount& account) {
 void account_for_outcome(ConversionAccount& account, Outcome outcome, std::string_view unwritten_file) {
   account.outcome = outcome;
   if (outcome == Outcome::output_not_written) {
-    account.unwritten_file = unwritten_file;
+    const std::size_t length = std::min(unwritten_file.size(), sizeof account.unwritten_file - 1);
+    std::copy_n(unwritten_file.data(), length, account.unwritten_file);
+    account.unwritten_file[length] = '\0';
     account.unwritten_file_section = account.work.open_section_line;
   }
 }

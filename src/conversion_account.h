@@ -15,6 +15,7 @@
 #include "line_form.h"
 #include "line_reader.h"
 #include "numbers.h"
+#include "output_file.h"
 #include "not_created_cause.h"
 
 enum class Finding : std::uint8_t {
@@ -180,9 +181,11 @@ struct AccountResult {
   std::uint64_t end_mark_offset = 0;  // input_ended_at_end_mark: where the 0x1A stands
   bool names_unchecked = false;  // the name table filled up
   FindingRecord findings[finding_kinds];
-  // output_not_written: the file that was not completed, and the line of the
-  // separator that opened it.
-  std::string unwritten_file;
+  // output_not_written: the file that was not completed (its path, NUL
+  // ended), and the line of the separator that opened it. No member here
+  // may need a constructor that runs: the account lies in the zeroed data
+  // segment, which costs a program that keeps none nothing at its start.
+  char unwritten_file[max_output_path] = {};
   std::uint64_t unwritten_file_section = 0;
 };
 
@@ -190,7 +193,6 @@ struct AccountResult {
 struct AccountWork {
   bool in_piece = false;  // the last line was a piece of a longer one
   std::uint64_t open_section_line = 0;  // of the section whose file is open
-  std::string name_form;  // a section name's file-name form, its buffer reused
   bool cheat_open = false;
   std::uint64_t pairs_at_cheat_start = 0;
   Occurrence cheat_start;  // its line, and its text once the block moves on

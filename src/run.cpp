@@ -72,9 +72,10 @@ CommandLine read_command_line(int argument_count, char** arguments) {
   return command_line;
 }
 
-// One run at a time, and too large for the stack.
+// One run at a time, and too large for the stack. The account is built by
+// the compiler (constinit): no code clears its half megabyte at each start.
 Conversion conversion;
-ConversionAccount account;
+constinit ConversionAccount account;
 
 void print_report(ReportForm form, const char* input_path) {
   std::string report;

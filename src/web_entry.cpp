@@ -19,7 +19,7 @@ namespace {
 
 // One at a time, in static storage.
 Conversion conversion;
-ConversionAccount account;
+constinit ConversionAccount account;
 // The input's name as messages show it, NUL-terminated, written by the worker.
 char input_name[4096];
 
