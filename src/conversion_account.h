@@ -266,7 +266,7 @@ inline void account_for_line(ConversionAccount& account, LineForm form, std::str
     const auto byte = [line_text](std::size_t at) { return static_cast<unsigned char>(line_text[at]); };
     if (line_text.size() > behind_window &&
         (hex_digit_table[byte(behind_window)] & hex_digit_table[byte(behind_window - 1)] &
-         before_last_digit_table[byte(behind_window - 2)])) [[unlikely]] {
+         before_last_digit_table[byte(behind_window - 2)]) != 0) [[unlikely]] {
       account_for_pair_past_window(account, line_text, result);
     }
   } else if ((form != LineForm::run_script_start && form != LineForm::script_end) || account.sections == 0) {

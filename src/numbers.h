@@ -26,21 +26,23 @@ std::size_t format_hex(std::uint32_t number, char* into);
 int read_hex_pair(std::string_view window, std::uint32_t& first, std::uint32_t& second);
 
 // A table, because the account asks it of every action line.
+// Entries are 0 or 1, to be combined with & where a branch on each would
+// not be predicted.
 inline constexpr auto hex_digit_table = [] {
-  std::array<bool, 256> table{};
+  std::array<unsigned char, 256> table{};
   for (unsigned c = 0; c < 256; ++c) {
-    table[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    table[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') ? 1 : 0;
   }
   return table;
 }();
-inline bool is_hex_digit(char c) { return hex_digit_table[static_cast<unsigned char>(c)]; }
+inline bool is_hex_digit(char c) { return hex_digit_table[static_cast<unsigned char>(c)] != 0; }
 // What can stand just before a window's last character when a number runs
 // on past it: a digit of it, or what the number follows ("=", a sign, a
 // blank).
 inline constexpr auto before_last_digit_table = [] {
-  std::array<bool, 256> table = hex_digit_table;
+  std::array<unsigned char, 256> table = hex_digit_table;
   for (const char c : {'=', '+', '-', ' ', '\t', '\v', '\f', '\r'}) {
-    table[static_cast<unsigned char>(c)] = true;
+    table[static_cast<unsigned char>(c)] = 1;
   }
   return table;
 }();
