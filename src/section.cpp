@@ -81,7 +81,9 @@ bool start_section(ConversionState& state, std::string_view line_text) {
   const std::string_view name = section_name(line_text);
   state.not_created_cause = name_refusal(name);
   if (state.not_created_cause == NotCreatedCause::none && !create_section_file(state.output_file, name)) {
-    state.not_created_cause = platform::why_not_created();
+    // A cause of none would pass for a file made.
+    const NotCreatedCause cause = platform::why_not_created();
+    state.not_created_cause = cause == NotCreatedCause::none ? NotCreatedCause::other : cause;
   }
   if (state.not_created_cause != NotCreatedCause::none) {
     platform::print(cannot_create_message);
