@@ -20,11 +20,12 @@ if [ -z "$needed" ]; then
 fi
 outside=$(printf '%s\n' "$needed" | grep -v -x -F "$defined" || true)
 allowed='^(platform::.*'\
-'|memchr|memcpy|memmove|memset|memcmp|strlen'\
+'|memchr|memcpy|memmove|memset|memcmp|bcmp|strlen'\
 '|operator new\(.*|operator delete\(.*'\
 '|std::__throw_[a-z_]+\(.*'\
 '|std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::.*'\
-'|_Unwind_Resume|__gxx_personality_v0|__cxa_[a-z_]+|__stack_chk_fail|__stack_chk_guard'\
+'|_Unwind_Resume|__gxx_personality_v0|__cxa_[a-z_]+|std::terminate\(\)|__stack_chk_fail|__stack_chk_guard'\
+'|vtable for __cxxabiv1::[a-z_]+|__aarch64_[a-z0-9_]+'\
 '|__asan_.*|__ubsan_.*|__sanitizer_.*|__sancov_.*|__msan_.*'\
 '|_GLOBAL_OFFSET_TABLE_|__dso_handle)$'
 unknown=$(printf '%s\n' "$outside" | grep -v -E "$allowed" || true)
