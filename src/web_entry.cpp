@@ -72,6 +72,15 @@ EMSCRIPTEN_KEEPALIVE double web_account_line() { return static_cast<double>(acco
 EMSCRIPTEN_KEEPALIVE double web_account_sections() { return static_cast<double>(account.sections); }
 EMSCRIPTEN_KEEPALIVE double web_account_cheats() { return static_cast<double>(account.cheats); }
 
+// The cheats so far that wrote no pair, the cheat still open among them when
+// it wrote none: a section's file is closed at the next separator, before
+// the account has judged that section's last cheat, so the page learns how
+// many of each file's cheats do nothing.
+EMSCRIPTEN_KEEPALIVE double web_account_idle_cheats() {
+  const bool open_cheat_idle = account.work.cheat_open && account.pairs == account.work.pairs_at_cheat_start;
+  return static_cast<double>(finding(account, Finding::cheat_without_pair).count + (open_cheat_idle ? 1 : 0));
+}
+
 // The CRC-32 of a zip entry, `crc` the value of the bytes before these (0 at
 // the start): the worker takes it on each write, while the bytes are in
 // this module's memory.

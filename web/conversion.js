@@ -83,15 +83,28 @@ export function take_back_chunk(converter, chunk) {
 
 // The Cheats folder of a batch of conversions, in which each file is
 // converted in turn, as the program would run on each in one working folder.
-// `on_closed({ id, name, chunks, size, crc })` receives each file as it is
-// closed. With `on_chunk(id, chunk)`, each full chunk of a file goes there
-// while the file is written, and `chunks` holds only the rest: the page
-// stores a large file's bytes while the converter goes on.
-export function create_batch(on_closed, on_chunk = null) {
-  return { folder_made: false, on_closed, on_chunk, open_files: new Map(), next_handle: 0, messages: [],
-    // Each file name made so far: { input, raw, line }, the input's number
-    // in the batch, the name's bytes and the separator's line.
+// `on_closed({ id, name, chunks, size, crc, read, line, cheats, idle_cheats })`
+// receives each file as it is closed: `line` its separator's, `cheats` how
+// many it holds and `idle_cheats` how many of them write nothing. With
+// `on_chunk(id, chunk)`, each full chunk of a file goes there while the file
+// is written, and `chunks` holds only the rest: the page stores a large
+// file's bytes while the converter goes on. `earlier` names the files an
+// earlier part of the batch made ({ name, input_name, line }), in another
+// worker, before Stop: a file of the same name made here replaces one.
+export function create_batch(on_closed, on_chunk = null, earlier = []) {
+  const batch = { folder_made: false, on_closed, on_chunk, open_files: new Map(), next_handle: 0, messages: [],
+    // Each file name made so far: { input, line }, the input's number in
+    // the batch and the separator's line.
     names: new Map(), input: -1, input_names: [], replaced_earlier: null };
+  for (const { name, input_name, line } of earlier) {
+    let input = batch.input_names.indexOf(input_name);
+    if (input < 0) {
+      input = batch.input_names.push(input_name) - 1;
+    }
+    batch.names.set(name, { input, line });
+  }
+  batch.input = batch.input_names.length - 1;
+  return batch;
 }
 
 const occurrences_kept = 3;
@@ -101,9 +114,9 @@ const occurrences_kept = 3;
 // alike (bytes that are not UTF-8 become U+FFFD) replaces it too, where the
 // program would not. Within one input the converter finds them itself: the
 // page's platform layer names files as this page keeps them.
-function note_name(batch, name, raw, line) {
+function note_name(batch, name, line) {
   const earlier = batch.names.get(name);
-  batch.names.set(name, { input: batch.input, raw, line });
+  batch.names.set(name, { input: batch.input, line });
   if (!earlier || earlier.input === batch.input) {
     return;
   }
@@ -118,6 +131,10 @@ function note_name(batch, name, raw, line) {
 // comes, and the page says this instead.
 const read_so_far = (module) => ({ lines: module._web_account_line(), sections: module._web_account_sections(),
   cheats: module._web_account_cheats() });
+
+// The cheats read so far, and how many of them write nothing: a file's own
+// are the difference between its opening and its closing.
+const cheats_so_far = (module) => ({ cheats: module._web_account_cheats(), idle: module._web_account_idle_cheats() });
 
 // The functions the module's platform layer calls (src/platform_web.cpp),
 // over the batch being converted. Every view they are given points into the
@@ -138,11 +155,12 @@ function platform_of(module, current, spare_chunks) {
       batch.next_handle += 1;
       const name_bytes = path.subarray(cheats_prefix.length);
       const name = utf8_decoder.decode(name_bytes);
-      const file = { name, chunks: [], size: 0, crc: 0, chunk: null, chunk_used: 0 };
+      const line = module._web_account_line();
+      const file = { name, chunks: [], size: 0, crc: 0, chunk: null, chunk_used: 0, line, opened: cheats_so_far(module) };
       file.hand_over = batch.on_chunk ? (chunk) => batch.on_chunk(handle, chunk) : (chunk) => file.chunks.push(chunk);
       batch.open_files.set(handle, file);
       if (batch.replaced_earlier) {
-        note_name(batch, name, latin1(name_bytes), module._web_account_line());
+        note_name(batch, name, line);
       }
       return handle;
     },
@@ -166,8 +184,10 @@ function platform_of(module, current, spare_chunks) {
       if (file.chunk_used > 0) {
         file.chunks.push(last_chunk(file, spare_chunks));
       }
+      const closed = cheats_so_far(module);
       batch.on_closed({ id: handle, name: file.name, chunks: file.chunks, size: file.size, crc: file.crc >>> 0,
-        read: read_so_far(module) });
+        read: read_so_far(module), line: file.line, cheats: closed.cheats - file.opened.cheats,
+        idle_cheats: closed.idle - file.opened.idle });
       return true;
     },
     make_directory(path) {
@@ -192,6 +212,23 @@ export async function create_web_converter(createConverter, options = {}) {
   return { module, current, spare_chunks };
 }
 
+// A web page saved under a cheat file's name, as a browser saves the page
+// that shows a file rather than the file: after a byte order mark and
+// blanks, "<!DOCTYPE html" or "<html", in any letter case.
+const web_page_starts = ['<!doctype html', '<html'];
+// Blanks before it are looked past up to here.
+const web_page_bytes_looked_at = 4096;
+export function begins_as_web_page(bytes) {
+  let at = bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf ? 3 : 0;
+  while (at < bytes.length && [0x20, 0x09, 0x0a, 0x0d, 0x0c].includes(bytes[at])) {
+    at += 1;
+  }
+  const start = latin1(bytes.subarray(at, at + web_page_starts[0].length)).toLowerCase();
+  return web_page_starts.some((form) => start.startsWith(form) &&
+    // "<html" must end there: "<htmlx" is no web page's start.
+    (form !== '<html' || start.length === form.length || /[\s>]/.test(start[form.length])));
+}
+
 function joined(messages) {
   const output = new Uint8Array(messages.reduce((sum, message) => sum + message.length, 0));
   let at = 0;
@@ -207,12 +244,12 @@ function joined(messages) {
 // one character per byte, the JSON being ASCII), what only the batch knows
 // (files of an earlier input replaced), and what only the input's size
 // tells (the bytes after a 0x1A, which the converter never reads).
-function account_of(module, batch, input_size) {
+function account_of(module, batch, input_size, web_page) {
   const json = utf8_decoder.decode(module.HEAPU8.subarray(module._web_account_json()).subarray(0,
     module._web_account_json_length()));
   const account = JSON.parse(json);
   const ended_at_mark = account.findings.input_ended_at_end_mark.count > 0;
-  return { ...account, replaced_earlier: batch.replaced_earlier,
+  return { ...account, replaced_earlier: batch.replaced_earlier, web_page,
     bytes_after_end_mark: ended_at_mark && input_size !== null ? input_size - account.end_mark_offset - 1 : 0 };
 }
 
@@ -238,6 +275,8 @@ export async function convert_input(converter, batch, input, next_slice, on_read
   module.HEAPU8[name_at + encoded.length] = 0;
   module._web_start(with_account);
   let ended = false;
+  // The input's first bytes, enough to tell a web page by.
+  let start = new Uint8Array(0);
   while (!ended) {
     let slice = null;
     try {
@@ -250,6 +289,9 @@ export async function convert_input(converter, batch, input, next_slice, on_read
       ended = module._web_finish_input(false) !== 0;
       break;
     }
+    if (start.length < web_page_bytes_looked_at) {
+      start = joined([start, slice.subarray(0, web_page_bytes_looked_at - start.length)]);
+    }
     for (let at = 0; at < slice.length && !ended;) {
       const count = Math.min(module._web_input_room(), slice.length - at);
       module.HEAPU8.set(slice.subarray(at, at + count), module._web_input_space());
@@ -259,5 +301,5 @@ export async function convert_input(converter, batch, input, next_slice, on_read
     on_read(slice.length, read_so_far(module));
   }
   return { exit_status: module._web_exit_status(), output: joined(batch.messages),
-    account: with_account ? account_of(module, batch, size) : null };
+    account: with_account ? account_of(module, batch, size, begins_as_web_page(start)) : null };
 }

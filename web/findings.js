@@ -39,7 +39,8 @@ export const finding_words = {
   action_without_pair: {
     text: ({ count }, account) => `${number_text(count)} of ${count_text(account.run_script_actions, 'action', 'actions')} ` +
       `that run while a cheat is on gave no address and value and ${count === 1 ? 'was' : 'were'} left out.`,
-    advice: 'This file may write its actions in another form than address=value after 8 characters.',
+    advice: 'Such actions are written in a form that Pelagon\'s cheat files cannot hold: they need an address=value ' +
+      'after 8 characters. The same game\'s cheats in the MESS form will convert.',
   },
   number_past_window: {
     text: ({ count }) => `${count_text(count, 'action holds', 'actions hold')} an address or value longer than the ` +
@@ -95,11 +96,14 @@ export const finding_words = {
       'nothing when switched on in Pelagon.',
   },
   input_empty: {
-    text: () => 'The file is empty: there is nothing in it to convert. Was it the file you meant?',
+    text: () => 'The file is empty: there is nothing in it to convert.',
+    advice: 'Was it the file you meant? Choose the cheat file itself (.xml) again.',
   },
   no_section: {
     text: () => 'The file holds no cheats: no line begins with <cheat desc="-= , which starts a section and its ' +
-      'cheat file. Is this a MESS cheat file?',
+      'cheat file.',
+    advice: 'Is this a MESS cheat file? Such a file holds lines such as <cheat desc="-= Game name =-"/>, each ' +
+      'followed by its cheats.',
   },
   cheats_without_section: {
     text: (record, account) => `The file holds ${count_text(account.cheats_before_section, 'cheat', 'cheats')}, but ` +
@@ -131,16 +135,16 @@ export const cause_words = {
 };
 
 // Causes that lie in the section's name: another folder will not help.
-const name_causes = new Set(['name_holds_slash', 'name_holds_backslash', 'name_holds_nul', 'name_special_on_windows',
+export const name_causes = new Set(['name_holds_slash', 'name_holds_backslash', 'name_holds_nul', 'name_special_on_windows',
   'name_too_long', 'name_not_taken']);
 
-// What a file's outcome is called in its heading.
+// What ended a file's conversion, said in its heading.
 export const outcome_words = {
   converting: 'not finished',
   converted: 'converted',
-  input_not_read: 'could not be read to its end',
-  section_not_created: 'stopped: a section\'s file could not be made',
-  output_not_written: 'stopped: a file could not be written',
+  input_not_read: 'the file could not be read to its end',
+  section_not_created: 'a section\'s cheat file could not be made',
+  output_not_written: 'a cheat file could not be written whole',
 };
 
 // Past this many section names in one file, replacements are not looked for.
@@ -154,28 +158,48 @@ function example_of(words, occurrence) {
   };
 }
 
+const not_created_of = (account) => (account.outcome === 'section_not_created'
+  ? account.findings.section_file_not_created.first[0] ?? null : null);
+const name_cause_of = (account) => name_causes.has(not_created_of(account)?.cause);
+
 // Why the conversion stopped, where the account knows.
 function cause_of(account) {
   if (account.outcome === 'input_not_read') {
     return 'The file could not be read to its end: it may have been moved, renamed or changed since it was chosen. ' +
       'Choose it again.';
   }
-  const not_created = account.outcome === 'section_not_created' ? account.findings.section_file_not_created.first[0] : null;
+  const not_created = not_created_of(account);
   if (!not_created) {
     return '';
   }
   return `The cause: on line ${number_text(not_created.line)}, ${cause_words[not_created.cause]}.` +
-    (name_causes.has(not_created.cause) ? ' No folder will help: the section needs another name in the XML file.' : '');
+    (name_cause_of(account) ? ' No folder will help: the section needs another name in the XML file.' : '');
 }
 
-// { summary, outcome, needs_look, findings: [{ kind, text, advice, examples: [{ where, text }] }], cause }
-// `cause` says why a section's file could not be made, where the account knows.
+// A web page saved under a cheat file's name (conversion.js tells it by its
+// first bytes): said in place of the file's lack of sections.
+const web_page_finding = {
+  kind: 'web_page',
+  text: 'This file is a web page (it begins with <!DOCTYPE html> or <html>), not a cheat file: the page that ' +
+    'showed the cheat file was saved, not the file.',
+  advice: 'Open the cheat file\'s plain view in the browser (on a code site, its "Raw" button) and save that.',
+  examples: [],
+};
+
+// { outcome, needs_look, findings: [{ kind, text, advice, examples: [{ where, text }] }], cause, program_note }
+// `cause` says why a section's file could not be made, where the account
+// knows; `program_note` what to make of the program's own message, where
+// its advice does not hold.
 export function describe_account(account) {
   const findings = [];
   let needs_look = false;
+  if (account.web_page) {
+    needs_look = true;
+    findings.push(web_page_finding);
+  }
   for (const [kind, words] of Object.entries(finding_words)) {
     const record = account.findings[kind];
-    if (record.count === 0) {
+    if (record.count === 0 || (kind === 'no_section' && account.web_page)) {
       continue;
     }
     needs_look ||= record.needs_look;
@@ -201,10 +225,10 @@ export function describe_account(account) {
   }
   return {
     outcome: outcome_words[account.outcome],
-    summary: `${count_text(account.lines, 'line', 'lines')}, ${count_text(account.sections, 'section', 'sections')}, ` +
-      `${count_text(account.cheats, 'cheat', 'cheats')}, ${count_text(account.pairs, 'address and value', 'addresses and values')}`,
     needs_look,
     findings,
     cause: cause_of(account),
+    program_note: name_cause_of(account) ? 'The command-line program prints these words for every cheat file it ' +
+      'cannot make, whatever the cause: for this one, as said above, no folder will help.' : '',
   };
 }

@@ -5,11 +5,12 @@
 // the build hands to start_page. Everything the page shows is drawn by
 // `draw` from `page`, its one state; handlers change the state and draw.
 import { chosen_folder_files, dropped_files } from './choosing.js';
-import { count_text, describe_account } from './findings.js';
+import { count_text, describe_account, number_text } from './findings.js';
 import { receive, to_page, to_worker } from './protocol.js';
 import { draw_file_entries, draw_files_heading, draw_outcome_entries, draw_outcomes_heading, draw_page_controls,
   entries_a_page, file_view, listed_outcomes, size_text } from './result_view.js';
 import { answer_question, folder_picker_offered, leave_saving, save_into_folder } from './saving.js';
+import { cheat_file_words } from './file_state.js';
 import { next_step_text, result_for_text, summary_text } from './summary.js';
 import { zip_of_cheats } from './zip.js';
 
@@ -17,7 +18,7 @@ const elements = Object.fromEntries(
   ['choose', 'choose-files', 'choose-folder', 'file', 'folder', 'replaces', 'progress-area', 'progress', 'progress-label',
     'progress-text', 'status', 'result', 'result-for', 'summary', 'next-step', 'batch', 'batch-area', 'batch-summary',
     'files-area', 'files-summary', 'files', 'batch-pages', 'batch-previous', 'batch-shown', 'batch-next', 'files-pages',
-    'files-previous', 'files-shown', 'files-next', 'zip', 'stop', 'save',
+    'files-previous', 'files-shown', 'files-next', 'zip', 'stop', 'save', 'drop-refused', 'convert-rest',
     'save-area', 'save-status', 'save-replaced', 'save-confirm', 'save-replace', 'save-cancel', 'save-failures', 'viewer',
     'viewer-title', 'viewer-size', 'viewer-text', 'viewer-close'].map((id) => [id, document.getElementById(id)]));
 
@@ -30,22 +31,31 @@ const page = {
   // Once the first worker has loaded the converter, a worker made anew
   // after Stop takes the next batch at once, and converts it when ready.
   converter_loaded: false,
-  // The batch being converted: { inputs, note, current, done_bytes,
-  // current_size, bytes_read, read, total_bytes, outcomes, cheats, stored };
-  // `inputs` are the files chosen, `read` what the worker last said it read
-  // of the current one, `total_bytes` their size once the worker has said
-  // it (null before), `cheats` its Cheats folder, name to .dat file.
+  // The batch being converted: { inputs, first, note, current, done_bytes,
+  // current_size, bytes_read, read, total_bytes, outcomes, cheats, stored,
+  // drop_refused }; `inputs` are the files chosen, of which this worker
+  // converts those from `first` on (the others were converted before a
+  // Stop, their outcomes and files carried over), `read` what the worker
+  // last said it read of the current one, `total_bytes` the size of those
+  // it converts once it has said it (null before), `cheats` its Cheats
+  // folder, name to .dat file; `drop_refused` whether files were dropped
+  // while it converts.
   batch: null,
-  // The last batch's result: { names (of its inputs), outcomes, listed (the
-  // outcomes as their list shows them), cheat_files (in the zip's order),
-  // zip_parts, zip_fits }.
+  // The last batch's result: { inputs, names (of its inputs), note,
+  // outcomes (every input's, in order), listed (the outcomes as their list
+  // shows them), cheats, cheat_files (in the zip's order), zip_parts,
+  // zip_fits }.
   result: null,
   // The first entry of the page shown of each of the result's lists.
   shown: { batch: 0, files: 0 },
-  // The file shown: { title, size, text }, or null.
+  // The file shown: { index (in cheat_files), title, size, text }, or null.
   viewer: null,
-  // A save into a folder under way or ended (saving.js), or null.
+  // A save into a folder under way or ended (saving.js), or null; the run of
+  // the save that is the page's now, and the question it asks, answered by
+  // calling it with yes or no (or null).
   saving: null,
+  saving_run: 0,
+  saving_question: null,
   // Dragging over the box.
   dragging: false,
 };
@@ -79,12 +89,28 @@ function draw_saving() {
     Object.assign(document.createElement('li'), { textContent: `${name}: not saved (${error.name}: ${error.message})` })));
 }
 
+// The viewer opens under the entry of the file it shows, in the list; it
+// waits at the end of the result while it is closed.
 function draw_viewer() {
-  elements.viewer.hidden = page.viewer === null;
-  elements['viewer-title'].textContent = page.viewer?.title ?? '';
-  elements['viewer-size'].textContent = page.viewer?.size ?? '';
-  elements['viewer-text'].textContent = page.viewer?.text ?? '';
+  const { viewer } = page;
+  const entry = viewer === null ? null : elements.files.querySelector(`li[data-index="${viewer.index}"]`);
+  const home = entry ?? elements.result;
+  if (elements.viewer.parentElement !== home) {
+    home.append(elements.viewer);
+  }
+  elements.viewer.hidden = entry === null;
+  elements['viewer-title'].textContent = viewer?.title ?? '';
+  elements['viewer-size'].textContent = viewer?.size ?? '';
+  elements['viewer-text'].textContent = viewer?.text ?? '';
 }
+
+// A cheat file whose cheats write something, by name, for the example of
+// where the files go: the first such, else the first.
+function example_file(cheat_files) {
+  return (cheat_files.find((file) => cheat_file_words(file).idle === '') ?? cheat_files[0])?.name ?? '';
+}
+
+const not_converted_of = (result) => result.outcomes.filter((outcome) => outcome.status === 'not_converted');
 
 function draw() {
   const { phase, batch, result } = page;
@@ -97,6 +123,7 @@ function draw() {
   elements.replaces.hidden = !(choosing && result !== null);
   elements.choose.classList.toggle('dragging', page.dragging);
   elements['progress-area'].hidden = batch === null;
+  elements['drop-refused'].hidden = !batch?.drop_refused;
   if (batch) {
     draw_progress();
   }
@@ -105,11 +132,17 @@ function draw() {
   elements.summary.textContent = phase === 'done' ? page.status : '';
   const has_files = result !== null && result.cheat_files.length > 0;
   elements['result-for'].textContent = result ? result_for_text(result.names) : '';
-  elements.zip.hidden = !(has_files && result.zip_fits);
-  elements.save.hidden = !(has_files && folder_picker_offered());
-  elements['next-step'].textContent = next_step_text({ zip_offered: !elements.zip.hidden,
-    save_offered: !elements.save.hidden });
+  const zip_offered = has_files && result.zip_fits;
+  const save_offered = has_files && folder_picker_offered();
+  elements.zip.hidden = !zip_offered;
+  elements.save.hidden = !save_offered;
+  elements['next-step'].textContent = has_files ? next_step_text({ zip_offered, save_offered,
+    example_file: example_file(result.cheat_files) }) : '';
   elements['next-step'].hidden = !has_files;
+  const rest = result ? not_converted_of(result).length : 0;
+  elements['convert-rest'].hidden = !(choosing && rest > 0);
+  elements['convert-rest'].textContent = rest === 1 ? 'Convert the file not converted'
+    : `Convert the ${number_text(rest)} files not converted`;
   elements.save.disabled = Boolean(page.saving?.writing);
   draw_result_lists();
   draw_saving();
@@ -136,7 +169,7 @@ function draw_result_lists() {
   }
   if (shown.files !== drawn.files) {
     drawn.files = shown.files;
-    draw_file_entries(elements.files, files, shown.files, (file) => show_file(file),
+    draw_file_entries(elements.files, files, shown.files, (file, index) => show_file(file, index),
       (file) => offer_download(new Blob(file.chunks, { type: 'application/octet-stream' }), file.name));
     draw_page_controls(page_controls('files'), shown.files, files.length);
   }
@@ -151,6 +184,9 @@ function turn_page(list, pages) {
     return;
   }
   page.shown = { ...page.shown, [list]: first };
+  if (list === 'files') {
+    page.viewer = null;
+  }
   draw();
 }
 
@@ -176,20 +212,32 @@ function offer_download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
-async function show_file(file) {
+async function show_file(file, index) {
   const shown = await file_view(file);
-  if (!page.result?.cheat_files.includes(file)) {
+  if (page.result?.cheat_files[index] !== file) {
     return;
   }
-  page.viewer = shown;
+  page.viewer = { index, ...shown };
   draw();
   elements.viewer.scrollIntoView({ block: 'nearest' });
   elements['viewer-text'].focus();
 }
 
+// Back to the button that opened the file, or, when its page is no longer
+// shown, to the list's heading: never to the top of the page.
+function close_viewer() {
+  const index = page.viewer?.index;
+  page.viewer = null;
+  draw();
+  const opened_by = elements.files.querySelector(`li[data-index="${index}"] button.view`);
+  (opened_by ?? elements['files-summary']).focus();
+}
+
 // Converts `inputs` in this order; `note` tells what the choice left out.
-// The last result, and any question about it, ends here.
-function convert(inputs, note = '') {
+// The last result, and any question about it, ends here. `carried`, a
+// result that Stop ended, goes on instead: its files not converted are
+// converted into it.
+function convert(inputs, note = '', carried = null) {
   if (page.batch || !page.converter_loaded) {
     return;
   }
@@ -198,37 +246,52 @@ function convert(inputs, note = '') {
     draw();
     return;
   }
+  const first = carried ? carried.outcomes.length - not_converted_of(carried).length : 0;
+  const cheats = carried ? new Map(carried.cheats) : new Map();
   leave_saving(page);
   page.result = null;
   page.viewer = null;
-  page.batch = { inputs, note, current: 0, done_bytes: 0, bytes_read: 0, read: null,
-    current_size: 0, total_bytes: null, outcomes: [], cheats: new Map(), stored: new Map() };
+  page.batch = { inputs, first, note, current: first, done_bytes: 0, bytes_read: 0, read: null,
+    current_size: 0, total_bytes: null, outcomes: carried ? carried.outcomes.slice(0, first) : [], cheats,
+    stored: new Map(), drop_refused: false };
   page.phase = 'converting';
-  page.status = inputs.length === 1 ? `Converting ${inputs[0].name}…`
-    : `Converting ${count_text(inputs.length, 'file', 'files')}…`;
+  const converted = inputs.length - first;
+  page.status = carried ? `Converting the ${count_text(converted, 'file', 'files')} not converted…`
+    : inputs.length === 1 ? `Converting ${inputs[0].name}…` : `Converting ${count_text(inputs.length, 'file', 'files')}…`;
   draw();
-  page.worker.postMessage(to_worker.convert(inputs));
+  // The control that started it is gone: the keyboard's place is Stop.
+  elements.stop.focus();
+  const earlier = [...cheats.values()].map(({ name, input_name, line }) => ({ name, input_name, line }));
+  page.worker.postMessage(to_worker.convert(inputs.slice(first), earlier));
 }
 
 // The batch's end, whole or stopped at the file in hand: Cheats.zip is
 // made here, from the files the worker handed over, before anything offers it.
+// Every file chosen is among the outcomes: after Stop, the file in hand as
+// stopped and those after it as not converted. The result's first line
+// takes the keyboard's place, in view.
 function end_batch(stopped) {
   const { inputs, outcomes, note, cheats } = page.batch;
   const stopped_file = stopped && outcomes.length < inputs.length ? inputs[outcomes.length] : null;
   if (stopped_file) {
     outcomes.push({ name: name_of(stopped_file), status: 'stopped', messages: '', account: null,
       read: page.batch.read });
+    for (const file of inputs.slice(outcomes.length)) {
+      outcomes.push({ name: name_of(file), status: 'not_converted', messages: '', account: null });
+    }
   }
   const cheat_files = [...cheats.keys()].sort().map((name) => cheats.get(name));
   const zip = zip_of_cheats(cheat_files);
   page.batch = null;
-  page.result = { names: inputs.map(name_of), outcomes, listed: listed_outcomes(outcomes), cheat_files,
-    zip_parts: zip.parts, zip_fits: zip.fits };
+  page.result = { inputs, names: inputs.map(name_of), note, outcomes, listed: listed_outcomes(outcomes), cheats,
+    cheat_files, zip_parts: zip.parts, zip_fits: zip.fits };
   page.shown = { batch: 0, files: 0 };
   page.phase = 'done';
-  page.status = summary_text({ outcomes, files_count: cheat_files.length, input_count: inputs.length,
+  page.status = summary_text({ outcomes, files_count: cheat_files.length,
     stopped_name: stopped_file?.name ?? null, zip_fits: zip.fits, note });
   draw();
+  elements.result.scrollIntoView({ block: 'start' });
+  elements.summary.focus({ preventScroll: true });
 }
 
 // A Blob copies its bytes when made, and in Chromium each costs about as
@@ -251,7 +314,7 @@ function store_waiting_chunks(kept) {
 
 // The page reads a slice of a file for the worker, when the worker cannot.
 function read_for_worker({ request, index, at, size }) {
-  const file = page.batch?.inputs[index];
+  const file = page.batch?.inputs[page.batch.first + index];
   if (!file) {
     return;
   }
@@ -279,7 +342,7 @@ const from_worker = {
     draw_progress();
   },
   input_start({ index, size }) {
-    page.batch.current = index;
+    page.batch.current = page.batch.first + index;
     page.batch.current_size = size;
     page.batch.bytes_read = 0;
     page.batch.read = null;
@@ -305,7 +368,7 @@ const from_worker = {
     }
   },
   cheat_file_closed({ file }) {
-    const { stored, cheats } = page.batch;
+    const { stored, cheats, inputs, current } = page.batch;
     page.batch.read = file.read;
     const kept = stored.get(file.id);
     if (kept) {
@@ -314,12 +377,13 @@ const from_worker = {
     const blobs = kept?.blobs ?? [];
     stored.delete(file.id);
     // A later section of the same name replaces the earlier file, as on disk.
-    cheats.set(file.name, { name: file.name, size: file.size, crc: file.crc,
+    cheats.set(file.name, { name: file.name, size: file.size, crc: file.crc, cheats: file.cheats,
+      idle_cheats: file.idle_cheats, input_name: name_of(inputs[current]), line: file.line,
       chunks: blobs.length > 0 ? [new Blob(blobs), ...file.chunks] : file.chunks });
   },
   input_done({ index, exit_status, output, account }) {
     const { batch } = page;
-    const file = batch.inputs[index];
+    const file = batch.inputs[batch.first + index];
     // Described as it comes, while the worker goes on, not all at the end.
     batch.outcomes.push({ name: name_of(file), status: exit_status,
       messages: new TextDecoder().decode(output), account, described: describe_account(account) });
@@ -381,32 +445,44 @@ function listen(worker_source) {
     convert(files, note);
   });
   elements.save.addEventListener('click', () => save_into_folder(page, page.result?.cheat_files ?? [], draw));
-  elements['save-replace'].addEventListener('click', () => answer_question(true));
-  elements['save-cancel'].addEventListener('click', () => answer_question(false));
+  elements['save-replace'].addEventListener('click', () => answer_question(page, true));
+  elements['save-cancel'].addEventListener('click', () => answer_question(page, false));
   for (const list of ['batch', 'files']) {
     elements[`${list}-previous`].addEventListener('click', () => turn_page(list, -1));
     elements[`${list}-next`].addEventListener('click', () => turn_page(list, 1));
   }
-  elements['viewer-close'].addEventListener('click', () => {
-    page.viewer = null;
-    draw();
+  elements['viewer-close'].addEventListener('click', close_viewer);
+  elements['convert-rest'].addEventListener('click', () => {
+    const { result } = page;
+    if (result && not_converted_of(result).length > 0) {
+      convert(result.inputs, result.note, result);
+    }
   });
   elements.zip.addEventListener('click', () => {
     if (page.result?.zip_fits) {
       offer_download(new Blob(page.result.zip_parts, { type: 'application/zip' }), 'Cheats.zip');
     }
   });
+  // Files dropped anywhere on the page are the page's: left to the
+  // browser, it would open them in place of the page, and end the
+  // conversion under way without a word.
   for (const type of ['dragenter', 'dragover', 'dragleave', 'drop']) {
-    elements.choose.addEventListener(type, (event) => {
+    document.addEventListener(type, (event) => {
       if (type !== 'dragleave') {
         event.preventDefault();
       }
-      page.dragging = type === 'dragenter' || type === 'dragover';
+      page.dragging = (type === 'dragenter' || type === 'dragover') && page.batch === null &&
+        elements.choose.contains(event.target);
       draw();
     });
   }
-  elements.choose.addEventListener('drop', (event) => {
+  document.addEventListener('drop', (event) => {
     if (page.batch) {
+      page.batch.drop_refused = true;
+      draw();
+      return;
+    }
+    if (!page.converter_loaded) {
       return;
     }
     // The items are readable only during the event: their entries are taken now.

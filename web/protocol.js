@@ -6,8 +6,10 @@
 
 // From the page to the worker.
 export const to_worker = {
-  // Converts `inputs` (File objects) in this order, as one batch.
-  convert: (inputs) => ({ kind: 'convert', inputs }),
+  // Converts `inputs` (File objects) in this order, as one batch; `earlier`
+  // names the files made by the part of the batch converted before Stop
+  // ({ name, input_name, line }), which later files of those names replace.
+  convert: (inputs, earlier = []) => ({ kind: 'convert', inputs, earlier }),
   // The answer to a `read`: the bytes, or why they could not be read.
   slice: (request, bytes) => ({ kind: 'slice', request, bytes }),
   slice_failed: (request, error) => ({ kind: 'slice_failed', request, error }),
@@ -31,8 +33,9 @@ export const to_page = {
   read: (request, index, at, size) => ({ kind: 'read', request, index, at, size }),
   // A full chunk of the .dat file `id` being written, transferred.
   cheat_file_chunk: (id, chunk) => ({ kind: 'cheat_file_chunk', id, chunk }),
-  // A .dat file closed: { id, name, chunks, size, crc, read }, the chunks not
-  // handed over before it, transferred; `read` as in `progress`.
+  // A .dat file closed: { id, name, chunks, size, crc, read, line, cheats,
+  // idle_cheats } (conversion.js), the chunks not handed over before it,
+  // transferred; `read` as in `progress`.
   cheat_file_closed: (file) => ({ kind: 'cheat_file_closed', file }),
   // Input `index` converted: its exit status, the bytes it printed and its
   // account (conversion.js).

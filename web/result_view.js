@@ -2,6 +2,7 @@
 // files kept. Their headings are drawn once for each result, their entries
 // a page at a time; what they show follows from the result and the page
 // shown alone.
+import { cheat_file_words, plain_state, state_counts, state_heading } from './file_state.js';
 import { count_text, number_text, shown_text } from './findings.js';
 import { described_of, needs_look } from './summary.js';
 
@@ -60,26 +61,21 @@ function findings_list(findings) {
   return list;
 }
 
-// What happened to a file, in plain words; the exit status is among the
-// details.
-function status_words(status, described) {
-  if (status === 'stopped') {
-    return 'stopped before its end; its unfinished file was not kept';
-  }
-  return described ? described.outcome : status === 0 ? 'converted' : 'stopped before its end';
-}
+// Sizes are said where they help: of a large file.
+const large_file_bytes = 1000 * 1000;
 
 // The program's own message and exit status, for those who want them: the
-// page's words of what happened come first.
-function program_details(status, messages) {
+// page's words of what happened come first, and `note` says where the
+// program's advice does not hold.
+function program_details(status, messages, note) {
   const details = element('details', { className: 'program' });
-  details.append(element('summary', { textContent: `What the command-line program says (exit status ${status})` }),
-    element('pre', { className: 'messages', textContent: shown_text(messages) }));
+  details.append(element('summary', { textContent: `What the command-line program says (exit status ${status})` }));
+  if (note) {
+    details.append(element('p', { className: 'program-note', textContent: note }));
+  }
+  details.append(element('pre', { className: 'messages', textContent: shown_text(messages) }));
   return details;
 }
-
-const read_before_stop = ({ lines, sections, cheats }) => `${count_text(lines, 'line', 'lines')}, ` +
-  `${count_text(sections, 'section', 'sections')}, ${count_text(cheats, 'cheat', 'cheats')} read before Stop`;
 
 // What a file held, under its heading.
 function outcome_body(details, { status, messages }, described) {
@@ -92,26 +88,36 @@ function outcome_body(details, { status, messages }, described) {
     details.append(element('p', { textContent: 'Nothing in it needs a look.' }));
   }
   if (messages !== '') {
-    details.append(program_details(status, messages));
+    details.append(program_details(status, messages, described?.program_note ?? ''));
   }
 }
 
-// An input's heading, "name — converted · 12 lines, 1 section, …", and what
-// it held: open when there is something to look at, folded when not. A
-// folded file's body is made when first opened: a folder of thousands of
-// files is drawn at once.
+// An input's heading, "name — Ready · 1 cheat file, 12 cheats", and what it
+// held: open when there is something to look at, folded when not. A folded
+// file's body is made when first opened: a folder of thousands of files is
+// drawn at once. A file never converted is its heading alone.
 function outcome_item(outcome) {
-  const { name, status, read } = outcome;
+  const { name, status } = outcome;
+  const state = plain_state(outcome);
   const described = described_of(outcome);
   const look = needs_look(outcome, described);
   const summary = element('summary');
-  summary.append(element('strong', { textContent: name }), ` \u2014 ${status_words(status, described)}`);
-  const counts = described?.summary ?? (read ? read_before_stop(read) : '');
+  summary.append(element('strong', { textContent: name }), ' \u2014 ',
+    element('span', { className: 'state', textContent: state_heading(outcome, state) }));
+  const counts = state_counts(outcome, state);
   if (counts) {
     summary.append(' \u00b7 ', element('span', { className: 'counts', textContent: counts }));
   }
   if (look) {
     summary.append(' ', element('span', { className: 'look', textContent: 'needs a look' }));
+  }
+  const item = element('li');
+  item.dataset.status = String(status);
+  item.dataset.state = state;
+  if (state === 'not_converted') {
+    item.append(element('p', { className: 'heading' }));
+    item.firstChild.append(...summary.childNodes);
+    return item;
   }
   const details = element('details');
   details.append(summary);
@@ -121,22 +127,23 @@ function outcome_item(outcome) {
   } else {
     details.addEventListener('toggle', () => outcome_body(details, outcome, described), { once: true });
   }
-  const item = element('li');
-  item.dataset.status = String(status);
   item.append(details);
   return item;
 }
 
-// The inputs that stopped with an error first, each part in the batch's order.
+// The inputs that stopped first, then the others in the batch's order.
 export function listed_outcomes(outcomes) {
-  return [...outcomes.filter((outcome) => outcome.status !== 0), ...outcomes.filter((outcome) => outcome.status === 0)];
+  const stopped = (outcome) => plain_state(outcome) === 'stopped';
+  return [...outcomes.filter(stopped), ...outcomes.filter((outcome) => !stopped(outcome))];
 }
 
 export function draw_outcomes_heading(summary, area, outcomes) {
-  const failed = outcomes.filter((outcome) => outcome.status !== 0).length;
+  const stopped = outcomes.filter((outcome) => plain_state(outcome) === 'stopped').length;
+  const not_converted = outcomes.filter((outcome) => plain_state(outcome) === 'not_converted').length;
   summary.textContent = `What each file held (${count_text(outcomes.length, 'file', 'files')}` +
-    `${failed > 0 ? `, ${failed} stopped before the end, listed first` : ''})`;
-  area.open = outcomes.length <= longest_open_list || failed > 0;
+    `${stopped > 0 ? `, ${number_text(stopped)} stopped before the end, listed first` : ''}` +
+    `${not_converted > 0 ? `, ${number_text(not_converted)} not converted` : ''})`;
+  area.open = outcomes.length <= longest_open_list || stopped > 0;
 }
 
 // The page of `listed` (listed_outcomes) that begins at entry `first`,
@@ -154,14 +161,14 @@ export function draw_outcome_entries(list, listed, first) {
 }
 
 export function draw_files_heading(summary, area, files) {
-  summary.textContent = `Files ready (${number_text(files.length)}): choose one to see it`;
+  summary.textContent = `Cheat files made (${number_text(files.length)}): choose one to see it`;
   area.open = files.length <= longest_open_list;
   area.hidden = files.length === 0;
 }
 
 // The page of `files` that begins at entry `first`: a button for each file
-// that shows it, and one that downloads it, each calling `on_view(file)` or
-// `on_download(file)`: an object URL for each of 20,000 files took seconds.
+// that shows it, and one that downloads it, each calling `on_view(file,
+// index)` or `on_download(file)`: an object URL for each of 20,000 files took seconds.
 export function draw_file_entries(list, files, first, on_view, on_download) {
   const items = document.createDocumentFragment();
   for (let index = first; index < Math.min(first + entries_a_page, files.length); index += 1) {
@@ -171,16 +178,23 @@ export function draw_file_entries(list, files, first, on_view, on_download) {
     download.setAttribute('aria-label', `Download ${file.name}`);
     const item = element('li');
     item.dataset.index = String(index);
-    item.append(view, ` (${size_text(file.size)}) `, download);
+    const { cheats, idle } = cheat_file_words(file);
+    item.append(view, ` ${cheats}${file.size >= large_file_bytes ? `, ${size_text(file.size)}` : ''} `);
+    if (idle) {
+      item.dataset.idle = '';
+      item.append(element('span', { className: 'idle', textContent: idle }), ' ');
+    }
+    item.append(download);
     items.append(item);
   }
   list.replaceChildren(items);
   // One listener for the list, not two for each of its files.
   list.onclick = (event) => {
     const button = event.target.closest('button');
-    const file = button ? files[Number(button.parentElement.dataset.index)] : undefined;
+    const index = button?.classList.contains('file') ? Number(button.parentElement.dataset.index) : -1;
+    const file = files[index];
     if (file) {
-      (button.classList.contains('view') ? on_view : on_download)(file);
+      (button.classList.contains('view') ? on_view : on_download)(file, index);
     }
   };
 }

@@ -2,28 +2,25 @@
 // has a folder picker (Chromium, Edge; also from disk). Into "Cheats"
 // inside the folder chosen, as the program writes into its working folder,
 // or into the folder itself when it is named Cheats. What it shows is the
-// page's state (`page.saving`); every question it asks is settled by every
-// way out of it: an answer, new files, another save.
+// page's state (`page.saving`, `page.saving_run`, `page.saving_question`);
+// every question it asks is settled by every way out of it: an answer, new
+// files, another save.
 import { count_text } from './findings.js';
 
 export const folder_picker_offered = () => typeof window.showDirectoryPicker === 'function';
 
-// The run of a save that is the page's now: an earlier run that resumes
-// after it was left changes nothing.
-let current_run = 0;
-let question = null;
-
 // Ends whatever save is under way: its question is answered no, and what
-// it does after is not shown.
+// it does after is not shown. A run of a save that is no longer
+// `page.saving_run` changes nothing when it resumes.
 export function leave_saving(page) {
-  current_run += 1;
-  answer_question(false);
+  page.saving_run += 1;
+  answer_question(page, false);
   page.saving = null;
 }
 
-export function answer_question(agreed) {
-  const asked = question;
-  question = null;
+export function answer_question(page, agreed) {
+  const asked = page.saving_question;
+  page.saving_question = null;
   asked?.(agreed);
 }
 
@@ -68,13 +65,13 @@ export async function save_into_folder(page, files, draw) {
     return;
   }
   leave_saving(page);
-  const run = current_run;
+  const run = page.saving_run;
   const show = (status, more = {}) => {
-    if (run === current_run) {
+    if (run === page.saving_run) {
       page.saving = { status, replaced: [], asking: false, writing: false, failures: [], ...more };
       draw();
     }
-    return run === current_run;
+    return run === page.saving_run;
   };
   let chosen;
   try {
@@ -104,7 +101,7 @@ export async function save_into_folder(page, files, draw) {
   }
   if (present.length > 0) {
     const agreed = new Promise((resolve) => {
-      question = resolve;
+      page.saving_question = resolve;
     });
     if (!show(`${count_text(present.length, 'file is', 'files are')} already in ${where} and would be replaced:`,
       { replaced: present, asking: true }) || !(await agreed)) {

@@ -1,82 +1,87 @@
 // The one line that sums up a batch's result, from its outcomes alone: a
 // plain function, so that its every sentence is tested under node.
-import { count_text, describe_account, names_text, number_text } from './findings.js';
+import { do_nothing_words, files_needing_look, needing_look_text, plain_state, state_count_text, state_heading }
+  from './file_state.js';
+import { count_text, describe_account, names_text, number_text, outcome_words } from './findings.js';
 
-// Each outcome is { name, status, account, described }: status is the exit
-// status, or 'stopped' for the file Stop ended; `described` its account
-// described, where the page has it already.
+// Each outcome is { name, status, account, described } (file_state.js);
+// `described` its account described, where the page has it already.
 export function described_of(outcome) {
   return outcome.described ?? (outcome.account ? describe_account(outcome.account) : null);
 }
 
+// A file never converted asks nothing of the person but to convert it.
 export function needs_look(outcome, described = described_of(outcome)) {
+  if (outcome.status === 'not_converted') {
+    return false;
+  }
   return outcome.status !== 0 || Boolean(described?.needs_look);
 }
 
 // What is known of an outcome's counts: its account's, or, for the file
 // Stop ended, what was read of it before.
 const counts_of = (outcome) => outcome.account ?? outcome.read ?? { sections: 0, cheats: 0 };
-
-function counts_text(outcomes) {
-  const sum = (field) => outcomes.reduce((total, outcome) => total + counts_of(outcome)[field], 0);
-  // Not filter(needs_look): its second argument would be taken for the description.
-  const look = outcomes.filter((outcome) => needs_look(outcome)).length;
-  return `${count_text(outcomes.length, 'file', 'files')}, ${count_text(sum('sections'), 'section', 'sections')}, ` +
-    `${count_text(sum('cheats'), 'cheat', 'cheats')}; ${look === 0 ? 'nothing needs a look'
-      : `${count_text(look, 'file needs', 'files need')} a look`}.`;
-}
-
-// "2 of 3 cheats will do nothing in Pelagon: see a.xml." Said on the top
-// line, as the files are offered all the same.
-function idle_cheats_text(outcomes) {
-  const idle = outcomes.filter((outcome) => outcome.account?.findings.cheat_without_pair.count > 0);
-  if (idle.length === 0) {
-    return '';
-  }
-  const count = idle.reduce((total, outcome) => total + outcome.account.findings.cheat_without_pair.count, 0);
-  const cheats = outcomes.reduce((total, outcome) => total + counts_of(outcome).cheats, 0);
-  return ` ${number_text(count)} of ${count_text(cheats, 'cheat', 'cheats')} will do nothing in Pelagon: see ` +
-    `${names_text(idle.map((outcome) => outcome.name))}.`;
-}
+const sum_of = (outcomes, count) => outcomes.reduce((total, outcome) => total + count(outcome), 0);
+const idle_of = (outcome) => outcome.account?.findings.cheat_without_pair.count ?? 0;
 
 function completed_text(files_count, kept) {
-  return files_count === 0 ? 'No file was completed before it.'
+  return files_count === 0 ? 'No cheat file was completed before it.'
     : `The ${count_text(files_count, 'cheat file', 'cheat files')} completed before it ` +
       `${files_count === 1 ? 'is' : 'are'} ${kept}.`;
 }
 
-function ending_text(outcomes, files_count, input_count, stopped_name) {
-  const failed = outcomes.filter((outcome) => outcome.status !== 0 && outcome.status !== 'stopped').length;
-  const ready = `${count_text(files_count, 'cheat file', 'cheat files')} ready`;
-  if (stopped_name !== null) {
-    const at = outcomes.length;
-    return `Stopped while converting ${stopped_name}${input_count > 1 ? ` (file ${at} of ${input_count})` : ''}. ` +
-      completed_text(files_count, 'kept');
-  }
-  if (failed === 0 && files_count === 0) {
-    return `No cheat file was made: ${input_count === 1 ? 'the file holds no'
-      : 'none of the files holds a'} section separator (a line that begins with <cheat desc="-= ).`;
-  }
-  if (input_count === 1) {
-    return failed === 0 ? `Converted: ${ready}.`
-      : `The conversion stopped before the end of the file. ${completed_text(files_count, 'ready')}`;
-  }
-  return failed === 0 ? `Converted ${count_text(input_count, 'file', 'files')}: ${ready}.`
-    : `${input_count - failed} of ${input_count} files converted, ${failed} stopped before ${failed === 1 ? 'its end'
-      : 'their end'}; ${ready}.`;
+// "4 cheat files, 40 cheats (2 of them will do nothing in Pelagon)."
+function cheats_text(outcomes, files_count) {
+  const cheats = sum_of(outcomes, (outcome) => counts_of(outcome).cheats);
+  const idle = sum_of(outcomes, idle_of);
+  return `${count_text(files_count, 'cheat file', 'cheat files')}, ${count_text(cheats, 'cheat', 'cheats')}` +
+    `${idle > 0 ? ` (${number_text(idle)} of them will do nothing in Pelagon)` : ''}.`;
 }
 
-// "Converted 3 files: 4 cheat files ready. 3 files, 4 sections, 12 cheats;
-// nothing needs a look." `outcomes` in the batch's order, the stopped
-// file's last; `files_count` the cheat files kept; `note` what the choice
-// left out.
-export function summary_text({ outcomes, files_count, input_count, stopped_name = null, zip_fits = true, note = '' }) {
-  let text = `${ending_text(outcomes, files_count, input_count, stopped_name)} ${counts_text(outcomes)}` +
-    idle_cheats_text(outcomes);
-  if (files_count > 0 && !zip_fits) {
-    text += ' Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone.';
+// A batch of one file, said by its state.
+function one_file_text(outcome, files_count) {
+  const state = plain_state(outcome);
+  const { account } = outcome;
+  switch (state) {
+    case 'stopped':
+      return `Stopped before the end of the file: ${outcome_words[account.outcome]}. ` +
+        completed_text(files_count, 'ready');
+    case 'nothing_made':
+      return `${state_heading(outcome, state)}.`;
+    case 'cheats_do_nothing':
+      return `Made ${count_text(files_count, 'cheat file', 'cheat files')}, but ` +
+        `${do_nothing_words(idle_of(outcome), account.cheats)}.`;
+    default:
+      return `Ready: ${cheats_text([outcome], files_count)}`;
   }
-  return note ? `${text} ${note}` : text;
+}
+
+// The top line of a result: how it ended, each file's state counted, the
+// cheat files and cheats made, and the files that need the person named,
+// those that stopped first. `outcomes` are in the batch's order, every
+// file chosen among them; `files_count` the cheat files kept; `note` what
+// the choice left out.
+export function summary_text({ outcomes, files_count, stopped_name = null, zip_fits = true, note = '' }) {
+  const parts = [];
+  const stopped_at = outcomes.findIndex((outcome) => outcome.status === 'stopped');
+  if (stopped_name !== null) {
+    parts.push(`Stopped while converting ${stopped_name}${outcomes.length > 1 ? ` (file ${number_text(stopped_at + 1)} ` +
+      `of ${number_text(outcomes.length)})` : ''}. ${completed_text(files_count, 'kept')}`);
+  }
+  if (outcomes.length === 1 && stopped_name === null) {
+    parts.push(one_file_text(outcomes[0], files_count));
+    parts.push(needs_look(outcomes[0]) ? 'See below what needs a look.' : 'Nothing needs a look.');
+  } else {
+    parts.push(state_count_text(outcomes), cheats_text(outcomes, files_count));
+    parts.push(needing_look_text(files_needing_look(outcomes, needs_look)));
+  }
+  if (files_count > 0 && !zip_fits) {
+    parts.push('Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone.');
+  }
+  if (note) {
+    parts.push(note);
+  }
+  return parts.join(' ');
 }
 
 // Which files a result is for: "For a.xml." or "For 300 files: a.xml,
@@ -86,13 +91,16 @@ export function result_for_text(names) {
 }
 
 // Where the files go, in the words of the buttons offered: Pelagon reads a
-// folder named Cheats, which the zip holds and the save makes.
-export function next_step_text({ zip_offered, save_offered }) {
-  const folder = 'Pelagon reads its cheat files from a folder named Cheats.';
-  const zip = 'Cheats.zip holds such a folder: unzip it into the folder that holds Pelagon\'s Cheats folder ' +
-    '(or where it will be), and its files join the others there.';
-  const save = `"Save into a folder…" asks for that folder, or for Cheats itself, and puts the files into its Cheats${
-    zip_offered ? '' : '; or download the files one by one below'}.`;
+// folder named Cheats, which the zip holds and the save makes; by example,
+// with the name of `example_file`, a cheat file made.
+export function next_step_text({ zip_offered, save_offered, example_file = '' }) {
+  const folder = 'Pelagon reads its cheat files from a folder named Cheats in its own folder' +
+    `${example_file ? `: for example, \u2026\\Pelagon\\Cheats\\${example_file}` : ''}.`;
+  const zip = 'Cheats.zip holds such a folder: unzip it into Pelagon\'s folder (the one that holds Cheats, or ' +
+    'will), and its files join the others there. Not inside Cheats itself: that makes Cheats\\Cheats, which ' +
+    'Pelagon does not read.';
+  const save = `"Save into a folder…" asks for Pelagon's folder, or for Cheats itself, and puts the files into its ` +
+    `Cheats${zip_offered ? '' : '; or download the files one by one below'}.`;
   return [zip_offered || save_offered ? folder : '', zip_offered ? zip : '', save_offered ? save : '']
     .filter(Boolean).join(' ');
 }

@@ -108,12 +108,12 @@ function slice_reader(state, ahead, file, index) {
   return { next, cancel };
 }
 
-async function convert_batch(state, converter, inputs) {
+async function convert_batch(state, converter, inputs, earlier) {
   const { outbox } = state;
   const batch = create_batch(
     (file) => send_later(outbox, to_page.cheat_file_closed(file), file.chunks.map((chunk) => chunk.buffer)),
     // The page stores it and gives its buffer back for the next.
-    (id, chunk) => send_now(outbox, to_page.cheat_file_chunk(id, chunk), [chunk.buffer]));
+    (id, chunk) => send_now(outbox, to_page.cheat_file_chunk(id, chunk), [chunk.buffer]), earlier);
   send_now(outbox, to_page.sizes(inputs.reduce((sum, file) => sum + file.size, 0)));
   const ahead = read_ahead(inputs);
   for (const [index, file] of inputs.entries()) {
@@ -163,7 +163,7 @@ export function serve_worker(createConverter, module_base64) {
     }
   };
   onmessage = (event) => receive(event.data, {
-    convert: ({ inputs }) => converter.then((ready) => convert_batch(state, ready, inputs))
+    convert: ({ inputs, earlier }) => converter.then((ready) => convert_batch(state, ready, inputs, earlier))
       .catch((error) => send_now(state.outbox, to_page.failed(String(error)))),
     spare_chunk: ({ chunk }) => converter.then((ready) => take_back_chunk(ready, chunk)),
     slice: ({ request, bytes }) => settle_slice(request, (waiting) => waiting.resolve(bytes)),

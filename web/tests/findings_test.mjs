@@ -12,6 +12,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { folder_note } from '../choosing.js';
 import { convert_input, create_batch, create_web_converter } from '../conversion.js';
+import { cheat_file_words, plain_state, state_counts, state_heading, state_words } from '../file_state.js';
 import { cause_words, describe_account, finding_words, names_text, outcome_words } from '../findings.js';
 import { next_step_text, result_for_text, summary_text } from '../summary.js';
 
@@ -22,6 +23,20 @@ const table = (...words) => JSON.parse(execFileSync(process.execPath, ['--no-exp
 const vocabulary = table('vocabulary');
 const account_cases = table('accounts');
 const converter = await create_web_converter(createConverter);
+
+// Each case of the account table's plain state: what a person sees of it.
+const state_of_case = {
+  ActionsOfAnotherForm: 'ready', CheatLinesBeforeTheFirstSection: 'cheats_do_nothing',
+  SectionReplacedByOneOfTheSameName: 'cheats_do_nothing', SectionNameWithASlash: 'stopped',
+  SectionNameWithABackslash: 'stopped', SectionNameWithANul: 'stopped', SectionNameNotUtf8: 'cheats_do_nothing',
+  InputEndsAtAByte1A: 'cheats_do_nothing', InputEndsAtAByte1AOnALineOfItsOwn: 'cheats_do_nothing',
+  LineLongerThanALineReadInPieces: 'cheats_do_nothing', LineOfAPieceAndItsLineFeedBeforeAByte1A: 'cheats_do_nothing',
+  SeparatorWithoutItsTerminator: 'cheats_do_nothing', CheatStartWithoutItsTerminator: 'ready',
+  CheatsWithoutAPairAndActionsOutsideRunScripts: 'cheats_do_nothing', NumberPastTheWindow: 'ready',
+  SeparatorsOfAnEmptyName: 'cheats_do_nothing', ExcerptCutBetweenCharacters: 'cheats_do_nothing',
+  EmptyFile: 'nothing_made', NoSectionSeparator: 'nothing_made', CheatsWithoutASection: 'nothing_made',
+  NothingToLookAt: 'ready',
+};
 
 async function account_of(input) {
   const bytes = Buffer.from(input, 'hex');
@@ -49,10 +64,12 @@ test('the account table: each file\'s findings, examples, look and cause as it h
     await t.test(account_case.name, async () => {
       const { exit_status, account } = await account_of(account_case.inputs[0]);
       const described = describe_account(account);
-      const expected_kinds = Object.keys(account_case.findings).sort();
+      // A web page is said for what it is, in place of its lack of sections.
+      const expected_kinds = Object.keys(account_case.findings).map((kind) => (kind === 'no_section' &&
+        account.web_page ? 'web_page' : kind)).sort();
       assert.deepEqual(described.findings.map((finding) => finding.kind).sort(), expected_kinds);
       for (const finding of described.findings) {
-        const expected = account_case.findings[finding.kind];
+        const expected = account_case.findings[finding.kind === 'web_page' ? 'no_section' : finding.kind];
         if (expected.line === 0) {
           assert.deepEqual(finding.examples, [], `${finding.kind}: a finding of the whole file names no line`);
         } else {
@@ -66,7 +83,7 @@ test('the account table: each file\'s findings, examples, look and cause as it h
         }
       }
       // The core's facts say which kinds need a look.
-      const looked = expected_kinds.some((kind) => account.findings[kind].needs_look);
+      const looked = Object.keys(account_case.findings).some((kind) => account.findings[kind].needs_look);
       assert.equal(described.needs_look, looked, 'needs a look exactly when a finding asks for one');
       assert.equal(looked, expected_kinds.some((kind) => kind !== 'action_outside_run_script'));
       const not_created = account_case.findings.section_file_not_created;
@@ -76,23 +93,73 @@ test('the account table: each file\'s findings, examples, look and cause as it h
         assert.ok(described.cause.includes('No folder will help'), described.cause);
       }
       assert.equal(described.outcome, outcome_words[exit_status === 0 ? 'converted' : 'section_not_created']);
-      assert.match(described.summary, new RegExp(`^${account_case.lines} lines?, ${account_case.sections} sections?, ` +
-        `${account_case.cheats} cheats?, ${account_case.pairs} address`));
+      assert.equal(described.program_note !== '', Boolean(not_created), 'the program\'s advice is qualified where ' +
+        'no folder will help');
 
-      // The top line of a batch of this file alone.
-      const top = summary_text({ outcomes: [{ name: 'input.xml', status: exit_status, messages: '', account }],
-        files_count: account_case.files, input_count: 1 });
-      const ending = exit_status !== 0 ? /^The conversion stopped before the end of the file\. /
-        : account_case.files === 0 ? /^No cheat file was made: the file holds no section separator/
-          : new RegExp(`^Converted: ${account_case.files} cheat files? ready\\. `);
-      assert.match(top, ending);
-      assert.match(top, new RegExp(` 1 file, ${account_case.sections} sections?, ${account_case.cheats} cheats?; ` +
-        `${described.needs_look || exit_status !== 0 ? '1 file needs' : 'nothing needs'} a look\\.`));
+      // One plain state, said alike in the heading and the top line.
+      const outcome = { name: 'input.xml', status: exit_status, messages: '', account };
+      const state = plain_state(outcome);
+      assert.equal(state, state_of_case[account_case.name]);
+      const heading = state_heading(outcome);
+      assert.match(heading, { ready: /^Ready$/, stopped: /^Stopped: a section's cheat file could not be made$/,
+        nothing_made: /^Nothing made: /, cheats_do_nothing: /^Made, but / }[state]);
       const idle = account_case.findings.cheat_without_pair?.count ?? 0;
-      assert.equal(top.includes(` ${idle} of ${account_case.cheats} cheat`) && top.endsWith(' will do nothing in ' +
-        'Pelagon: see input.xml.'), idle > 0, top);
-      assert.ok(!/exit status|command-line|undefined|NaN/.test(top), top);
+      if (state === 'cheats_do_nothing') {
+        assert.ok(account_case.cheats === 0 ? heading.endsWith('no cheat is in it') : heading.includes(idle ===
+          account_case.cheats ? `its ${account_case.cheats === 1 ? 'cheat does' : `${idle} cheats do`} nothing in Pelagon`
+          : `${idle} of ${account_case.cheats} cheats`), heading);
+      }
+      assert.equal(state_counts(outcome), state === 'stopped' ? `${account_case.lines} line${account_case.lines === 1 ?
+        ' was' : 's were'} read before it stopped; ${account_case.files} cheat file${account_case.files === 1 ? '' : 's'} made`
+        : state === 'nothing_made' ? `${account_case.lines} line${account_case.lines === 1 ? '' : 's'}`
+          : `${account_case.files} cheat file${account_case.files === 1 ? '' : 's'}, ${account_case.cheats} ` +
+            `cheat${account_case.cheats === 1 ? '' : 's'}`);
+      const top = summary_text({ outcomes: [outcome], files_count: account_case.files });
+      const ending = {
+        stopped: /^Stopped before the end of the file: a section's cheat file could not be made\. /,
+        nothing_made: new RegExp(`^${heading.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\. `),
+        cheats_do_nothing: new RegExp(`^Made ${account_case.files} cheat files?, but `),
+        ready: new RegExp(`^Ready: ${account_case.files} cheat files?, ${account_case.cheats} cheats?\\. `),
+      }[state];
+      assert.match(top, ending);
+      assert.ok(top.endsWith(described.needs_look || exit_status !== 0 ? ' See below what needs a look.'
+        : ' Nothing needs a look.'), top);
+      assert.ok(!/exit status|command-line|converted|undefined|NaN/.test(top), top);
     });
+  }
+});
+
+test('each plain state, of every outcome a batch has, and a cheat file\'s cheats', async () => {
+  const clean = (await account_of(account_cases.find((c) => c.name === 'NothingToLookAt').inputs[0])).account;
+  const empty = (await account_of(account_cases.find((c) => c.name === 'EmptyFile').inputs[0])).account;
+  const web_page = (await account_of(Buffer.from('<html>\n<body>cheats</body>\n').toString('hex'))).account;
+  const outcomes = [
+    [{ status: 'not_converted' }, 'not_converted', 'Not converted: Stop came before its turn', ''],
+    [{ status: 'stopped', read: { lines: 4447008, sections: 3, cheats: 1 } }, 'stopped',
+      'Stopped by Stop; its unfinished cheat file was not kept', 'read 4,447,008 lines before Stop: 3 sections, 1 cheat'],
+    [{ status: 'stopped', read: null }, 'stopped', 'Stopped by Stop; its unfinished cheat file was not kept', ''],
+    [{ status: 1, account: { ...empty, outcome: 'input_not_read', lines: 1 } }, 'stopped',
+      'Stopped: the file could not be read to its end', '1 line was read before it stopped; 0 cheat files made'],
+    [{ status: 0, account: web_page }, 'nothing_made', 'Nothing made: it is a web page, not a cheat file', '2 lines'],
+    [{ status: 0, account: empty }, 'nothing_made', 'Nothing made: the file is empty', '0 lines'],
+    [{ status: 0, account: clean }, 'ready', 'Ready', '1 cheat file, 1 cheat'],
+  ];
+  for (const [outcome, state, heading, counts] of outcomes) {
+    assert.ok(Object.hasOwn(state_words, state));
+    assert.deepEqual([plain_state(outcome), state_heading(outcome), state_counts(outcome)], [state, heading, counts],
+      JSON.stringify(outcome).slice(0, 80));
+  }
+  assert.deepEqual(Object.keys(state_words).sort(), [...new Set(outcomes.map(([, state]) => state)),
+    'cheats_do_nothing'].sort(), 'every state is named once');
+  const files = [
+    [{ cheats: 12, idle_cheats: 0 }, { cheats: '12 cheats', idle: '' }],
+    [{ cheats: 1, idle_cheats: 1 }, { cheats: '1 cheat', idle: 'its cheat does nothing in Pelagon' }],
+    [{ cheats: 3, idle_cheats: 3 }, { cheats: '3 cheats', idle: 'its 3 cheats do nothing in Pelagon' }],
+    [{ cheats: 1200, idle_cheats: 1 }, { cheats: '1,200 cheats', idle: '1 of 1,200 cheats does nothing in Pelagon' }],
+    [{ cheats: 0, idle_cheats: 0 }, { cheats: '0 cheats', idle: 'no cheat is in it' }],
+  ];
+  for (const [file, words] of files) {
+    assert.deepEqual(cheat_file_words(file), words);
   }
 });
 
@@ -129,45 +196,50 @@ test('the summary line, one sentence for each ending', async (t) => {
   const idle = (await account_of(idle_case.inputs[0])).account;
   const idle_count = idle_case.findings.cheat_without_pair.count;
   const outcome = (name, status, account) => ({ name, status, messages: '', account });
+  const not_converted = (name) => ({ name, status: 'not_converted', messages: '', account: null });
+  assert.equal(idle.cheats, idle_count, `${idle_case.name}: every cheat does nothing`);
   const cases = [
-    [{ outcomes: [outcome('a.xml', 0, clean)], files_count: 1, input_count: 1 },
-      'Converted: 1 cheat file ready. 1 file, 1 section, 1 cheat; nothing needs a look.'],
-    [{ outcomes: [outcome('a.xml', 0, clean), outcome('b.xml', 1, refused)], files_count: 2, input_count: 2 },
-      '1 of 2 files converted, 1 stopped before its end; 2 cheat files ready. ' +
-      '2 files, 3 sections, 1 cheat; 1 file needs a look.'],
-    [{ outcomes: [outcome('b.xml', 1, refused), outcome('c.xml', 1, refused), outcome('a.xml', 0, clean)],
-      files_count: 3, input_count: 3 },
-    '1 of 3 files converted, 2 stopped before their end; 3 cheat files ready. ' +
-      '3 files, 5 sections, 1 cheat; 2 files need a look.'],
-    [{ outcomes: [outcome('b.xml', 1, refused)], files_count: 1, input_count: 1 },
-      'The conversion stopped before the end of the file. The 1 cheat file completed before it is ready. ' +
-      '1 file, 2 sections, 0 cheats; 1 file needs a look.'],
-    // Stop's counts hold what was read of the stopped file before it.
+    [{ outcomes: [outcome('a.xml', 0, clean)], files_count: 1 }, 'Ready: 1 cheat file, 1 cheat. Nothing needs a look.'],
+    [{ outcomes: [outcome('a.xml', 0, clean), outcome('b.xml', 1, refused)], files_count: 2 },
+      '2 files: 1 stopped, 1 ready. 2 cheat files, 1 cheat. 1 file needs a look: b.xml.'],
+    [{ outcomes: [outcome('b.xml', 1, refused), outcome('c.xml', 1, refused), outcome('a.xml', 0, clean)], files_count: 3 },
+      '3 files: 2 stopped, 1 ready. 3 cheat files, 1 cheat. 2 files need a look: b.xml, c.xml.'],
+    [{ outcomes: [outcome('b.xml', 1, refused)], files_count: 1 },
+      'Stopped before the end of the file: a section\'s cheat file could not be made. The 1 cheat file completed ' +
+      'before it is ready. See below what needs a look.'],
+    // Stop's counts hold what was read of the stopped file before it; the
+    // file never started is counted, and not among those to look at.
     [{ outcomes: [outcome('a.xml', 0, clean), { ...outcome('big.xml', 'stopped', null),
-      read: { lines: 40000, sections: 1918, cheats: 20000 } }], files_count: 1919, input_count: 3, stopped_name: 'big.xml' },
+      read: { lines: 40000, sections: 1918, cheats: 20000 } }, not_converted('rest.xml')], files_count: 1919,
+    stopped_name: 'big.xml' },
     'Stopped while converting big.xml (file 2 of 3). The 1,919 cheat files completed before it are kept. ' +
-      '2 files, 1,919 sections, 20,001 cheats; 1 file needs a look.'],
-    [{ outcomes: [outcome('big.xml', 'stopped', null)], files_count: 0, input_count: 1, stopped_name: 'big.xml' },
-      'Stopped while converting big.xml. No file was completed before it. 1 file, 0 sections, 0 cheats; ' +
-      '1 file needs a look.'],
+      '3 files: 1 stopped, 1 ready, 1 not converted. 1,919 cheat files, 20,001 cheats. 1 file needs a look: big.xml.'],
+    [{ outcomes: [outcome('big.xml', 'stopped', null)], files_count: 0, stopped_name: 'big.xml' },
+      'Stopped while converting big.xml. No cheat file was completed before it. 1 file: 1 stopped. 0 cheat files, ' +
+      '0 cheats. 1 file needs a look: big.xml.'],
     // Files that convert without a word and make nothing are no success.
-    [{ outcomes: [outcome('page.xml', 0, no_section)], files_count: 0, input_count: 1 },
-      'No cheat file was made: the file holds no section separator (a line that begins with <cheat desc="-= ). ' +
-      '1 file, 0 sections, 0 cheats; 1 file needs a look.'],
-    [{ outcomes: [outcome('empty.xml', 0, empty), outcome('page.xml', 0, no_section)], files_count: 0, input_count: 2 },
-      'No cheat file was made: none of the files holds a section separator (a line that begins with <cheat desc="-= ). ' +
-      '2 files, 0 sections, 0 cheats; 2 files need a look.'],
-    [{ outcomes: [outcome('a.xml', 0, clean), outcome('empty.xml', 0, empty)], files_count: 1, input_count: 2 },
-      'Converted 2 files: 1 cheat file ready. 2 files, 1 section, 1 cheat; 1 file needs a look.'],
-    // Cheats that will do nothing are said on the top line, their files named.
+    [{ outcomes: [outcome('page.xml', 0, no_section)], files_count: 0 },
+      'Nothing made: it is a web page, not a cheat file. See below what needs a look.'],
+    [{ outcomes: [outcome('empty.xml', 0, empty), outcome('page.xml', 0, no_section)], files_count: 0 },
+      '2 files: 2 with nothing made. 0 cheat files, 0 cheats. 2 files need a look: empty.xml, page.xml.'],
+    [{ outcomes: [outcome('a.xml', 0, clean), outcome('empty.xml', 0, empty)], files_count: 1 },
+      '2 files: 1 with nothing made, 1 ready. 1 cheat file, 1 cheat. 1 file needs a look: empty.xml.'],
+    // Cheats that will do nothing: their files counted apart and named.
     [{ outcomes: [outcome('a.xml', 0, clean), outcome('R\u00e9sum\u00e9.xml', 0, idle), outcome('c.xml', 0, idle)],
-      files_count: 3, input_count: 3 },
-    `Converted 3 files: 3 cheat files ready. 3 files, ${1 + 2 * idle.sections} sections, ` +
-      `${1 + 2 * idle.cheats} cheats; 2 files need a look. ${2 * idle_count} of ${1 + 2 * idle.cheats} cheats will do ` +
-      'nothing in Pelagon: see R\u00e9sum\u00e9.xml, c.xml.'],
-    [{ outcomes: [outcome('a.xml', 0, clean)], files_count: 70000, input_count: 1, zip_fits: false, note: 'A note.' },
-      'Converted: 70,000 cheat files ready. 1 file, 1 section, 1 cheat; nothing needs a look. Cheats.zip is not ' +
-      'offered: a plain zip holds at most 65,535 files and 4 GiB. Download the files alone. A note.'],
+      files_count: 3 },
+    '3 files: 2 made, but with cheats that do nothing in Pelagon (or none), 1 ready. ' +
+      `3 cheat files, ${1 + 2 * idle.cheats} cheats (${2 * idle_count} of them will do nothing in Pelagon). ` +
+      '2 files need a look: R\u00e9sum\u00e9.xml, c.xml.'],
+    [{ outcomes: [outcome('one.xml', 0, idle)], files_count: 1 },
+      `Made 1 cheat file, but its cheat does nothing in Pelagon. See below what needs a look.`],
+    // Those that stopped are named first, then the others in their order.
+    [{ outcomes: ['e1', 'r', 'a', 'e2', 'e3', 'e4'].map((name) => outcome(`${name}.xml`, name === 'r' ? 1 : 0,
+      name === 'r' ? refused : name === 'a' ? clean : empty)), files_count: 2 },
+    '6 files: 1 stopped, 4 with nothing made, 1 ready. 2 cheat files, 1 cheat. 5 files need a look: r.xml, e1.xml, ' +
+      'e2.xml and 2 more.'],
+    [{ outcomes: [outcome('a.xml', 0, clean)], files_count: 70000, zip_fits: false, note: 'A note.' },
+      'Ready: 70,000 cheat files, 1 cheat. Nothing needs a look. Cheats.zip is not offered: a plain zip holds at most ' +
+      '65,535 files and 4 GiB. Download the files alone. A note.'],
   ];
   for (const [given, expected] of cases) {
     await t.test(expected.slice(0, 40), () => assert.equal(summary_text(given), expected));
@@ -181,13 +253,18 @@ test('which files a result is for, and where its files go', () => {
     'For 1,003 files: 0.xml, 1.xml, 2.xml and 1,000 more.');
   assert.equal(names_text([]), '');
 
-  const both = next_step_text({ zip_offered: true, save_offered: true });
-  assert.match(both, /^Pelagon reads its cheat files from a folder named Cheats\. Cheats\.zip holds such a folder: unzip /);
-  assert.match(both, /"Save into a folder…" asks for that folder, or for Cheats itself, and puts the files into its Cheats\.$/);
+  const both = next_step_text({ zip_offered: true, save_offered: true, example_file: 'Space Raiders.dat' });
+  assert.equal(both, 'Pelagon reads its cheat files from a folder named Cheats in its own folder: for example, ' +
+    '\u2026\\Pelagon\\Cheats\\Space Raiders.dat. Cheats.zip holds such a folder: unzip it into Pelagon\'s folder ' +
+    '(the one that holds Cheats, or will), and its files join the others there. Not inside Cheats itself: that ' +
+    'makes Cheats\\Cheats, which Pelagon does not read. "Save into a folder…" asks for Pelagon\'s folder, or for ' +
+    'Cheats itself, and puts the files into its Cheats.');
   const zip_only = next_step_text({ zip_offered: true, save_offered: false });
-  assert.ok(zip_only.includes('unzip it') && !zip_only.includes('Save into'), zip_only);
-  const save_only = next_step_text({ zip_offered: false, save_offered: true });
-  assert.ok(!save_only.includes('Cheats.zip') && save_only.endsWith('; or download the files one by one below.'), save_only);
+  assert.ok(zip_only.includes('unzip it') && !zip_only.includes('Save into') && !zip_only.includes('for example'),
+    zip_only);
+  const save_only = next_step_text({ zip_offered: false, save_offered: true, example_file: 'A.dat' });
+  assert.ok(!save_only.includes('Cheats.zip') && save_only.includes('\\Cheats\\A.dat.') &&
+    save_only.endsWith('; or download the files one by one below.'), save_only);
   assert.equal(next_step_text({ zip_offered: false, save_offered: false }), '');
 });
 

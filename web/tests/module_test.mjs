@@ -20,7 +20,7 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { convert_input, create_batch, create_web_converter, take_back_chunk } from '../conversion.js';
+import { begins_as_web_page, convert_input, create_batch, create_web_converter, take_back_chunk } from '../conversion.js';
 import { plain_crc32, slices_of } from '../fixtures/page_inputs.mjs';
 
 const [web_folder, cases_program, native_program] = process.argv.slice(2);
@@ -129,8 +129,8 @@ test('the account table, with LF and CR LF, in slices of 7 and 1 MiB bytes', asy
           assert.equal(account.outcome, account_case.exit_status === 0 ? 'converted' : 'section_not_created', where);
           if (slice_size === 7) {
             // The page adds what only a batch and the input's size can say.
-            const { replaced_earlier, bytes_after_end_mark } = account;
-            assert.deepEqual({ ...native_account(bytes), replaced_earlier, bytes_after_end_mark }, account,
+            const { replaced_earlier, bytes_after_end_mark, web_page } = account;
+            assert.deepEqual({ ...native_account(bytes), replaced_earlier, bytes_after_end_mark, web_page }, account,
               `the native program's --report=json, ${where}`);
           }
         }
@@ -176,6 +176,75 @@ test('a batch: later sections replace earlier files, a name refused ends only it
   assert.equal(joined(kept.files.get('B\ufffd.dat').chunks).toString(), '[0]\r\nName=two\r\n0=Off\r\n',
     'of two names that become one, the later section is kept');
   tree_of(kept);
+});
+
+// A cheat file's own cheats, and those of them that write nothing, read
+// from its bytes: each cheat begins "[N]" and its name, and one that writes
+// something holds "1=On," before the next begins (an On line left
+// unended runs into the next cheat's "[N]").
+function cheats_in_dat(bytes) {
+  const blocks = text_of(bytes).split(/\[\d+\]\r\nName=/).slice(1);
+  return { cheats: blocks.length, idle: blocks.filter((block) => !block.includes('\r\n1=On,')).length };
+}
+
+// Each file as closed says how many cheats it holds and how many do
+// nothing: held against its own bytes, for every case of both tables and
+// for sections whose last cheat lacks its end, the one the account judges
+// only after the file is closed.
+test('each cheat file\'s cheats, and those that do nothing, as its bytes hold them', async () => {
+  const pair = '<script state="run">\n<action>XXXXXXXX1F0123=05</action>\n</script>\n';
+  const mixed = ['<cheat desc="-= All idle =-"/>\n<cheat desc="a">\n</cheat>\n<cheat desc="b">\n',
+    '<cheat desc="-= Some idle =-"/>\n', `<cheat desc="c">\n${pair}</cheat>\n<cheat desc="d">\n</cheat>\n`,
+    `<cheat desc="e">\n${pair}`, '<cheat desc="-= Empty =-"/>\n', '<cheat desc="-= Last open \u00e9 =-"/>\n',
+    `<cheat desc="f">\n${pair}<cheat desc="g">\n`].join('');
+  const inputs = [...cases.map((conversion_case) => conversion_case.inputs[0]),
+    ...account_cases.map((account_case) => account_case.inputs[0]), Buffer.from(mixed).toString('hex')];
+  let files_seen = 0;
+  for (const input of inputs) {
+    const kept = new_batch();
+    await convert_input(converter, kept.batch, { name: 'input.xml' }, slices_of(Buffer.from(input, 'hex'), 7));
+    for (const [name, file] of kept.files) {
+      const expected = cheats_in_dat(joined(file.chunks));
+      assert.deepEqual({ cheats: file.cheats, idle: file.idle_cheats }, expected, `${name} of ${input.slice(0, 60)}`);
+      files_seen += 1;
+    }
+  }
+  assert.ok(files_seen > cases.length, `${files_seen} files checked`);
+  const kept = new_batch();
+  await convert_input(converter, kept.batch, { name: 'mixed.xml' }, slices_of(Buffer.from(mixed), 1 << 20));
+  assert.deepEqual(Object.fromEntries([...kept.files].map(([name, file]) => [name, [file.cheats, file.idle_cheats]])), {
+    'All idle.dat': [2, 2], 'Some idle.dat': [3, 1], 'Empty.dat': [0, 0], 'Last open \u00e9.dat': [2, 1] });
+});
+
+// A batch that goes on after Stop, in a new worker: the files the part
+// before made are named to it, and one of those names made again replaces
+// that file, said as any file of an earlier input.
+test('a batch carried on after Stop knows the files made before it', async () => {
+  const files = new Map();
+  const batch = create_batch((file) => files.set(file.name, file), null,
+    [{ name: 'A.dat', input_name: 'first.xml', line: 3 }, { name: 'B.dat', input_name: 'second.xml', line: 1 }]);
+  const { account } = await convert_input(converter, batch, { name: 'third.xml' },
+    slices_of(Buffer.from('<cheat desc="-= C =-"/>\n<cheat desc="-= B =-"/>\n'), 1 << 20));
+  assert.deepEqual(account.replaced_earlier, { count: 1, first: [
+    { line: 2, name: 'B.dat', earlier_input: 'second.xml', earlier_line: 1 }] });
+  assert.deepEqual([...files.keys()], ['C.dat', 'B.dat']);
+});
+
+test('a web page is told by its first bytes, past a byte order mark and blanks, in any case', async () => {
+  const cases_of_start = [
+    ['<!DOCTYPE html>\n<html>', true], ['<!doctype HTML><title>x</title>', true], ['\ufeff \r\n\t<html lang="en">', true],
+    ['<HTML>', true], ['<html', true], ['\n'.repeat(3000) + '<html>', true],
+    ['<htmlx>', false], ['<?xml version="1.0"?>\n<mamecheat>', false], ['<cheat desc="-= <html> =-"/>', false],
+    ['x<html>', false], ['', false], ['<!DOCTYPE htm', false], ['\u00a0<html>', false],
+  ];
+  for (const [start, expected] of cases_of_start) {
+    assert.equal(begins_as_web_page(new TextEncoder().encode(start)), expected, JSON.stringify(start));
+  }
+  // As the page hands a file over: its first bytes in slices of one.
+  const { account } = await convert_input(converter, new_batch().batch, { name: 'page.xml' },
+    slices_of(Buffer.from('\ufeff<!DOCTYPE html>\n<html><body>&lt;cheat desc=&quot;-= A =-&quot;/&gt;</body></html>\n'), 1));
+  assert.equal(account.web_page, true);
+  assert.equal(account.files, 0);
 });
 
 test('a read error after the first slice: its message names the input, the section begun is closed', async () => {
