@@ -31,6 +31,8 @@ import { require_driver } from './drivers.mjs';
 import { generated_cheats } from '../fixtures/generated_input.mjs';
 import { chromium_flags } from '../fixtures/measure.mjs';
 import { read_zip_checked, run_native_batch, same_files, write_inputs } from '../fixtures/page_inputs.mjs';
+import { state_of_case } from '../fixtures/account_states.mjs';
+import { state_words } from '../file_state.js';
 
 const [web_folder, native_program, example] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
 const [browser_name, browser_program] = process.argv.slice(5);
@@ -58,7 +60,7 @@ const server = http.createServer((request, response) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const served_url = `http://127.0.0.1:${server.address().port}/mess2pelagon.html`;
 
-const { batch_inputs, bytes_inputs, odd_inputs } = write_inputs(scratch);
+const { batch_inputs, bytes_inputs, odd_inputs, state_inputs } = write_inputs(scratch);
 const native_batch = (inputs) => run_native_batch(native_program, scratch, inputs);
 const read_zip = (zip) => read_zip_checked(scratch, zip);
 // A folder to choose or drop: its .xml files in path order, a file that is
@@ -199,6 +201,7 @@ async function convert_on_page(page, inputs, while_converting = async () => {}) 
     })),
     listed: [...document.querySelectorAll('#files button.view')].map((button) => button.textContent),
     zip_offered: !document.getElementById('zip').hidden,
+    focused: document.activeElement.id,
   }));
   let files = {};
   if (shown.zip_offered) {
@@ -361,14 +364,15 @@ for (const opening of ['disk', 'served']) {
     assert.deepEqual(await axe_violations(page), [], 'axe finds no violation when ready');
     const on_page = await convert_on_page(page, [example]);
     assert_native(on_page, native_batch([example]));
-    assert.match(on_page.outcome, /^Converted: \d+ cheat files ready\. /);
+    assert.match(on_page.outcome, /^Ready: \d+ cheat files, \d+ cheats\. Nothing needs a look\.$/);
     // What the result is for, where its files go, and what a new choice does.
     const around = await page.evaluate(() => Object.fromEntries(['choose-files', 'choose-folder', 'result-for', 'next-step',
       'replaces'].map((id) => [id, document.getElementById(id).hidden ? null : document.getElementById(id).textContent])));
     assert.deepEqual(around, { 'choose-files': 'Choose files…', 'choose-folder': 'Choose a folder…',
       'result-for': `For ${path.basename(example)}.`, 'next-step': around['next-step'],
       replaces: 'A new choice replaces the result below.' });
-    assert.match(around['next-step'], /^Pelagon reads its cheat files from a folder named Cheats\. Cheats\.zip holds such a folder/);
+    assert.match(around['next-step'], new RegExp('^Pelagon reads its cheat files from a folder named Cheats in its own ' +
+      `folder: for example, \u2026\\\\Pelagon\\\\Cheats\\\\${on_page.listed[0]}\\. Cheats\\.zip holds such a folder`));
     assert.deepEqual(await axe_violations(page), [], 'axe finds no violation when done');
     assert.deepEqual(requests.filter((request) => request !== url && !request.startsWith('blob:') &&
       !request.startsWith('data:')), [], 'no request beyond the page itself');
@@ -381,7 +385,8 @@ for (const opening of ['disk', 'served']) {
     const { page } = await open_page(t, opening);
     const on_page = await convert_on_page(page, batch_inputs);
     assert_native(on_page, native_batch(batch_inputs));
-    assert.match(on_page.outcome, /2 of 3 files converted/);
+    assert.equal(on_page.outcome, `3 files: 1 stopped, 2 ready. ${Object.keys(on_page.files).length} cheat files, 5 cheats. ` +
+      '2 files need a look: three.xml, two.xml.');
     assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing an error');
   });
 
@@ -390,14 +395,54 @@ for (const opening of ['disk', 'served']) {
     assert_native(await convert_on_page(page, bytes_inputs), native_batch(bytes_inputs));
   });
 
+  // A file of each state a batch ends in: each heading, the top line's
+  // counts and the cheat files' list say the same state; what made nothing
+  // is never called converted, and the web page is said to be one.
+  if (opening === 'disk') {
+    test(named('one plain state for each file: ready, cheats that do nothing, a web page, an empty file'), async (t) => {
+      const { page } = await open_page(t, opening);
+      const on_page = await convert_on_page(page, state_inputs);
+      assert_native(on_page, native_batch(state_inputs));
+      const shown = await page.evaluate(() => ({
+        files: [...document.querySelectorAll('#batch > li')].map((item) => [item.querySelector('strong').textContent,
+          item.dataset.state, item.querySelector('.state').textContent, item.querySelector('.counts')?.textContent ?? '']),
+        web_page: document.querySelector('#batch li[data-kind="web_page"]')?.textContent ?? '',
+        dats: [...document.querySelectorAll('#files > li')].map((item) => [item.querySelector('button.view').textContent,
+          item.querySelector('.idle')?.textContent ?? '']),
+        next_step: document.getElementById('next-step').textContent,
+        summary_in_view: (() => {
+          const box = document.getElementById('summary').getBoundingClientRect();
+          return box.top >= 0 && box.bottom <= innerHeight;
+        })(),
+      }));
+      assert.deepEqual(shown.files, [
+        ['good.xml', 'ready', 'Ready', '1 cheat file, 1 cheat'],
+        ['dialect.xml', 'cheats_do_nothing', 'Made, but its cheat does nothing in Pelagon', '1 cheat file, 1 cheat'],
+        ['cheats.xml', 'nothing_made', 'Nothing made: it is a web page, not a cheat file', '3 lines'],
+        ['empty.xml', 'nothing_made', 'Nothing made: the file is empty', '0 lines'],
+      ]);
+      assert.equal(on_page.outcome, '4 files: 2 with nothing made, 1 made, but with cheats that do nothing in Pelagon ' +
+        '(or none), 1 ready. 2 cheat files, 2 cheats (1 of them will do nothing in Pelagon). 3 files need a look: ' +
+        'dialect.xml, cheats.xml, empty.xml.');
+      assert.doesNotMatch(JSON.stringify(shown.files) + on_page.outcome, /convert/i);
+      assert.match(shown.web_page, /^This file is a web page .* save that\.$/);
+      assert.deepEqual(shown.dats, [['G\u00e4me.dat', 'its cheat does nothing in Pelagon'], ['Space Raiders.dat', '']]);
+      assert.match(shown.next_step, /for example, \u2026\\Pelagon\\Cheats\\Space Raiders\.dat\./);
+      assert.match(shown.next_step, /Not inside Cheats itself: that makes Cheats\\Cheats/);
+      assert.deepEqual([on_page.focused, shown.summary_in_view], ['summary', true], 'the result\'s first line is in ' +
+        'view, with the keyboard');
+      assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing each state');
+    });
+  }
+
   // None is called a success: each is said for what it is and counted
   // among the files that need a look.
   test(named('files that are no cheat files, said plainly'), async (t) => {
     const { page } = await open_page(t, opening);
     const on_page = await convert_on_page(page, odd_inputs);
     assert_native(on_page, native_batch(odd_inputs));
-    assert.match(on_page.outcome, /^No cheat file was made: none of the files holds a section separator/);
-    assert.match(on_page.outcome, /; 3 files need a look\.$/);
+    assert.equal(on_page.outcome, '3 files: 3 with nothing made. 0 cheat files, 0 cheats. 3 files need a look: ' +
+      'empty.xml, not-xml.xml, end-of-text.xml.');
     const said = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#batch > li')]
       .map((item) => [item.querySelector('strong').textContent, item.textContent])));
     assert.match(said['empty.xml'], /The file is empty/);
@@ -444,6 +489,8 @@ for (const opening of ['disk', 'served']) {
           item.querySelector('strong').textContent, {
             open: !opened.includes(item.querySelector('strong').textContent),
             summary: item.querySelector('summary .counts')?.textContent ?? '',
+            state: item.dataset.state,
+            heading: item.querySelector('.state').textContent,
             findings: Object.fromEntries([...item.querySelectorAll('li[data-kind]')].map((finding) => [
               finding.dataset.kind, { text: finding.textContent, code: finding.querySelector('code')?.textContent ?? '' }])),
             cause: item.querySelector('.cause')?.textContent ?? '',
@@ -453,13 +500,22 @@ for (const opening of ['disk', 'served']) {
       const plural = (count, one, many) => `${count} ${count === 1 ? one : many}`;
       for (const account_case of account_cases) {
         const file = shown.files[`${account_case.name}.xml`];
-        const { lines, sections, cheats, pairs } = account_case;
-        assert.equal(file.summary, `${plural(lines, 'line', 'lines')}, ${plural(sections, 'section', 'sections')}, ` +
-          `${plural(cheats, 'cheat', 'cheats')}, ${plural(pairs, 'address and value', 'addresses and values')}`,
+        const { lines, files, cheats } = account_case;
+        const state = state_of_case[account_case.name];
+        assert.equal(file.state, state, account_case.name);
+        assert.equal(file.summary, state === 'stopped' ? `${plural(lines, 'line was', 'lines were')} read before it ` +
+          `stopped; ${plural(files, 'cheat file', 'cheat files')} made` : state === 'nothing_made' ? plural(lines, 'line', 'lines')
+          : `${plural(files, 'cheat file', 'cheat files')}, ${plural(cheats, 'cheat', 'cheats')}`,
         `${account_case.name}: ${file.summary}`);
-        const kinds = Object.keys(file.findings).filter((kind) => kind !== 'replaced_earlier');
+        assert.ok(!/converted/i.test(file.heading), `${account_case.name}: ${file.heading}`);
+        // A web page is said for what it is, in place of its lack of sections.
+        const kinds = Object.keys(file.findings).filter((kind) => kind !== 'replaced_earlier')
+          .map((kind) => (kind === 'web_page' ? 'no_section' : kind));
         assert.deepEqual(kinds.sort(), Object.keys(account_case.findings).sort(), account_case.name);
         for (const [kind, expected] of Object.entries(account_case.findings)) {
+          if (kind === 'no_section' && file.findings.web_page) {
+            continue;
+          }
           // What concerns the whole file (line 0) has no example.
           assert.match(file.findings[kind].text, expected.line === 0 ? /^(?!.*For example)/s
             : new RegExp(`For example, line ${expected.line}\\b`), `${account_case.name}, ${kind}`);
@@ -469,14 +525,19 @@ for (const opening of ['disk', 'served']) {
         assert.equal(file.open, looked, `${account_case.name} is open exactly when it needs a look`);
       }
       assert.match(shown.files['ActionsOfAnotherForm.xml'].findings.action_without_pair.text,
-        /^4 of 5 actions that run while a cheat is on gave no address and value and were left out\. For example, line 4: <action>maincpu\.pb@1F0123=05<\/action>; line 6: .*This file may write its actions in another form than address=value after 8 characters\.$/);
+        /^4 of 5 actions that run while a cheat is on gave no address and value and were left out\. For example, line 4: <action>maincpu\.pb@1F0123=05<\/action>; line 6: .* Such actions are written in a form that Pelagon's cheat files cannot hold: .* The same game's cheats in the MESS form will convert\.$/);
       assert.match(shown.files['SectionNameWithASlash.xml'].cause, /^The cause: on line 2, the section name holds a "\/"/);
       // Shown by the core's rule, as the command line shows it.
       assert.equal(shown.files['markup.xml'].findings.action_without_pair.code, '<action>maincpu.pb@<img src=x onerror=alert(1)>\\xFF\\x00</action>');
       assert.equal(shown.markup_elements, 0, 'a line\'s text is shown as text, never as markup');
       assert.equal(shown.summary, shown.batch_line, 'the result shows the status line\'s summary');
-      assert.match(shown.batch_line, new RegExp(` ${inputs.length} files, \\d+ sections, \\d+ cheats; \\d+ files need a look\\. ` +
-        '\\d+ of \\d+ cheats will do nothing in Pelagon: see [^ ]+\\.xml, [^ ]+\\.xml, [^ ]+\\.xml and \\d+ more\\.$'));
+      // The top line counts each state as the files' headings show it, and
+      // names the files that stopped first.
+      const states = Object.values(shown.files).map((file) => file.state);
+      const counted = Object.keys(state_words).map((state) => [state, states.filter((of) => of === state).length])
+        .filter(([, count]) => count > 0).map(([state, count]) => `${count} ${state_words[state].counted}`).join(', ');
+      assert.ok(shown.batch_line.startsWith(`${inputs.length} files: ${counted}. `), `${counted}: ${shown.batch_line}`);
+      assert.match(shown.batch_line, / \d+ files need a look: SectionNameWithASlash\.xml, SectionNameWithABackslash\.xml, SectionNameWithANul\.xml and \d+ more\.$/);
       assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing findings');
       if (opening === 'disk') {
         await page.screenshot({ path: path.join(web_folder, `findings-${browser_name}.png`), fullPage: true });
@@ -487,11 +548,15 @@ for (const opening of ['disk', 'served']) {
       await wait_until(page, () => !document.getElementById('viewer').hidden);
       const viewed = await page.evaluate(() => ({ hidden: document.getElementById('viewer').hidden,
         title: document.getElementById('viewer-title').textContent, text: document.getElementById('viewer-text').textContent,
-        focused: document.activeElement.id }));
-      assert.deepEqual(viewed, { hidden: false, title: 'M\ufffdrkup.dat', text: '[0]\nName=x\n0=Off\n\n\n', focused: 'viewer-text' });
+        focused: document.activeElement.id,
+        // It opens under the file's own entry, not below the list.
+        under: document.getElementById('viewer').closest('#files > li')?.querySelector('button.view').textContent }));
+      assert.deepEqual(viewed, { hidden: false, title: 'M\ufffdrkup.dat', text: '[0]\nName=x\n0=Off\n\n\n', focused: 'viewer-text',
+        under: 'M\ufffdrkup.dat' });
       assert.deepEqual(await axe_violations(page), [], 'axe finds no violation with a file shown');
       await page.click('#viewer-close');
-      assert.equal(await page.evaluate(() => document.getElementById('viewer').hidden), true);
+      assert.deepEqual(await page.evaluate(() => [document.getElementById('viewer').hidden, document.activeElement.textContent]),
+        [true, 'M\ufffdrkup.dat'], 'closed, the keyboard is back on the file\'s name');
   });
 
   test(named(`saving into a folder: ${browser_name === 'chrome' ? 'offered' : 'not offered without a picker'}`),
@@ -566,10 +631,15 @@ for (const opening of ['disk', 'served']) {
         window.bar_values.push({ value: bar.value, max: bar.max, converting,
           zip_shown: !document.getElementById('zip').hidden });
         if (converting && bar.value > 0 && !window.answered_while_converting) {
-          box.dispatchEvent(new DragEvent('dragenter', { bubbles: true, cancelable: true }));
-          window.answered_while_converting = box.classList.contains('dragging') &&
-            document.body.dataset.state === 'converting';
           box.dispatchEvent(new DragEvent('dragleave', { bubbles: true }));
+          // A drop while converting is refused, with a sentence, and the
+          // conversion goes on.
+          const data = new DataTransfer();
+          data.items.add(new File(['<cheat desc="-= Dropped =-"/>\n'], 'dropped.xml'));
+          const drop = new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true });
+          document.body.dispatchEvent(drop);
+          window.answered_while_converting = drop.defaultPrevented &&
+            !document.getElementById('drop-refused').hidden && document.body.dataset.state === 'converting';
         }
       }).observe(bar, { attributes: true, attributeFilter: ['value'] });
     });
@@ -586,7 +656,9 @@ for (const opening of ['disk', 'served']) {
     assert.ok(seen.bar_values.some(({ value, max, converting }) => converting && value > 0 && value < max),
       `the progress bar moved while converting (${seen.bar_values.length} values set)`);
     assert.ok(seen.bar_values.every(({ zip_shown }) => !zip_shown), 'no zip button shows before the zip is made');
-    assert.equal(seen.answered, true, 'the page\'s own handler ran while the worker converted');
+    assert.equal(seen.answered, true, 'the page refused a drop, with a sentence, while the worker converted');
+    assert.equal(await page.evaluate(() => document.getElementById('drop-refused').hidden), true,
+      'the sentence goes with the conversion');
     if (converting_violations !== null) {
       assert.deepEqual(converting_violations, [], 'axe finds no violation while converting');
     }
@@ -596,9 +668,10 @@ for (const opening of ['disk', 'served']) {
   // the folded list of files opens with Enter and Tab reaches each file.
   test(named('the keyboard alone'), async (t) => {
     const { page } = await open_page(t, opening);
-    const listed = (await convert_on_page(page, [many_sections])).listed;
+    const { listed, focused: focused_when_done } = await convert_on_page(page, [many_sections]);
     assert.ok(listed.length > 12, 'enough files to fold the list');
     const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.textContent || '');
+    assert.equal(focused_when_done, 'summary', 'the result\'s first line has the keyboard once converted');
     await page.focus('#choose-files');
     const reached = new Set([await focused()]);
     for (let press = 0; press < 10 && !reached.has('zip'); press += 1) {
@@ -613,12 +686,26 @@ for (const opening of ['disk', 'served']) {
     assert.equal(Object.keys(read_zip(zip_by_keyboard)).length, listed.length);
     const folded = await page.evaluate(() => [document.getElementById('files-area').open,
       document.getElementById('files-summary').textContent]);
-    assert.deepEqual(folded, [false, `Files ready (${listed.length}): choose one to see it`],
+    assert.deepEqual(folded, [false, `Cheat files made (${listed.length}): choose one to see it`],
       'the long list is folded, its count in view');
     for (let press = 0; press < 100 && await focused() !== 'files-summary'; press += 1) {
       await page.keyboard.press('Tab');
     }
     await page.keyboard.press('Enter');
+    // A file opened and closed by the keyboard: it opens under its name and
+    // the keyboard comes back to that name, not to the top of the page.
+    await page.keyboard.press('Tab');
+    const opened_name = await focused();
+    reached.add(opened_name);
+    assert.equal(opened_name, listed[0]);
+    await page.keyboard.press('Enter');
+    await wait_until(page, () => document.activeElement?.id === 'viewer-text');
+    assert.equal(await page.evaluate(() => document.getElementById('viewer').closest('li')?.querySelector('button.view')
+      .textContent), opened_name, 'the file opens under its own name');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'viewer-close');
+    await page.keyboard.press('Enter');
+    assert.equal(await focused(), opened_name, 'closed, the keyboard is back on the file\'s name');
     // Each file's name, which shows it, and its download.
     for (let press = 0; press < 2 * listed.length + 5; press += 1) {
       await page.keyboard.press('Tab');
@@ -638,7 +725,7 @@ for (const opening of ['disk', 'served']) {
       assert.equal(zipped.length, paged_inputs.length);
       assert.deepEqual(await page.evaluate(() => ['batch-summary', 'files-summary'].map((id) =>
         document.getElementById(id).textContent)), ['What each file held (1,001 files, 1 stopped before the end, listed first)',
-        'Files ready (1,001): choose one to see it']);
+        'Cheat files made (1,001): choose one to see it']);
       const pages = [];
       for (let turned = 0; turned < 5; turned += 1) {
         pages.push(await page.evaluate(() => ({
@@ -701,24 +788,50 @@ for (const opening of ['disk', 'served']) {
     const stopped = await page.evaluate(() => ({
       outcome: document.getElementById('status').textContent,
       statuses: [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.status),
+      names: [...document.querySelectorAll('#batch > li')].map((item) => item.querySelector('strong').textContent),
+      headings: [...document.querySelectorAll('#batch > li')].map((item) => item.querySelector('.state').textContent),
       stopped_counts: document.querySelector('#batch > li[data-status="stopped"] .counts')?.textContent ?? '',
+      focused: document.activeElement.id,
+      rest: document.getElementById('convert-rest').hidden ? null : document.getElementById('convert-rest').textContent,
     }));
     await page.click('#zip');
     const stopped_zip = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
     const stop_native = native_batch(stop_inputs);
     const stop_expected = native_batch(stop_inputs.slice(0, 2));
-    assert.match(stopped.outcome, /^Stopped while converting large\.xml \(file [3-6] of 6\)\./);
-    assert.ok(stopped.statuses[0] === 'stopped' && stopped.statuses.slice(1).every((status) => status === '0') &&
-      stopped.statuses.length >= 3, `the stopped file is listed first: ${stopped.statuses}`);
+    const at = Number(/^Stopped while converting large\.xml \(file ([3-6]) of 6\)\./.exec(stopped.outcome)?.[1]);
+    assert.ok(at >= 3, stopped.outcome);
+    // Every file chosen is listed: the stopped one first, those never
+    // started each in a line of its own, with one control for them all.
+    assert.deepEqual(stopped.statuses, ['stopped', ...Array(at - 1).fill('0'), ...Array(6 - at).fill('not_converted')]);
+    assert.deepEqual(stopped.names, ['large.xml', 'one.xml', 'two.xml', ...Array(at - 3 + 6 - at).fill('large.xml')]);
+    assert.deepEqual(stopped.headings.slice(at), Array(6 - at).fill('Not converted: Stop came before its turn'));
+    assert.equal(stopped.rest, at === 6 ? null : `Convert the ${6 - at === 1 ? 'file' : `${6 - at} files`} not converted`);
+    assert.ok(at === 6 || stopped.outcome.includes(`, ${6 - at} not converted. `), stopped.outcome);
+    assert.equal(stopped.focused, 'summary', 'after Stop the result\'s first line has the keyboard');
     assert.deepEqual(Object.keys(stop_expected.files).filter((name) => stopped_zip[name] === undefined), [],
       'Cheats.zip holds the files completed before Stop');
-    // Its counts are what was read before Stop: a section for every file kept.
-    const sections = Number(/ ([\d,]+) sections?, /.exec(stopped.outcome)[1].replaceAll(',', ''));
-    assert.ok(sections >= Object.keys(stopped_zip).length, `${stopped.outcome} (${Object.keys(stopped_zip).length} files)`);
-    assert.ok(stopped.stopped_counts === '' || / read before Stop$/.test(stopped.stopped_counts), stopped.stopped_counts);
+    // The cheat files it counts are those the zip holds.
+    assert.match(stopped.outcome, new RegExp(`The ${Object.keys(stopped_zip).length.toLocaleString('en-US')} cheat files ` +
+      `completed before it are kept\\..* ${Object.keys(stopped_zip).length.toLocaleString('en-US')} cheat files, `));
+    assert.ok(stopped.stopped_counts === '' || /^read [\d,]+ lines? before Stop: /.test(stopped.stopped_counts),
+      stopped.stopped_counts);
     assert.deepEqual(Object.entries(stopped_zip).filter(([name, bytes]) => !stop_native.files[name] ||
       Buffer.compare(Buffer.from(bytes), stop_native.files[name]) !== 0).map(([name]) => name), [],
     'every file in it is intact');
+    // The files not converted go on into the same result, which is then
+    // the native program's of the files it converted: all but the stopped.
+    if (at < 6) {
+      fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
+      await page.click('#convert-rest');
+      await wait_until(page, () => document.body.dataset.state === 'done' && !document.getElementById('file').disabled &&
+        document.querySelectorAll('#batch > li[data-state="not_converted"]').length === 0, 300000);
+      const went_on = await page.evaluate(() => [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.state));
+      assert.deepEqual(went_on, ['stopped', ...Array(5).fill('ready')]);
+      await page.click('#zip');
+      const whole = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
+      const without_stopped = native_batch(stop_inputs.filter((_, index) => index !== at - 1));
+      assert.ok(same_files(whole, without_stopped.files), 'the files of every file converted, as the native program writes them');
+    }
     assert_native(await convert_on_page(page, [example]), native_batch([example]));
   });
 
@@ -785,13 +898,19 @@ test(`${browser_name}, without WebAssembly: a sentence instead of a dead page`, 
 test(`${browser_name}, at a phone's width: nothing wider than the screen, ready and done`, async (t) => {
   const phone = await browser.newPage();
   t.after(() => phone.close());
-  await phone.setViewport({ width: 360, height: 740, isMobile: browser_name === 'chrome', hasTouch: browser_name === 'chrome' });
+  await phone.setViewport({ width: 390, height: 844, isMobile: browser_name === 'chrome', hasTouch: browser_name === 'chrome' });
   await phone.goto(pathToFileURL(page_file).href);
   await phone.waitForSelector('body[data-state="ready"]', { timeout: 60000 });
   const overflow = () => phone.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
   assert.ok(await overflow() <= 0, 'ready');
-  await convert_on_page(phone, batch_inputs);
+  const { focused } = await convert_on_page(phone, batch_inputs);
   assert.ok(await overflow() <= 0, 'done');
+  // Scrolled to the result, its first line in view with the keyboard.
+  assert.equal(focused, 'summary');
+  assert.ok(await phone.evaluate(() => {
+    const box = document.getElementById('summary').getBoundingClientRect();
+    return box.top >= 0 && box.top < innerHeight / 2;
+  }), 'the result\'s first line is in view');
   assert.deepEqual(await axe_violations(phone), []);
   if (browser_name === 'chrome') {
     await phone.screenshot({ path: path.join(web_folder, 'screenshot-phone.png'), fullPage: true });

@@ -15,6 +15,7 @@ import { convert_input, create_batch, create_web_converter } from '../conversion
 import { cheat_file_words, plain_state, state_counts, state_heading, state_words } from '../file_state.js';
 import { cause_words, describe_account, finding_words, names_text, outcome_words } from '../findings.js';
 import { next_step_text, result_for_text, summary_text } from '../summary.js';
+import { state_of_case } from '../fixtures/account_states.mjs';
 
 const [web_folder, cases_program] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
@@ -24,19 +25,6 @@ const vocabulary = table('vocabulary');
 const account_cases = table('accounts');
 const converter = await create_web_converter(createConverter);
 
-// Each case of the account table's plain state: what a person sees of it.
-const state_of_case = {
-  ActionsOfAnotherForm: 'ready', CheatLinesBeforeTheFirstSection: 'cheats_do_nothing',
-  SectionReplacedByOneOfTheSameName: 'cheats_do_nothing', SectionNameWithASlash: 'stopped',
-  SectionNameWithABackslash: 'stopped', SectionNameWithANul: 'stopped', SectionNameNotUtf8: 'cheats_do_nothing',
-  InputEndsAtAByte1A: 'cheats_do_nothing', InputEndsAtAByte1AOnALineOfItsOwn: 'cheats_do_nothing',
-  LineLongerThanALineReadInPieces: 'cheats_do_nothing', LineOfAPieceAndItsLineFeedBeforeAByte1A: 'cheats_do_nothing',
-  SeparatorWithoutItsTerminator: 'cheats_do_nothing', CheatStartWithoutItsTerminator: 'ready',
-  CheatsWithoutAPairAndActionsOutsideRunScripts: 'cheats_do_nothing', NumberPastTheWindow: 'ready',
-  SeparatorsOfAnEmptyName: 'cheats_do_nothing', ExcerptCutBetweenCharacters: 'cheats_do_nothing',
-  EmptyFile: 'nothing_made', NoSectionSeparator: 'nothing_made', CheatsWithoutASection: 'nothing_made',
-  NothingToLookAt: 'ready',
-};
 
 async function account_of(input) {
   const bytes = Buffer.from(input, 'hex');
