@@ -10,8 +10,13 @@
 // while it converts, that axe-core finds no violation when the page is
 // ready, converting, done, showing findings or an error, or a file (in
 // Chromium in the light and the dark scheme, in Firefox in the dark), that
-// the keyboard alone reaches every control, and that the page fits a
-// phone's width. The account table of the core's tests, converted as one
+// the keyboard alone reaches every control and keeps its place (the
+// result's first line once converted or stopped, a file's view under its
+// name and back), that a file of each plain state is said so alike in its
+// heading, the top line and the cheat files' list, that after Stop every
+// file chosen is listed and the rest convert into the same result, that a
+// drop while converting is refused with a sentence, and that the page fits
+// a phone's width. The account table of the core's tests, converted as one
 // batch, must show each file's counts and findings; in Chromium, served,
 // "Save into a folder" writes into the origin-private file system, standing
 // in for the folder picked, what the native program writes. It saves a

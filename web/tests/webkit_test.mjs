@@ -6,9 +6,11 @@
 // convert. Each time it converts the batch of three, the inputs of every
 // byte value and the files that are no cheat files; every zip entry (read
 // through its CRC), message and exit status must equal the native program's
-// run on the same files in turn in one folder. Each behaviour runs in a new
-// browser of its own, on a freshly opened page. First, each of several new
-// browsers must make the page ready on its own.
+// run on the same files in turn in one folder. A file of each plain state
+// must be said so, the keyboard kept in its place; after Stop, the file
+// never started must be listed and convert into the same result. Each
+// behaviour runs in a new browser of its own, on a freshly opened page.
+// First, each of several new browsers must make the page ready on its own.
 //
 //   xvfb-run -a node webkit_test.mjs WEB_BUILD_FOLDER NATIVE_PROGRAM MINIBROWSER
 import assert from 'node:assert/strict';
@@ -20,12 +22,13 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { generated_cheats } from '../fixtures/generated_input.mjs';
 import { offered_zip_script, read_zip_checked, run_native_batch, same_files, write_inputs } from '../fixtures/page_inputs.mjs';
 
 const [web_folder, native_program, minibrowser] = process.argv.slice(2).map((argument) => path.resolve(argument));
 const page_file = path.join(web_folder, 'mess2pelagon.html');
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'mess2pelagon-webkit-'));
-const { batch_inputs, bytes_inputs, odd_inputs } = write_inputs(scratch);
+const { batch_inputs, bytes_inputs, odd_inputs, state_inputs } = write_inputs(scratch);
 const test_start = Date.now();
 
 const free_port = () => new Promise((resolve) => {
@@ -163,3 +166,88 @@ for (const [opening, url] of [['disk', pathToFileURL(page_file).href],
     });
   }
 }
+
+// Keys pressed as the keyboard presses them, through WebDriver's actions.
+const key_codes = { Enter: '\ue007', Tab: '\ue004' };
+async function press(key) {
+  await in_session('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [
+    { type: 'keyDown', value: key_codes[key] }, { type: 'keyUp', value: key_codes[key] }] }] });
+}
+
+// A file of each plain state: each heading and the top line say the same
+// state, nothing that made nothing is called converted, the web page is
+// said to be one; the result's first line has the keyboard; a file opened
+// from its name by the keyboard opens under it, and closing it gives the
+// keyboard back to that name.
+test('webkit, the page opened from disk, in a new browser: one plain state for each file, and the keyboard\'s place',
+  async () => {
+    await fresh_page(pathToFileURL(page_file).href);
+    const on_page = await convert_on_page(state_inputs);
+    const native = run_native_batch(native_program, scratch, state_inputs);
+    assert.ok(same_files(on_page.files, native.files), 'Cheats.zip holds the native program\'s files');
+    const shown = await run_script(`return {
+      files: [...document.querySelectorAll('#batch > li')].map((item) => [item.querySelector('strong').textContent,
+        item.dataset.state, item.querySelector('.state').textContent]),
+      top: document.getElementById('summary').textContent,
+      web_page: Boolean(document.querySelector('#batch li[data-kind="web_page"]')),
+      focused: document.activeElement.id,
+    };`);
+    assert.deepEqual(shown.files, [['good.xml', 'ready', 'Ready'],
+      ['dialect.xml', 'cheats_do_nothing', 'Made, but its cheat does nothing in Pelagon'],
+      ['cheats.xml', 'nothing_made', 'Nothing made: it is a web page, not a cheat file'],
+      ['empty.xml', 'nothing_made', 'Nothing made: the file is empty']]);
+    assert.match(shown.top, /^4 files: 2 with nothing made, 1 made, but .*, 1 ready\. 2 cheat files, /);
+    assert.doesNotMatch(shown.top, /convert/i);
+    assert.equal(shown.web_page, true);
+    assert.equal(shown.focused, 'summary');
+
+    await run_script('document.getElementById("files-area").open = true; document.querySelector("#files button.view").focus();');
+    await press('Enter');
+    assert.ok(await wait_for('return document.activeElement.id === "viewer-text"', 10000) !== null, 'Enter opens the file');
+    assert.equal(await run_script('return document.getElementById("viewer").closest("li")?.querySelector("button.view")' +
+      '.textContent'), 'G\u00e4me.dat', 'the file opens under its own name');
+    await press('Tab');
+    assert.equal(await run_script('return document.activeElement.id'), 'viewer-close');
+    await press('Enter');
+    assert.ok(await wait_for('return document.getElementById("viewer").hidden && ' +
+      'document.activeElement.textContent === "G\u00e4me.dat"', 10000) !== null, 'closed, the keyboard is back on the name');
+  });
+
+// Stop pressed as the second of three files begins: every file chosen is
+// listed, the one never started in a line of its own, and one control
+// converts it into the same result.
+test('webkit, the page opened from disk, in a new browser: Stop, and the file never started converted after it',
+  async () => {
+    const large = path.join(scratch, 'large.xml');
+    fs.writeFileSync(large, [...generated_cheats(10 * 1000 * 1000, 30000)].join(''));
+    const inputs = [batch_inputs[0], large, batch_inputs[1]];
+    await fresh_page(pathToFileURL(page_file).href);
+    await run_script(`const label = document.getElementById('progress-label');
+      new MutationObserver((_, observer) => {
+        if (/\\(2 of 3\\)/.test(label.textContent)) {
+          observer.disconnect();
+          document.getElementById('stop').click();
+        }
+      }).observe(label, { childList: true, characterData: true, subtree: true });`);
+    const field = await in_session('POST', '/element', { using: 'css selector', value: '#file' });
+    await in_session('POST', `/element/${Object.values(field)[0]}/value`, { text: inputs.join('\n') });
+    assert.ok(await wait_for('return document.body.dataset.state === "done"', 120000) !== null);
+    const stopped = await run_script(`return {
+      files: [...document.querySelectorAll('#batch > li')].map((item) => [item.querySelector('strong').textContent,
+        item.dataset.state]),
+      rest: document.getElementById('convert-rest').hidden ? null : document.getElementById('convert-rest').textContent,
+      focused: document.activeElement.id,
+    };`);
+    assert.deepEqual(stopped, { files: [['large.xml', 'stopped'], ['one.xml', 'ready'], ['two.xml', 'not_converted']],
+      rest: 'Convert the file not converted', focused: 'summary' });
+    await run_script('document.getElementById("convert-rest").click();');
+    assert.ok(await wait_for('return document.body.dataset.state === "done" && ' +
+      '!document.querySelector(\'#batch > li[data-state="not_converted"]\')', 120000) !== null);
+    const went_on = await run_script('return [...document.querySelectorAll("#batch > li")].map((item) => item.dataset.state);');
+    assert.deepEqual(went_on, ['stopped', 'ready', 'ready']);
+    const zip_base64 = await in_session('POST', '/execute/async', { args: [],
+      script: `${offered_zip_script}.then(arguments[arguments.length - 1]);` });
+    const native = run_native_batch(native_program, scratch, [batch_inputs[0], batch_inputs[1]]);
+    assert.ok(same_files(read_zip_checked(scratch, Buffer.from(zip_base64, 'base64')), native.files),
+      'the files of the two files converted, as the native program writes them');
+  });
