@@ -179,12 +179,12 @@ export function draw_file_entries(list, files, first, on_view, on_download) {
     const item = element('li');
     item.dataset.index = String(index);
     const { cheats, idle } = cheat_file_words(file);
-    item.append(view, ` ${cheats}${file.size >= large_file_bytes ? `, ${size_text(file.size)}` : ''} `);
+    item.append(view, ` (${cheats}${file.size >= large_file_bytes ? `, ${size_text(file.size)}` : ''})`);
     if (idle) {
       item.dataset.idle = '';
-      item.append(element('span', { className: 'idle', textContent: idle }), ' ');
+      item.append(': ', element('span', { className: 'idle', textContent: idle }));
     }
-    item.append(download);
+    item.append(' ', download);
     items.append(item);
   }
   list.replaceChildren(items);

@@ -221,6 +221,8 @@ async function convert_on_page(page, inputs, while_converting = async () => {}) 
 // system would; only the DevTools protocol can, so Chromium only.
 async function drop_on_page(page, paths) {
   const session = await page.createCDPSession();
+  // A result scrolls the page down to it: the box is brought back in view.
+  await page.evaluate(() => document.getElementById('choose').scrollIntoView());
   const box = await (await page.$('#choose')).boundingBox();
   const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   const data = { items: [], files: paths, dragOperationsMask: 1 };
