@@ -63,7 +63,8 @@ function one_file_text(outcome, files_count) {
 // the choice left out.
 export function summary_text({ outcomes, files_count, stopped_name = null, zip_fits = true, note = '' }) {
   const parts = [];
-  const stopped_at = outcomes.findIndex((outcome) => outcome.status === 'stopped');
+  // The last: a result carried on after Stop holds the earlier stopped file too.
+  const stopped_at = outcomes.findLastIndex((outcome) => outcome.status === 'stopped');
   if (stopped_name !== null) {
     parts.push(`Stopped while converting ${stopped_name}${outcomes.length > 1 ? ` (file ${number_text(stopped_at + 1)} ` +
       `of ${number_text(outcomes.length)})` : ''}. ${completed_text(files_count, 'kept')}`);

@@ -202,6 +202,11 @@ test('the summary line, one sentence for each ending', async (t) => {
     stopped_name: 'big.xml' },
     'Stopped while converting big.xml (file 2 of 3). The 1,919 cheat files completed before it are kept. ' +
       '3 files: 1 stopped, 1 ready, 1 not converted. 1,919 cheat files, 20,001 cheats. 1 file needs a look: big.xml.'],
+    // Stopped again after going on: the file Stop ended last is named.
+    [{ outcomes: [outcome('a.xml', 0, clean), outcome('big.xml', 'stopped', null), outcome('b.xml', 0, clean),
+      outcome('huge.xml', 'stopped', null), not_converted('c.xml')], files_count: 2, stopped_name: 'huge.xml' },
+    'Stopped while converting huge.xml (file 4 of 5). The 2 cheat files completed before it are kept. 5 files: ' +
+      '2 stopped, 2 ready, 1 not converted. 2 cheat files, 2 cheats. 2 files need a look: big.xml, huge.xml.'],
     [{ outcomes: [outcome('big.xml', 'stopped', null)], files_count: 0, stopped_name: 'big.xml' },
       'Stopped while converting big.xml. No cheat file was completed before it. 1 file: 1 stopped. 0 cheat files, ' +
       '0 cheats. 1 file needs a look: big.xml.'],
