@@ -125,10 +125,11 @@ export function state_count_text(outcomes) {
 // ask for a look, in the batch's order. Files never converted are not
 // among them: the page offers to convert them.
 export function files_needing_look(outcomes, needs_look) {
-  const stopped = outcomes.filter((outcome) => plain_state(outcome) === 'stopped');
-  const others = outcomes.filter((outcome) => !['stopped', 'not_converted'].includes(plain_state(outcome)) &&
-    (plain_state(outcome) !== 'ready' || needs_look(outcome)));
-  return [...stopped, ...others].map((outcome) => outcome.name);
+  const stated = outcomes.map((outcome) => ({ outcome, state: plain_state(outcome) }));
+  const stopped = stated.filter(({ state }) => state === 'stopped');
+  const others = stated.filter(({ outcome, state }) => !['stopped', 'not_converted'].includes(state) &&
+    (state !== 'ready' || needs_look(outcome)));
+  return [...stopped, ...others].map(({ outcome }) => outcome.name);
 }
 
 export const needing_look_text = (names) => (names.length === 0 ? 'Nothing needs a look.'

@@ -135,7 +135,7 @@ export const cause_words = {
 };
 
 // Causes that lie in the section's name: another folder will not help.
-export const name_causes = new Set(['name_holds_slash', 'name_holds_backslash', 'name_holds_nul', 'name_special_on_windows',
+const name_causes = new Set(['name_holds_slash', 'name_holds_backslash', 'name_holds_nul', 'name_special_on_windows',
   'name_too_long', 'name_not_taken']);
 
 // What ended a file's conversion, said in its heading.

@@ -101,7 +101,8 @@ function outcome_item(outcome) {
   const state = plain_state(outcome);
   const described = described_of(outcome);
   const look = needs_look(outcome, described);
-  const summary = element('summary');
+  // A file never converted has nothing to unfold: its heading is a line.
+  const summary = element(state === 'not_converted' ? 'p' : 'summary', { className: 'heading' });
   summary.append(element('strong', { textContent: name }), ' \u2014 ',
     element('span', { className: 'state', textContent: state_heading(outcome, state) }));
   const counts = state_counts(outcome, state);
@@ -115,8 +116,7 @@ function outcome_item(outcome) {
   item.dataset.status = String(status);
   item.dataset.state = state;
   if (state === 'not_converted') {
-    item.append(element('p', { className: 'heading' }));
-    item.firstChild.append(...summary.childNodes);
+    item.append(summary);
     return item;
   }
   const details = element('details');
