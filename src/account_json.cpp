@@ -66,6 +66,9 @@ void put_occurrence(std::string& json, const Occurrence& occurrence) {
   put_field(json, "earlier_line", occurrence.earlier_line);
   put_key(json, "cause");
   put_name(json, not_created_cause_name(occurrence.cause));
+  put_key(json, "hidden_form");
+  put_name(json, line_form_name(occurrence.hidden_form));
+  put_boolean(json, "taken_to_line_end", occurrence.taken_to_line_end);
   const std::string_view text(occurrence.text, occurrence.text_length);
   put_key(json, "text");
   put_bytes_as_string(json, text);
@@ -99,6 +102,20 @@ void put_finding(std::string& json, const FindingFacts& facts, const FindingReco
   json += "]}";
 }
 
+// The limits the findings speak of, so that a reader need not know them.
+void put_limits(std::string& json) {
+  put_key(json, "limits");
+  json += '{';
+  put_field(json, "line_piece", max_line_length, true);
+  put_field(json, "action_window_start", action_window_start);
+  put_field(json, "action_skipped", action_skipped_characters);
+  put_field(json, "action_window", action_window_size);
+  put_field(json, "occurrences_kept", occurrences_kept);
+  put_field(json, "occurrence_text", occurrence_text_size);
+  put_field(json, "web_page_start", web_page_start_limit);
+  json += '}';
+}
+
 }  // namespace
 
 void write_account_json(const AccountResult& account, std::string& json) {
@@ -112,8 +129,23 @@ void write_account_json(const AccountResult& account, std::string& json) {
   put_field(json, "cheats_before_section", account.cheats_before_section);
   put_field(json, "run_script_actions", account.run_script_actions);
   put_field(json, "pairs", account.pairs);
-  put_field(json, "end_mark_offset", account.end_mark_offset);
+  put_key(json, "end_mark_offset");
+  if (account.ended_at_mark) {
+    append_decimal(json, account.end_mark_offset);
+  } else {
+    json += "null";
+  }
   put_boolean(json, "names_unchecked", account.names_unchecked);
+  put_key(json, "stopped_at");
+  if (account.stop_line != 0) {
+    json += '{';
+    put_field(json, "line", account.stop_line, true);
+    put_field(json, "column", account.stop_column);
+    json += '}';
+  } else {
+    json += "null";
+  }
+  put_limits(json);
   put_key(json, "unwritten_file");
   if (account.outcome == Outcome::output_not_written) {
     json += '{';

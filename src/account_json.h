@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "conversion_account.h"
+#include "account.h"
 
 // Appends the document to `json`, which grows to hold it.
 void write_account_json(const AccountResult& account, std::string& json);

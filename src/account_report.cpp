@@ -20,7 +20,10 @@ std::string_view cause_words(NotCreatedCause cause) {
     case NotCreatedCause::name_holds_slash:
       return ": its name holds a \"/\", which would reach outside the Cheats folder";
     case NotCreatedCause::name_holds_backslash:
-      return ": its name holds a \"\\\", which would reach outside the Cheats folder";
+      return platform::path_separator == '\\'
+                 ? ": its name holds a \"\\\", which would reach outside the Cheats folder"
+                 : ": its name holds a \"\\\", which Windows reads as a folder's end; refused on every system, "
+                   "so that each writes the same files";
     case NotCreatedCause::name_holds_nul:
       return ": its name holds a NUL byte, which would end the file's name";
     case NotCreatedCause::name_special_on_windows:
@@ -44,6 +47,26 @@ std::string_view cause_words(NotCreatedCause cause) {
   return "";
 }
 
+std::string_view hidden_tag_words(LineForm form) {
+  switch (form) {
+    case LineForm::section_separator:
+      return "section separator";
+    case LineForm::cheat_start:
+      return "cheat start";
+    case LineForm::run_script_start:
+      return "run script's start";
+    case LineForm::action:
+      return "action";
+    case LineForm::script_end:
+      return "</script>";
+    case LineForm::cheat_end:
+      return "</cheat>";
+    case LineForm::none:
+      break;
+  }
+  return "tag";
+}
+
 // The message of one occurrence, between its severity and its line's text.
 void put_message(std::string& report, Finding kind, const Occurrence& occurrence, const AccountResult& account) {
   switch (kind) {
@@ -53,7 +76,9 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
     case Finding::number_past_window:
       report += "the address or value runs past the ";
       append_decimal(report, action_window_size);
-      report += " characters read after <action> and 8 more; the cheat writes only what lies within them";
+      report += " characters read after <action> and ";
+      append_decimal(report, action_skipped_characters);
+      report += " more; the cheat writes only what lies within them";
       return;
     case Finding::cheat_line_before_section:
       report += "cheat line before the first section; no file was open for it, so nothing was written";
@@ -81,22 +106,26 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
                 "Windows refuses such names";
       return;
     case Finding::input_ended_at_end_mark:
-      report += "byte 0x1A (end of text) at offset ";
+      report += "byte 0x1A (end of text) at byte offset ";
       append_decimal(report, account.end_mark_offset);
       report += " ends the input; nothing after it was read";
       return;
     case Finding::line_in_pieces:
-      report += "line longer than ";
+      report += "line of ";
       append_decimal(report, max_line_length);
-      report += " bytes, read in pieces of ";
+      report += " bytes or more before its line feed, read in pieces of ";
       append_decimal(report, max_line_length);
       report += " bytes, each as a line of its own";
       return;
     case Finding::separator_without_terminator:
-      report += "section separator lacks its closing \" =-\"/>\"; the name was taken up to the closing quotation mark";
+      report += "section separator lacks its closing \" =-\"/>\"; the name was taken up to ";
+      report += occurrence.taken_to_line_end ? "the line's end, for no quotation mark follows it"
+                                             : "the closing quotation mark";
       return;
     case Finding::cheat_start_without_terminator:
-      report += "cheat start lacks its closing '\">'; the description was taken up to the next quotation mark";
+      report += "cheat start lacks its closing '\">'; the description was taken up to ";
+      report += occurrence.taken_to_line_end ? "the line's end, for no quotation mark follows it"
+                                             : "the next quotation mark";
       return;
     case Finding::cheat_without_pair:
       report += "cheat wrote no address and value: Pelagon can switch it on, to no effect";
@@ -115,22 +144,57 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
       put_count(report, account.cheats_before_section, "cheat", "cheats");
       report += " but no section separator (<cheat desc=\"-= NAME =-\"/>) to open a file for them; none was written";
       return;
+    case Finding::tag_behind_byte_order_mark:
+      report += "line begins with a UTF-8 byte order mark (EF BB BF), which hides its ";
+      report += hidden_tag_words(occurrence.hidden_form);
+      report += ": the line was read as no tag; save the file without the mark (\"UTF-8\", not \"UTF-8 with BOM\")";
+      return;
+    case Finding::nothing_before_end_mark:
+      report += "the file begins with byte 0x1A (end of text), which ends the input: nothing before it was read, "
+                "and nothing was written";
+      return;
+    case Finding::input_is_web_page:
+      report += "the file is a web page (it begins <!DOCTYPE html or <html), not a cheat file; nothing was written. "
+                "Save the cheat file itself (on a code site, its \"Raw\" view)";
+      return;
+    case Finding::cheat_start_before_cheat_end:
+      report += "cheat starts before the cheat on line ";
+      append_decimal(report, occurrence.earlier_line);
+      report += " was ended by </cheat>: both records bear the same number";
+      return;
+    case Finding::cheat_start_in_run_script:
+      report += "cheat starts while a run script is open (its </script> is missing): its record begins on the "
+                "last \"1=On\" line, and its actions join that line";
+      return;
   }
 }
 
-// "NAME:LINE:COLUMN: SEVERITY: ", "NAME:LINE: SEVERITY: " without a column,
-// or "NAME: SEVERITY: " without a line.
-void put_location(std::string& report, std::string_view input_name, std::uint64_t line, std::uint32_t column,
+// The input's name as given, so that a tool that reads the report can open
+// the file; only a byte that would end or break the line is escaped.
+void put_input_name(std::string& report, std::string_view input_name) {
+  constexpr char hex[] = "0123456789ABCDEF";
+  for (const char byte : input_name) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x20 || code == 0x7F) {
+      report += "\\x";
+      report += hex[code >> 4];
+      report += hex[code & 15];
+    } else {
+      report += byte;
+    }
+  }
+}
+
+// "NAME:LINE:COLUMN: SEVERITY: ", or "NAME: SEVERITY: " without a line.
+void put_location(std::string& report, std::string_view input_name, std::uint64_t line, std::uint64_t column,
                   Severity severity) {
-  append_shown_bytes(report, input_name);
+  put_input_name(report, input_name);
   report += ':';
   if (line != 0) {
     append_decimal(report, line);
     report += ':';
-    if (column != 0) {
-      append_decimal(report, column);
-      report += ':';
-    }
+    append_decimal(report, column == 0 ? 1 : column);
+    report += ':';
   }
   report += ' ';
   report += severity_name(severity);
@@ -167,12 +231,12 @@ void put_failure(std::string& report, const AccountResult& account, std::string_
   switch (account.outcome) {
     case Outcome::input_not_read:
       // The line that could not be read whole is the one after the last.
-      put_location(report, input_name, account.lines + 1, 0, Severity::error);
+      put_location(report, input_name, account.stop_line, account.stop_column, Severity::error);
       report += "the input could not be read to its end; reading failed after line ";
       append_decimal(report, account.lines);
       break;
     case Outcome::output_not_written:
-      put_location(report, input_name, account.lines, 0, Severity::error);
+      put_location(report, input_name, account.stop_line, account.stop_column, Severity::error);
       report += "the cheat file ";
       append_shown_bytes(report, account.unwritten_file);
       report += " of the section on line ";
@@ -183,7 +247,7 @@ void put_failure(std::string& report, const AccountResult& account, std::string_
       if (finding(account, Finding::section_file_not_created).count != 0) {
         return;
       }
-      put_location(report, input_name, account.lines, 0, Severity::error);
+      put_location(report, input_name, account.stop_line, account.stop_column, Severity::error);
       report += "a section's file could not be created; the conversion stopped here";
       break;
     case Outcome::converting:
@@ -194,12 +258,15 @@ void put_failure(std::string& report, const AccountResult& account, std::string_
 }
 
 void put_summary(std::string& report, const AccountResult& account, std::string_view input_name) {
-  append_shown_bytes(report, input_name);
+  put_input_name(report, input_name);
   report += ": ";
   put_count(report, account.lines, "line", "lines");
   report += ", ";
   put_count(report, account.sections, "section", "sections");
   report += ", ";
+  if (account.names_unchecked) {
+    report += "at most ";
+  }
   put_count(report, files_written(account), "file written", "files written");
   report += ", ";
   put_count(report, account.cheats + account.cheats_before_section, "cheat", "cheats");
@@ -226,9 +293,8 @@ void write_account_report(const AccountResult& account, std::string_view input_n
   }
   if (account.names_unchecked) {
     put_location(report, input_name, 0, 0, Severity::note);
-    report += "more than ";
-    append_decimal(report, name_table_limit);
-    report += " section names; the later ones were not checked for replacing an earlier section\n";
+    report += "memory for the section names ran out; the later ones were not checked for replacing an earlier "
+              "section, so the files written may be fewer than counted\n";
   }
   put_failure(report, account, input_name);
   put_summary(report, account, input_name);

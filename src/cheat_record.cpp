@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "line_form.h"
 #include "numbers.h"
 
 std::string_view cheat_description(std::string_view line_text) {
@@ -21,12 +22,14 @@ char* put_literal(char* out, const char (&text)[size]) {
   return out + size - 1;
 }
 
-bool start_cheat(ConversionState& state, std::string_view line_text) {
+void start_cheat(ConversionState& state, std::string_view line_text, LineResult& result) {
   const std::string_view description = cheat_description(line_text);
-  const bool closed = line_text.substr(cheat_prefix.size() + description.size()).starts_with(cheat_terminator);
+  const std::string_view behind = line_text.substr(cheat_prefix.size() + description.size());
+  result.terminator_closed = behind.starts_with(cheat_terminator);
+  result.taken_to_line_end = behind.empty();
   OutputFile& file = state.output_file;
   if (!is_open(file)) {
-    return closed;
+    return;
   }
   char* out = reserve_output(file, max_decimal_length + description.size() + 32);
   *out++ = '[';
@@ -35,7 +38,6 @@ bool start_cheat(ConversionState& state, std::string_view line_text) {
   std::memcpy(out, description.data(), description.size());
   out = put_literal(out + description.size(), "\r\n0=Off\r\n");
   end_output(file, out);
-  return closed;
 }
 
 void start_run_script(ConversionState& state) {
@@ -43,12 +45,29 @@ void start_run_script(ConversionState& state) {
   state.first_pair_written = false;
 }
 
+namespace {
+
+// A number can run past the window only where a digit of it is the
+// window's last character, a digit or what a number follows stands before
+// that, and a hex digit follows ("ABC=12</a" then "ction" is no such
+// number). One branch, almost never taken: a branch on each byte, mixed as
+// windows are, cost a tenth of the loop's time in mispredictions.
+bool may_run_past_window(std::string_view line_text) {
+  constexpr std::size_t behind_window = action_window_start + action_window_size;
+  const auto byte = [line_text](std::size_t at) { return static_cast<unsigned char>(line_text[at]); };
+  return line_text.size() > behind_window &&
+         (hex_digit_table[byte(behind_window)] & hex_digit_table[byte(behind_window - 1)] &
+          before_last_digit_table[byte(behind_window - 2)]) != 0;
+}
+
+}  // namespace
+
 // An action that does not give both numbers writes nothing: repeating an
 // earlier action's address or value would make a wrong cheat.
-bool add_action(ConversionState& state, std::string_view line_text) {
+void add_action(ConversionState& state, std::string_view line_text, LineResult& result) {
   OutputFile& file = state.output_file;
   if (!state.in_run_script || !is_open(file) || line_text.size() < action_window_start) {
-    return false;
+    return;
   }
   char* out = reserve_output(file, hex_pair_room + 8);
   // The pair goes behind the place of its prefix, which is written once the
@@ -56,7 +75,10 @@ bool add_action(ConversionState& state, std::string_view line_text) {
   char* pair = out + (state.first_pair_written ? 1 : 5);
   const std::size_t pair_length = write_hex_pair(line_text.substr(action_window_start), pair);
   if (pair_length == 0) {
-    return false;
+    // An address that fills the window, leaving no room for its "=", is
+    // such a number too.
+    result.number_past_window = number_runs_past_window(line_text.substr(action_window_start));
+    return;
   }
   if (state.first_pair_written) {
     put_literal(out, ",");
@@ -65,7 +87,10 @@ bool add_action(ConversionState& state, std::string_view line_text) {
   }
   end_output(file, pair + pair_length);
   state.first_pair_written = true;
-  return true;
+  result.pair_written = true;
+  if (may_run_past_window(line_text)) [[unlikely]] {
+    result.number_past_window = number_runs_past_window(line_text.substr(action_window_start));
+  }
 }
 
 void end_script(ConversionState& state) {

@@ -6,14 +6,14 @@
 
 #include <string_view>
 
-#include "conversion.h"
+#include "conversion_state.h"
 
-// False when the description was not closed by its terminator ("\">"),
-// for the account; whether or not a file is open.
-bool start_cheat(ConversionState& state, std::string_view line_text);
+// Each fills in `result` what its line decided (line_result.h), whether or
+// not a file is open: a cheat start how its description ended, an action
+// whether it wrote a pair and whether a number runs past its window.
+void start_cheat(ConversionState& state, std::string_view line_text, LineResult& result);
 void start_run_script(ConversionState& state);
-// True when it wrote an address:value pair.
-bool add_action(ConversionState& state, std::string_view line_text);
+void add_action(ConversionState& state, std::string_view line_text, LineResult& result);
 void end_script(ConversionState& state);
 void end_cheat(ConversionState& state);
 

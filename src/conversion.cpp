@@ -13,28 +13,21 @@
 
 namespace {
 
-enum class LineOutcome { handled, pair_written, description_unclosed, failed };
-
-// `failed` when the run must end with status 1; the message has been printed.
-LineOutcome handle_line(ConversionState& state, LineForm form, std::string_view line_text) {
-  LineOutcome outcome = LineOutcome::handled;
+// False when the run must end with status 1; the message has been printed.
+bool handle_line(ConversionState& state, LineForm form, std::string_view line_text, LineResult& result) {
   switch (form) {
     case LineForm::none:
-      return LineOutcome::handled;
+      return true;
     case LineForm::section_separator:
-      return start_section(state, line_text) ? LineOutcome::handled : LineOutcome::failed;
+      return start_section(state, line_text, result);
     case LineForm::cheat_start:
-      if (!start_cheat(state, line_text)) {
-        outcome = LineOutcome::description_unclosed;
-      }
+      start_cheat(state, line_text, result);
       break;
     case LineForm::run_script_start:
       start_run_script(state);
       break;
     case LineForm::action:
-      if (add_action(state, line_text)) {
-        outcome = LineOutcome::pair_written;
-      }
+      add_action(state, line_text, result);
       break;
     case LineForm::script_end:
       end_script(state);
@@ -45,9 +38,9 @@ LineOutcome handle_line(ConversionState& state, LineForm form, std::string_view 
   }
   if (state.output_file.write_failed) {
     close_output(state);
-    return LineOutcome::failed;
+    return false;
   }
-  return outcome;
+  return true;
 }
 
 }  // namespace
@@ -101,15 +94,15 @@ ConversionStatus convert_lines(Conversion& conversion) {
     }
     const std::string_view line_text = skip_blanks(line);
     const LineForm form = classify_line(line_text);
-    const bool was_in_run_script = state.in_run_script;
-    const LineOutcome outcome = handle_line(state, form, line_text);
-    if (account != nullptr && form != LineForm::none) {
-      account_for_line(*account, form, line_text,
-                       {static_cast<std::size_t>(line_text.data() - line.data()), was_in_run_script,
-                        outcome == LineOutcome::pair_written, outcome == LineOutcome::description_unclosed,
-                        outcome == LineOutcome::failed, state.not_created_cause});
+    LineResult result;
+    result.blanks = static_cast<std::size_t>(line_text.data() - line.data());
+    result.was_in_run_script = state.in_run_script;
+    result.pair_line_was_open = state.in_run_script && state.first_pair_written;
+    result.failed = !handle_line(state, form, line_text, result);
+    if (account != nullptr) {
+      account_for_line(*account, form, line_text, result);
     }
-    if (outcome == LineOutcome::failed) {
+    if (result.failed) {
       return ended(conversion, state.not_created_cause != NotCreatedCause::none ? Outcome::section_not_created
                                                                                : Outcome::output_not_written);
     }

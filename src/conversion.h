@@ -10,21 +10,10 @@
 #include <span>
 #include <string_view>
 
-#include "line_form.h"
+#include "conversion_state.h"
 #include "line_reader.h"
-#include "not_created_cause.h"
-#include "output_file.h"
 
 struct ConversionAccount;
-
-struct ConversionState {
-  OutputFile output_file;
-  std::int32_t cheat_number = 0;
-  bool in_run_script = false;
-  bool first_pair_written = false;
-  // Why the run ended at a section's file not made; none while it goes on.
-  NotCreatedCause not_created_cause = NotCreatedCause::none;
-};
 
 // What each call answers. Once it has ended, every file is closed and every
 // message printed; later calls change nothing and answer the same.

@@ -1,25 +1,32 @@
 #include "conversion_account.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <numeric>
 #include <string>
 
 #include "platform.h"
-#include "section.h"
 #include "utf8.h"
+
+const FindingRecord& finding(const AccountResult& account, Finding kind) {
+  return account.findings[static_cast<std::size_t>(kind)];
+}
+
+std::uint64_t files_written(const AccountResult& account) {
+  const std::uint64_t unwritten = account.outcome == Outcome::output_not_written ? 1 : 0;
+  return account.sections_opened - finding(account, Finding::section_replaced).count - unwritten;
+}
 
 void start_account(ConversionAccount& account) {
   static_cast<AccountResult&>(account) = AccountResult{};
   account.work = AccountWork{};
   NameTable& names = account.names;
-  for (std::size_t index = 0; index < names.remembered; ++index) {
-    names.slots[names.used[index]] = RememberedName{};
+  if (names.remembered > 0) {
+    std::fill_n(names.slots, names.capacity, RememberedName{});
   }
   names.remembered = 0;
-}
-
-const FindingRecord& finding(const AccountResult& account, Finding kind) {
-  return account.findings[static_cast<std::size_t>(kind)];
+  names.forms_used = 0;
 }
 
 namespace {
@@ -43,9 +50,14 @@ void keep_text(Occurrence& kept, std::string_view text) {
   kept.text_cut = kept_length < text.size();
 }
 
-// Counts one occurrence, and keeps it if it is among the first few. The
-// column is where the line's text begins; a finding of the whole file has
-// neither line nor column.
+// The column of a line's text behind `blanks`, in the whole line.
+std::uint64_t column_of(const ConversionAccount& account, std::uint64_t line, std::size_t blanks) {
+  const std::uint64_t before = account.work.piece_line == line ? account.work.piece_offset : 0;
+  return before + blanks + 1;
+}
+
+// Counts one occurrence, and keeps it if it is among the first few. A
+// finding of the whole file has neither line nor column.
 Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t line, std::size_t blanks,
                          std::string_view text) {
   FindingRecord& record = account.findings[static_cast<std::size_t>(kind)];
@@ -56,10 +68,12 @@ Occurrence* note_finding(ConversionAccount& account, Finding kind, std::uint64_t
   Occurrence& kept = record.first[record.count - 1];
   kept = Occurrence{};
   kept.line = line;
-  kept.column = line == 0 ? 0 : static_cast<std::uint32_t>(blanks + 1);
+  kept.column = line == 0 ? 0 : column_of(account, line, blanks);
   keep_text(kept, text);
   return &kept;
 }
+
+void note_file_finding(ConversionAccount& account, Finding kind) { note_finding(account, kind, 0, 0, {}); }
 
 [[gnu::noinline]] void note_cheat_without_pair(ConversionAccount& account) {
   AccountWork& work = account.work;
@@ -88,35 +102,71 @@ std::uint64_t name_hash(std::string_view name) {
   return hash == 0 ? 1 : hash;
 }
 
+// Room for one more name and its form, the table kept at most three
+// quarters full. False when memory ran out.
+bool make_room(NameTable& names, std::size_t form_length) {
+  if (names.forms_capacity - names.forms_used < form_length) {
+    const std::size_t capacity = std::max(names.forms_capacity * 2, names.forms_used + form_length + 4096);
+    char* forms = new (std::nothrow) char[capacity];
+    if (forms == nullptr) {
+      return false;
+    }
+    std::copy_n(names.forms, names.forms_used, forms);
+    delete[] names.forms;
+    names.forms = forms;
+    names.forms_capacity = capacity;
+  }
+  if ((names.remembered + 1) * 4 <= names.capacity * 3) {
+    return true;
+  }
+  const std::size_t capacity = std::max<std::size_t>(names.capacity * 2, 64);
+  auto* slots = new (std::nothrow) RememberedName[capacity];
+  if (slots == nullptr) {
+    return false;
+  }
+  std::fill_n(slots, capacity, RememberedName{});
+  for (std::size_t index = 0; index < names.capacity; ++index) {
+    const RememberedName& name = names.slots[index];
+    if (name.hash != 0) {
+      std::size_t slot = static_cast<std::size_t>(name.hash) & (capacity - 1);
+      while (slots[slot].hash != 0) {
+        slot = (slot + 1) & (capacity - 1);
+      }
+      slots[slot] = name;
+    }
+  }
+  delete[] names.slots;
+  names.slots = slots;
+  names.capacity = capacity;
+  return true;
+}
+
 }  // namespace
 
 std::uint64_t remember_section_name(ConversionAccount& account, std::string_view name, std::uint64_t line) {
   NameTable& names = account.names;
-  std::string name_form;
-  platform::append_file_name_form(name_form, name);
-  const std::uint64_t hash = name_hash(name_form);
-  std::size_t slot = static_cast<std::size_t>(hash) & (name_table_size - 1);
-  while (names.slots[slot].hash != 0) {
-    if (names.slots[slot].hash == hash) {
-      const std::uint64_t earlier = names.slots[slot].line;
-      names.slots[slot].line = line;
-      return earlier;
-    }
-    slot = (slot + 1) & (name_table_size - 1);
-  }
-  if (names.remembered == name_table_limit) {
+  std::string form;
+  platform::append_file_name_form(form, name);
+  if (!make_room(names, form.size())) {
     account.names_unchecked = true;
     return 0;
   }
-  names.slots[slot] = RememberedName{hash, line};
-  names.used[names.remembered] = static_cast<std::uint16_t>(slot);
+  const std::uint64_t hash = name_hash(form);
+  std::size_t slot = static_cast<std::size_t>(hash) & (names.capacity - 1);
+  while (names.slots[slot].hash != 0) {
+    RememberedName& remembered = names.slots[slot];
+    if (remembered.hash == hash && std::string_view(names.forms + remembered.form_start, remembered.form_length) == form) {
+      const std::uint64_t earlier = remembered.line;
+      remembered.line = line;
+      return earlier;
+    }
+    slot = (slot + 1) & (names.capacity - 1);
+  }
+  std::copy_n(form.data(), form.size(), names.forms + names.forms_used);
+  names.slots[slot] = RememberedName{hash, line, names.forms_used, form.size()};
+  names.forms_used += form.size();
   names.remembered += 1;
   return 0;
-}
-
-std::uint64_t files_written(const AccountResult& account) {
-  const std::uint64_t unwritten = account.outcome == Outcome::output_not_written ? 1 : 0;
-  return account.sections_opened - finding(account, Finding::section_replaced).count - unwritten;
 }
 
 namespace {
@@ -128,12 +178,12 @@ bool has_control_character(std::string_view name) {
   });
 }
 
-// A separator with one blank between "-=" and "=-" holds its closing all
-// the same: the blank is the prefix's last.
-bool lacks_terminator(std::string_view line_text) {
-  const std::string_view rest = line_text.substr(separator_prefix.size());
-  return rest.find(separator_terminator) == std::string_view::npos &&
-         !rest.starts_with(separator_terminator.substr(1));
+void note_unclosed(ConversionAccount& account, Finding kind, std::uint64_t line, std::string_view line_text,
+                   const LineResult& result) {
+  Occurrence* kept = note_finding(account, kind, line, result.blanks, line_text);
+  if (kept != nullptr) {
+    kept->taken_to_line_end = result.taken_to_line_end;
+  }
 }
 
 void account_for_section(ConversionAccount& account, std::string_view line_text, const LineResult& result,
@@ -141,21 +191,22 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
   account.sections += 1;
   end_open_cheat(account);
   const std::size_t blanks = result.blanks;
-  if (lacks_terminator(line_text)) {
-    note_finding(account, Finding::separator_without_terminator, line, blanks, line_text);
+  if (!result.terminator_closed) {
+    note_unclosed(account, Finding::separator_without_terminator, line, line_text, result);
   }
-  const std::string_view name = section_name(line_text);
+  const std::string_view name = result.section_name;
   if (!is_utf8(name)) {
     note_finding(account, Finding::section_name_not_utf8, line, blanks, line_text);
   }
-  if (result.failed) {
-    if (result.not_created_cause != NotCreatedCause::none) {
-      Occurrence* kept = note_finding(account, Finding::section_file_not_created, line, blanks, line_text);
-      if (kept != nullptr) {
-        kept->cause = result.not_created_cause;
-      }
+  if (result.not_created_cause != NotCreatedCause::none) {
+    Occurrence* kept = note_finding(account, Finding::section_file_not_created, line, blanks, line_text);
+    if (kept != nullptr) {
+      kept->cause = result.not_created_cause;
     }
     return;
+  }
+  if (result.failed) {
+    return;  // the file before it could not be written whole
   }
   if (name.empty()) {
     note_finding(account, Finding::section_name_empty, line, blanks, line_text);
@@ -165,12 +216,38 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
   }
   account.sections_opened += 1;
   account.work.open_section_line = line;
+  account.work.pairs_at_section_open = account.pairs;
   const std::uint64_t earlier_line = remember_section_name(account, name, line);
   if (earlier_line != 0) {
     Occurrence* kept = note_finding(account, Finding::section_replaced, line, blanks, line_text);
     if (kept != nullptr) {
       kept->earlier_line = earlier_line;
     }
+  }
+}
+
+void account_for_cheat_start(ConversionAccount& account, std::string_view line_text, const LineResult& result,
+                             std::uint64_t line) {
+  AccountWork& work = account.work;
+  const std::size_t blanks = result.blanks;
+  if (work.cheat_open) {
+    Occurrence* kept = note_finding(account, Finding::cheat_start_before_cheat_end, line, blanks, line_text);
+    if (kept != nullptr) {
+      kept->earlier_line = work.cheat_start.line;
+    }
+  }
+  if (result.pair_line_was_open) {
+    note_finding(account, Finding::cheat_start_in_run_script, line, blanks, line_text);
+  }
+  end_open_cheat(account);
+  account.cheats += 1;
+  work.cheat_open = true;
+  work.pairs_at_cheat_start = account.pairs;
+  work.cheat_start.line = line;
+  work.cheat_start.column = column_of(account, line, blanks);
+  work.cheat_start_text = line_text;
+  if (!result.terminator_closed) {
+    note_unclosed(account, Finding::cheat_start_without_terminator, line, line_text, result);
   }
 }
 
@@ -186,16 +263,7 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
   }
   switch (form) {
     case LineForm::cheat_start:
-      end_open_cheat(account);
-      account.cheats += 1;
-      account.work.cheat_open = true;
-      account.work.pairs_at_cheat_start = account.pairs;
-      account.work.cheat_start.line = line;
-      account.work.cheat_start.column = static_cast<std::uint32_t>(blanks + 1);
-      account.work.cheat_start_text = line_text;
-      if (result.description_unclosed) {
-        note_finding(account, Finding::cheat_start_without_terminator, line, blanks, line_text);
-      }
+      account_for_cheat_start(account, line_text, result, line);
       break;
     case LineForm::action:
       if (!result.was_in_run_script) {
@@ -208,7 +276,7 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
       }
       // An address too long for the window leaves no room for its value:
       // that, rather than a missing pair, is what the line shows.
-      if (number_runs_past_window(line_text.substr(std::min(line_text.size(), action_window_start)))) {
+      if (result.number_past_window) {
         note_finding(account, Finding::number_past_window, line, blanks, line_text);
       } else if (!result.pair_written) {
         note_finding(account, Finding::action_without_pair, line, blanks, line_text);
@@ -222,36 +290,130 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
   }
 }
 
+// A byte order mark begins the line's text, so that the tag behind it,
+// the one a reader of the file sees, was not read.
+void account_for_byte_order_mark(ConversionAccount& account, std::string_view line_text, const LineResult& result,
+                                 std::uint64_t line) {
+  constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+  if (!line_text.starts_with(byte_order_mark)) {
+    return;
+  }
+  const LineForm hidden = classify_line(skip_blanks(line_text.substr(byte_order_mark.size())));
+  if (hidden == LineForm::none) {
+    return;
+  }
+  Occurrence* kept = note_finding(account, Finding::tag_behind_byte_order_mark, line, result.blanks, line_text);
+  if (hidden == LineForm::section_separator) {
+    account.work.separator_hidden = true;
+  }
+  if (kept != nullptr) {
+    kept->hidden_form = hidden;
+  }
+}
+
+bool is_start_blank(char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\f'; }
+
+// The first bytes behind the input's blanks, lower-cased, begin a web page.
+bool start_is_web_page(std::string_view start, bool input_ended) {
+  constexpr std::string_view doctype = "<!doctype html";
+  constexpr std::string_view html = "<html";
+  if (start.starts_with(doctype)) {
+    return true;
+  }
+  if (!start.starts_with(html)) {
+    return false;
+  }
+  if (start.size() == html.size()) {
+    return input_ended;
+  }
+  const char behind = start[html.size()];
+  return behind == '>' || behind == '\n' || is_start_blank(behind);
+}
+
+void keep_start_byte(AccountWork& work, char byte) {
+  if (work.start_length < sizeof work.start) {
+    work.start[work.start_length++] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+  }
+  work.start_judged = work.start_length == sizeof work.start;
+}
+
 }  // namespace
 
 // The hooks stay out of line: inlined into the conversion's loop, they
 // would take the inlining of its handlers.
+
+// A web page saved in a cheat file's place begins, behind a byte order
+// mark and blanks, with its doctype or its <html> tag. Lines are looked at
+// until the first bytes behind the blanks are kept, or until the blanks
+// have run past the limit.
+[[gnu::noinline]] void judge_input_start(ConversionAccount& account, const LineReader& reader, std::string_view line) {
+  AccountWork& work = account.work;
+  const auto offset_of = [&reader, &line](std::size_t at) {
+    return reader.block_offset + static_cast<std::uint64_t>(line.data() + at - reader.block);
+  };
+  if (offset_of(0) == 0 && line.starts_with("\xEF\xBB\xBF")) {
+    line.remove_prefix(3);
+  }
+  std::size_t at = 0;
+  if (work.start_length == 0) {
+    while (at < line.size() && is_start_blank(line[at])) {
+      ++at;
+    }
+    if (offset_of(at) >= web_page_start_limit) {
+      work.start_judged = true;
+      return;
+    }
+  }
+  for (; at < line.size() && !work.start_judged; ++at) {
+    keep_start_byte(work, line[at]);
+  }
+  // A whole line's line feed is a blank before the start, a byte of it after.
+  if (!work.start_judged && !is_piece(reader, line) && work.start_length > 0) {
+    keep_start_byte(work, '\n');
+  }
+}
+
 [[gnu::noinline]] void account_for_piece(ConversionAccount& account, const LineReader& reader, std::string_view line) {
+  AccountWork& work = account.work;
   const bool piece = is_piece(reader, line);
-  if (!account.work.in_piece) {
+  if (!work.in_piece) {
     account.lines += 1;
+    work.piece_line = account.lines;
+    work.piece_offset = 0;
     if (piece) {
       const std::string_view line_text = skip_blanks(line);
       note_finding(account, Finding::line_in_pieces, account.lines, line.size() - line_text.size(), line_text);
     }
+  } else {
+    work.piece_offset += max_line_length;
   }
-  account.work.in_piece = piece;
+  work.in_piece = piece;
 }
 
 [[gnu::noinline]] void account_for_other_line(ConversionAccount& account, LineForm form, std::string_view line_text,
                                               const LineResult& result) {
+  const std::uint64_t line = account.lines;
+  if (result.failed) {
+    account.stop_line = line;
+    account.stop_column = column_of(account, line, result.blanks);
+  }
   if (form == LineForm::section_separator) {
-    account_for_section(account, line_text, result, account.lines);
-  } else if (form != LineForm::none) {
-    account_for_cheat_line(account, form, line_text, result, account.lines);
+    account_for_section(account, line_text, result, line);
+  } else if (form == LineForm::none) {
+    account_for_byte_order_mark(account, line_text, result, line);
+  } else {
+    account_for_cheat_line(account, form, line_text, result, line);
   }
 }
 
 [[gnu::noinline]] void account_for_pair_past_window(ConversionAccount& account, std::string_view line_text,
                                                     const LineResult& result) {
-  if (number_runs_past_window(line_text.substr(action_window_start))) {
-    note_finding(account, Finding::number_past_window, account.lines, result.blanks, line_text);
-  }
+  note_finding(account, Finding::number_past_window, account.lines, result.blanks, line_text);
+}
+
+std::uint64_t idle_cheats_so_far(const ConversionAccount& account) {
+  const bool open_cheat_idle = account.work.cheat_open && account.pairs == account.work.pairs_at_cheat_start;
+  return finding(account, Finding::cheat_without_pair).count + (open_cheat_idle ? 1 : 0);
 }
 
 void account_for_block_end(ConversionAccount& account) {
@@ -262,39 +424,64 @@ void account_for_block_end(ConversionAccount& account) {
   }
 }
 
+namespace {
+
+// Such a file converts without a message and writes nothing: most likely
+// it is not the file that was meant, or its cheats lack their section.
+void judge_file_without_section(ConversionAccount& account, const EndMark& end_mark) {
+  const AccountWork& work = account.work;
+  if (account.lines == 0) {
+    note_file_finding(account, end_mark.found ? Finding::nothing_before_end_mark : Finding::input_empty);
+  } else if (start_is_web_page(std::string_view(work.start, work.start_length), true)) {
+    note_file_finding(account, Finding::input_is_web_page);
+  } else if (work.separator_hidden) {
+    return;  // the byte order mark's finding says what happened
+  } else if (account.cheats_before_section > 0) {
+    note_file_finding(account, Finding::cheats_without_section);
+  } else {
+    note_file_finding(account, Finding::no_section);
+  }
+}
+
+}  // namespace
+
 // The 0x1A stands on a line of its own, or behind the text of the last
 // line, which has no line feed. A file that was not read to its end is not
 // judged by what was read of it.
 [[gnu::noinline]] void account_for_input_end(ConversionAccount& account, const EndMark& end_mark, bool read_failed) {
   end_open_cheat(account);
-  // Such a file converts without a message and writes nothing: most likely
-  // it is not the file that was meant, or its cheats lack their section.
   if (account.sections == 0 && !read_failed) {
-    Finding kind = Finding::no_section;
-    if (account.lines == 0) {
-      kind = Finding::input_empty;
-    } else if (account.cheats_before_section > 0) {
-      kind = Finding::cheats_without_section;
-    }
-    note_finding(account, kind, 0, 0, {});
+    judge_file_without_section(account, end_mark);
   }
   if (end_mark.found) {
-    const std::uint64_t line = end_mark.at_line_start && !account.work.in_piece ? account.lines + 1 : account.lines;
-    // It stands at an offset, not at a tag: no column.
+    const bool own_line = end_mark.at_line_start && !account.work.in_piece;
+    const std::uint64_t line = own_line ? account.lines + 1 : account.lines;
     Occurrence* kept = note_finding(account, Finding::input_ended_at_end_mark, line, 0, {});
-    if (kept != nullptr) {
-      kept->column = 0;
+    if (kept != nullptr && !own_line) {
+      kept->column = column_of(account, line, account.work.last_line_length);
     }
+    account.ended_at_mark = true;
     account.end_mark_offset = end_mark.offset;
   }
 }
 
 void account_for_outcome(ConversionAccount& account, Outcome outcome, std::string_view unwritten_file) {
   account.outcome = outcome;
+  if (outcome == Outcome::converted || outcome == Outcome::converting) {
+    return;
+  }
+  if (account.stop_line == 0) {
+    // Not at a line's tag: a read that failed stops before the line after
+    // the last; a file closed at the input's end, behind the last line.
+    account.stop_line = outcome == Outcome::input_not_read || account.lines == 0 ? account.lines + 1 : account.lines;
+    account.stop_column = 1;
+  }
   if (outcome == Outcome::output_not_written) {
     const std::size_t length = std::min(unwritten_file.size(), sizeof account.unwritten_file - 1);
     std::copy_n(unwritten_file.data(), length, account.unwritten_file);
     account.unwritten_file[length] = '\0';
     account.unwritten_file_section = account.work.open_section_line;
+    // Its pairs are not on the disk.
+    account.pairs = account.work.pairs_at_section_open;
   }
 }

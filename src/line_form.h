@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <string_view>
+
+#include "vocabulary.h"
 
 inline constexpr std::string_view separator_prefix = "<cheat desc=\"-= ";
 inline constexpr std::string_view cheat_prefix = "<cheat desc=\"";
@@ -29,6 +32,19 @@ enum class LineForm {
   script_end,
   cheat_end,
 };
+
+inline constexpr KindName<LineForm> line_form_table[] = {
+    {LineForm::none, "none"},
+    {LineForm::section_separator, "section_separator"},
+    {LineForm::cheat_start, "cheat_start"},
+    {LineForm::run_script_start, "run_script_start"},
+    {LineForm::action, "action"},
+    {LineForm::script_end, "script_end"},
+    {LineForm::cheat_end, "cheat_end"},
+};
+static_assert(stands_in_kind_order(line_form_table) && LineForm::cheat_end == std::end(line_form_table)[-1].kind,
+              "line_form_table holds each form at its own place, the last last");
+constexpr std::string_view line_form_name(LineForm form) { return name_in(line_form_table, form); }
 
 // The line text: the line without the spaces and tabs that begin it.
 std::string_view skip_blanks(std::string_view line);

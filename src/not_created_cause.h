@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
+
+#include "vocabulary.h"
 
 enum class NotCreatedCause : std::uint8_t {
   none,
@@ -23,36 +26,22 @@ enum class NotCreatedCause : std::uint8_t {
   other,
 };
 
-constexpr std::string_view not_created_cause_name(NotCreatedCause cause) {
-  switch (cause) {
-    case NotCreatedCause::none:
-      return "none";
-    case NotCreatedCause::name_holds_slash:
-      return "name_holds_slash";
-    case NotCreatedCause::name_holds_backslash:
-      return "name_holds_backslash";
-    case NotCreatedCause::name_holds_nul:
-      return "name_holds_nul";
-    case NotCreatedCause::name_special_on_windows:
-      return "name_special_on_windows";
-    case NotCreatedCause::cheats_not_a_folder:
-      return "cheats_not_a_folder";
-    case NotCreatedCause::folder_in_the_way:
-      return "folder_in_the_way";
-    case NotCreatedCause::permission_denied:
-      return "permission_denied";
-    case NotCreatedCause::name_too_long:
-      return "name_too_long";
-    case NotCreatedCause::name_not_taken:
-      return "name_not_taken";
-    case NotCreatedCause::disk_full:
-      return "disk_full";
-    case NotCreatedCause::other:
-      return "other";
-  }
-  return {};
-}
-inline constexpr std::size_t not_created_causes = 12;
-static_assert(!not_created_cause_name(static_cast<NotCreatedCause>(not_created_causes - 1)).empty() &&
-                  not_created_cause_name(static_cast<NotCreatedCause>(not_created_causes)).empty(),
-              "not_created_causes counts the causes");
+inline constexpr KindName<NotCreatedCause> not_created_cause_table[] = {
+    {NotCreatedCause::none, "none"},
+    {NotCreatedCause::name_holds_slash, "name_holds_slash"},
+    {NotCreatedCause::name_holds_backslash, "name_holds_backslash"},
+    {NotCreatedCause::name_holds_nul, "name_holds_nul"},
+    {NotCreatedCause::name_special_on_windows, "name_special_on_windows"},
+    {NotCreatedCause::cheats_not_a_folder, "cheats_not_a_folder"},
+    {NotCreatedCause::folder_in_the_way, "folder_in_the_way"},
+    {NotCreatedCause::permission_denied, "permission_denied"},
+    {NotCreatedCause::name_too_long, "name_too_long"},
+    {NotCreatedCause::name_not_taken, "name_not_taken"},
+    {NotCreatedCause::disk_full, "disk_full"},
+    {NotCreatedCause::other, "other"},
+};
+static_assert(stands_in_kind_order(not_created_cause_table) && NotCreatedCause::other == std::end(not_created_cause_table)[-1].kind,
+              "not_created_cause_table holds each cause at its own place, the last last");
+inline constexpr std::size_t not_created_causes = std::size(not_created_cause_table);
+
+constexpr std::string_view not_created_cause_name(NotCreatedCause cause) { return name_in(not_created_cause_table, cause); }

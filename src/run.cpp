@@ -7,6 +7,7 @@
 #include "account_json.h"
 #include "account_report.h"
 #include "conversion.h"
+#include "conversion_account.h"
 #include "platform.h"
 
 namespace {

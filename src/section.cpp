@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "line_form.h"
 #include "platform.h"
 
 namespace {
@@ -53,38 +54,44 @@ NotCreatedCause name_refusal(std::string_view name) {
   return platform::is_special_file_name(name) ? NotCreatedCause::name_special_on_windows : NotCreatedCause::none;
 }
 
-std::string_view section_name(std::string_view line_text) {
+SectionName read_section_name(std::string_view line_text) {
   const std::string_view rest = line_text.substr(separator_prefix.size());
   const std::size_t terminator = rest.find(separator_terminator);
   if (terminator != std::string_view::npos) {
-    return rest.substr(0, terminator);
+    return {rest.substr(0, terminator)};
   }
   // Without its terminator the name still ends at the closing quote, and
   // loses the "=-" and the blank that would have closed it.
-  std::string_view name = rest.substr(0, rest.find('"'));
+  const std::size_t quote = rest.find('"');
+  std::string_view name = rest.substr(0, quote);
   if (name.ends_with("=-")) {
     name.remove_suffix(2);
   }
   if (name.ends_with(' ') || name.ends_with('\t')) {
     name.remove_suffix(1);
   }
-  return name;
+  return {name, rest.starts_with(separator_terminator.substr(1)), quote == std::string_view::npos};
 }
 
-bool start_section(ConversionState& state, std::string_view line_text) {
+bool start_section(ConversionState& state, std::string_view line_text, LineResult& result) {
   if (!close_output(state)) {
     return false;
   }
   state.cheat_number = 0;
   state.in_run_script = false;
   state.first_pair_written = false;
-  const std::string_view name = section_name(line_text);
+  const SectionName read = read_section_name(line_text);
+  const std::string_view name = read.name;
+  result.section_name = name;
+  result.terminator_closed = read.terminator_closed;
+  result.taken_to_line_end = read.taken_to_line_end;
   state.not_created_cause = name_refusal(name);
   if (state.not_created_cause == NotCreatedCause::none && !create_section_file(state.output_file, name)) {
     // A cause of none would pass for a file made.
     const NotCreatedCause cause = platform::why_not_created();
     state.not_created_cause = cause == NotCreatedCause::none ? NotCreatedCause::other : cause;
   }
+  result.not_created_cause = state.not_created_cause;
   if (state.not_created_cause != NotCreatedCause::none) {
     platform::print(cannot_create_message);
     return false;

@@ -77,8 +77,7 @@ EMSCRIPTEN_KEEPALIVE double web_account_cheats() { return static_cast<double>(ac
 // the account has judged that section's last cheat, so the page learns how
 // many of each file's cheats do nothing.
 EMSCRIPTEN_KEEPALIVE double web_account_idle_cheats() {
-  const bool open_cheat_idle = account.work.cheat_open && account.pairs == account.work.pairs_at_cheat_start;
-  return static_cast<double>(finding(account, Finding::cheat_without_pair).count + (open_cheat_idle ? 1 : 0));
+  return static_cast<double>(idle_cheats_so_far(account));
 }
 
 // The CRC-32 of a zip entry, `crc` the value of the bytes before these (0 at

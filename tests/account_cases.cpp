@@ -114,9 +114,49 @@ std::vector<AccountCase> make_cases() {
       // Files that convert without a word and write nothing.
       {"EmptyFile", "", 0, 0, 0, 0, 0, 0, 0, {{Finding::input_empty, 1, 0, ""}}},
       {"NoSectionSeparator",
-       "<!DOCTYPE html>\n<p>Cheats, \xC2\xA1ja!</p>\n<script state=\"run\">\n",
+       "<?xml version=\"1.0\"?>\n<p>Cheats, \xC2\xA1ja!</p>\n<script state=\"run\">\n",
        0, 3, 0, 0, 0, 0, 0,
        {{Finding::cheat_line_before_section, 1, 3, "<script state=\"run\">"}, {Finding::no_section, 1, 0, ""}}},
+      // The page that shows a cheat file, saved in its place.
+      {"WebPageSavedAsXml",
+       "\xEF\xBB\xBF\n  <!DOCTYPE html>\n<p>Cheats, \xC2\xA1ja!</p>\n<script state=\"run\">\n",
+       0, 4, 0, 0, 0, 0, 0,
+       {{Finding::cheat_line_before_section, 1, 4, "<script state=\"run\">"}, {Finding::input_is_web_page, 1, 0, ""}}},
+      // The mark hides the separator: what happened is said at line 1, and
+      // the file is not blamed for lacking one.
+      {"ByteOrderMarkHidesTheFirstSeparator",
+       "\xEF\xBB\xBF<cheat desc=\"-= Bom =-\"/>\n<cheat desc=\"A\">\n</cheat>\n",
+       0, 3, 0, 0, 0, 0, 0,
+       {{Finding::tag_behind_byte_order_mark, 1, 1, "\xEF\xBB\xBF<cheat desc=\"-= Bom =-\"/>", 0, NotCreatedCause::none,
+         false, 1, false, LineForm::section_separator},
+        {Finding::cheat_line_before_section, 2, 2, "<cheat desc=\"A\">"}},
+       1},
+      {"FileThatBeginsWithAByte1A",
+       "\x1A<cheat desc=\"-= A =-\"/>\n",
+       0, 0, 0, 0, 0, 0, 0,
+       {{Finding::input_ended_at_end_mark, 1, 1, ""}, {Finding::nothing_before_end_mark, 1, 0, ""}}},
+      // The tag stands behind 1,023 bytes, in the line's second piece.
+      {"TagInALaterPieceOfALongLine",
+       section + "<cheat desc=\"A\">\n<script state=\"run\">\n" + std::string(1023, 'a') +
+           "<action>maincpu.pb@1F0123=05</action>\n</script>\n</cheat>\n",
+       0, 6, 1, 1, 1, 1, 0,
+       {{Finding::line_in_pieces, 1, 4, std::string(100, 'a'), 0, NotCreatedCause::none, true},
+        {Finding::action_without_pair, 1, 4, "<action>maincpu.pb@1F0123=05</action>", 0, NotCreatedCause::none, false, 1024},
+        {Finding::cheat_without_pair, 1, 2, "<cheat desc=\"A\">"}}},
+      // B starts inside A's run script and before A's end: A's "1=On" line
+      // runs on into B's record, B has none, and both are number 0.
+      {"CheatStartsInsideAnOpenRunScript",
+       section + "<cheat desc=\"A\">\n<script state=\"run\">\n<action>XXXXXXXX1F=05</action>\n"
+                 "<cheat desc=\"B\">\n<action>XXXXXXXX2F=06</action>\n</script>\n</cheat>\n",
+       0, 8, 1, 1, 2, 2, 2,
+       {{Finding::cheat_start_before_cheat_end, 1, 5, "<cheat desc=\"B\">", 2},
+        {Finding::cheat_start_in_run_script, 1, 5, "<cheat desc=\"B\">"}}},
+      {"DescriptionWithoutAnyQuotationMark",
+       section + "<cheat desc=\"Open\n<cheat desc=\"-= T\n",
+       0, 3, 2, 2, 1, 0, 0,
+       {{Finding::cheat_start_without_terminator, 1, 2, "<cheat desc=\"Open", 0, NotCreatedCause::none, false, 0, true},
+        {Finding::cheat_without_pair, 1, 2, "<cheat desc=\"Open"},
+        {Finding::separator_without_terminator, 1, 3, "<cheat desc=\"-= T", 0, NotCreatedCause::none, false, 0, true}}},
       // A one-game file: its cheats are read, and none is written.
       {"CheatsWithoutASection",
        "<mamecheat version=\"1\">\n  <cheat desc=\"Infinite Lives\">\n    <script state=\"run\">\n"

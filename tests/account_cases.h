@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion_account.h"
+#include "account.h"
 
 // The first occurrence's column is not given: the tests work it out from
 // the input's line (where its blanks end), or 0 for the whole file.
@@ -19,6 +19,9 @@ struct ExpectedFinding {
   std::uint64_t earlier_line = 0;
   NotCreatedCause cause = NotCreatedCause::none;
   bool text_cut = false;  // the line's text goes on past first_text
+  std::uint64_t column = 0;  // 0: where the tag of first_line begins (a 0x1A: where it stands)
+  bool taken_to_line_end = false;
+  LineForm hidden_form = LineForm::none;
 };
 
 struct AccountCase {

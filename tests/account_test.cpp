@@ -17,6 +17,7 @@
 #include "account_cases.h"
 #include "account_report.h"
 #include "conversion.h"
+#include "conversion_account.h"
 #include "conversion_cases.h"
 #include "platform.h"
 #include "shown_bytes.h"
@@ -53,6 +54,21 @@ std::uint32_t column_of(const std::string& input, std::uint64_t line) {
   return static_cast<std::uint32_t>(input.find_first_not_of(" \t", start) - start + 1);
 }
 
+// Where the first occurrence stands: as the case gives it, else where the
+// tag of its line begins; a 0x1A's column is where the byte stands in its
+// line, and a finding of the whole file has none.
+std::uint64_t expected_column(const ExpectedFinding& expected, const std::string& input) {
+  if (expected.column != 0 || expected.first_line == 0) {
+    return expected.column;
+  }
+  if (expected.kind == Finding::input_ended_at_end_mark) {
+    const std::size_t mark = input.find('\x1A');
+    const std::size_t line_start = mark == 0 ? 0 : input.rfind('\n', mark - 1) + 1;
+    return mark - (line_start > mark ? 0 : line_start) + 1;
+  }
+  return column_of(input, expected.first_line);
+}
+
 void expect_account(const AccountCase& c, const std::string& input) {
   EXPECT_EQ(account.lines, c.lines);
   EXPECT_EQ(account.sections, c.sections);
@@ -78,14 +94,16 @@ void expect_account(const AccountCase& c, const std::string& input) {
     EXPECT_EQ(first.text_cut, expected->text_cut);
     EXPECT_EQ(first.earlier_line, expected->earlier_line);
     EXPECT_EQ(first.cause, expected->cause);
-    const bool at_a_tag = finding_facts(kind).scope == Scope::line && kind != Finding::input_ended_at_end_mark;
-    EXPECT_EQ(first.column, at_a_tag ? column_of(input, first.line) : 0U);
+    EXPECT_EQ(first.column, expected_column(*expected, input));
+    EXPECT_EQ(first.taken_to_line_end, expected->taken_to_line_end);
+    EXPECT_EQ(first.hidden_form, expected->hidden_form);
     // The first few are kept in the order met, each on a later line.
     for (std::size_t kept = 1; kept < std::min<std::uint64_t>(record.count, occurrences_kept); ++kept) {
       EXPECT_GT(record.first[kept].line, record.first[kept - 1].line);
     }
   }
-  if (finding(account, Finding::input_ended_at_end_mark).count != 0) {
+  EXPECT_EQ(account.ended_at_mark, finding(account, Finding::input_ended_at_end_mark).count != 0);
+  if (account.ended_at_mark) {
     EXPECT_EQ(account.end_mark_offset, input.find('\x1A'));
   }
 }
@@ -125,19 +143,27 @@ TEST(AccountSize, KeepsCountsAndTheFirstFew) {
   EXPECT_EQ(account.lines, 100002U);
 }
 
-// Past the table's fill limit, names met before it are still found; later
-// ones are not remembered, and the account says so.
-TEST(AccountSize, TheNameTableStopsCheckingWhenFull) {
+// The names are kept whole however many there are: far more sections than
+// any fixed table held, and each name met again is found, by its form, with
+// the line it was last met on; no name is taken for another.
+TEST(AccountNames, EveryNameIsRememberedExactly) {
   start_account(account);
-  for (std::size_t section = 0; section < name_table_limit; ++section) {
-    ASSERT_EQ(remember_section_name(account, "n" + std::to_string(section), section + 1), 0U);
+  constexpr std::uint64_t sections = 40000;
+  for (std::uint64_t section = 0; section < sections; ++section) {
+    ASSERT_EQ(remember_section_name(account, "n" + std::to_string(section), section + 1), 0U) << section;
   }
+  for (std::uint64_t again = 0; again < 2; ++again) {
+    for (std::uint64_t section = 0; section < 100; ++section) {
+      const std::uint64_t line = sections + again * 100 + section + 1;
+      EXPECT_EQ(remember_section_name(account, "n" + std::to_string(section * 7), line),
+                again == 0 ? section * 7 + 1 : line - 100);
+    }
+  }
+  EXPECT_EQ(remember_section_name(account, std::string("n1\0", 3), 1), 0U);
   EXPECT_FALSE(account.names_unchecked);
-  EXPECT_EQ(remember_section_name(account, "late", 1000000), 0U);
-  EXPECT_TRUE(account.names_unchecked);
-  EXPECT_EQ(remember_section_name(account, "late", 1000001), 0U);
-  EXPECT_EQ(remember_section_name(account, "n0", 1000002), 1U);
-  EXPECT_EQ(remember_section_name(account, "n0", 1000003), 1000002U);
+  // A new run forgets them all.
+  start_account(account);
+  EXPECT_EQ(remember_section_name(account, "n0", 7), 0U);
 }
 
 // A name is UTF-8 exactly when a browser's decoder keeps every byte of it.
@@ -223,10 +249,7 @@ TEST_P(Account, ReportSaysEachFindingAtItsLine) {
     // What concerns the whole file stands at no line, a 0x1A at no column.
     std::string at;
     if (expected.first_line != 0) {
-      at = std::to_string(expected.first_line) + ":";
-      if (expected.kind != Finding::input_ended_at_end_mark) {
-        at += std::to_string(column_of(c.input, expected.first_line)) + ":";
-      }
+      at = std::to_string(expected.first_line) + ":" + std::to_string(expected_column(expected, c.input)) + ":";
     }
     const std::string start = "in.xml:" + at + " " + std::string(severity_name(finding_facts(expected.kind).severity)) + ": ";
     const std::string cut = expected.text_cut ? "\xE2\x80\xA6" : "";
@@ -328,7 +351,7 @@ TEST(AccountReport, StaysShortAndSaysWhereReadingStopped) {
   const std::vector<std::string> lines = lines_of(report_of());
   EXPECT_EQ(lines.size(), 6U);
   EXPECT_EQ(lines[3], "in.xml: note: 999997 more of this kind, 1000000 in all");
-  EXPECT_EQ(lines[4], "in.xml:1000003: error: the input could not be read to its end; reading failed after line 1000002");
+  EXPECT_EQ(lines[4], "in.xml:1000003:1: error: the input could not be read to its end; reading failed after line 1000002");
   EXPECT_EQ(lines[5], "in.xml: 1000002 lines, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs");
 }
 

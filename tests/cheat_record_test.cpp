@@ -12,6 +12,18 @@
 
 namespace {
 
+// The handlers as the loop calls them; what they decided is the tests'.
+LineResult start_cheat(ConversionState& state, std::string_view line_text) {
+  LineResult result;
+  ::start_cheat(state, line_text, result);
+  return result;
+}
+LineResult add_action(ConversionState& state, std::string_view line_text) {
+  LineResult result;
+  ::add_action(state, line_text, result);
+  return result;
+}
+
 // The handlers write into a real file of a private folder; what reached the
 // file is read back after close_output.
 class CheatRecordTest : public testing::Test {

@@ -21,7 +21,7 @@ fi
 outside=$(printf '%s\n' "$needed" | grep -v -x -F "$defined" || true)
 allowed='^(platform::.*'\
 '|memchr|memcpy|memmove|memset|memcmp|bcmp|strlen'\
-'|operator new\(.*|operator delete\(.*'\
+'|operator new(\[\])?\(.*|operator delete(\[\])?\(.*|std::nothrow'\
 '|std::__throw_[a-z_]+\(.*'\
 '|std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >::.*'\
 '|_Unwind_Resume|__gxx_personality_v0|__cxa_[a-z_]+|std::terminate\(\)|__stack_chk_fail|__stack_chk_guard'\

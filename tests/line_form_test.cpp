@@ -4,6 +4,7 @@
 
 #include "cheat_record.h"
 #include "conversion.h"
+#include "line_form.h"
 #include "section.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "account_json.h"
 #include "account_report.h"
 #include "conversion.h"
+#include "conversion_account.h"
 #include "test_support.h"
 
 void PrintTo(const AccountCase& c, std::ostream* out) { *out << c.name; }
@@ -231,7 +232,8 @@ TEST(ReportOptions, NamesMeetInAFileAsTheSystemsFilesDo) {
 // where the run stopped. The count is held against the disk: the files
 // this run completed are those the reference gives whole.
 TEST(ReportOptions, FullDiskSaysWhichFileAndWhereTheRunStopped) {
-  const std::string input = "<cheat desc=\"-= A =-\"/>\n<cheat desc=\"X\">\n</cheat>\n"
+  const std::string input = "<cheat desc=\"-= A =-\"/>\n<cheat desc=\"X\">\n<script state=\"run\">\n"
+                            "  <action>XXXXXXXX1=2</action>\n</script>\n</cheat>\n"
                             "<cheat desc=\"-= B =-\"/>\n<cheat desc=\"Y\">\n</cheat>\n";
   const struct {
     const char* full;  // the file that is a link to /dev/full
@@ -239,12 +241,13 @@ TEST(ReportOptions, FullDiskSaysWhichFileAndWhereTheRunStopped) {
     std::string summary;
     std::uint64_t files;
   } cases[] = {
-      {"A.dat", "in.xml:4: error: the cheat file Cheats/A.dat of the section on line 1 could not be written whole; "
+      // A's file is closed at B's separator; its pair never reached the disk.
+      {"A.dat", "in.xml:7:1: error: the cheat file Cheats/A.dat of the section on line 1 could not be written whole; "
                 "the conversion stopped here\n",
-       "in.xml: 4 lines, 2 sections, 0 files written, 1 cheat, 0 address-and-value pairs\n", 0},
-      {"B.dat", "in.xml:6: error: the cheat file Cheats/B.dat of the section on line 4 could not be written whole; "
+       "in.xml: 7 lines, 2 sections, 0 files written, 1 cheat, 0 address-and-value pairs\n", 0},
+      {"B.dat", "in.xml:9:1: error: the cheat file Cheats/B.dat of the section on line 7 could not be written whole; "
                 "the conversion stopped here\n",
-       "in.xml: 6 lines, 2 sections, 1 file written, 2 cheats, 0 address-and-value pairs\n", 1},
+       "in.xml: 9 lines, 2 sections, 1 file written, 2 cheats, 1 address-and-value pair\n", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.full);
@@ -282,7 +285,7 @@ TEST(ReportOptions, InputThatCannotBeReadIsNotCalledEmpty) {
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.output, "Error reading input XML file /proc/self/mem\n");
     if (option == "--report") {
-      EXPECT_EQ(result.errors, "/proc/self/mem:1: error: the input could not be read to its end; reading failed after "
+      EXPECT_EQ(result.errors, "/proc/self/mem:1:1: error: the input could not be read to its end; reading failed after "
                                "line 0\n/proc/self/mem: 0 lines, 0 sections, 0 files written, 0 cheats, 0 "
                                "address-and-value pairs\n");
     } else {

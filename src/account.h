@@ -1,0 +1,196 @@
+// The account of one conversion as its readers take it (the report, the
+// JSON and through it the page, the tests): the kinds of finding and their
+// facts, the outcomes, the limits the findings speak of, and the result.
+// What the line loop keeps while it counts is conversion_account.h's, which
+// only the conversion and its drivers include. However large the input, the
+// result holds counts and the first few lines of each finding, and every
+// kind is named by the names given here, which the page's words are keyed by.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+#include "line_form.h"
+#include "line_reader.h"
+#include "not_created_cause.h"
+#include "numbers.h"
+#include "output_file.h"
+#include "vocabulary.h"
+
+enum class Finding : std::uint8_t {
+  action_without_pair,  // in a run script, but no address=value in its window
+  number_past_window,  // the address or value runs past the window read
+  cheat_line_before_section,
+  section_replaced,  // by a later section whose name is the same file's
+  section_file_not_created,
+  section_name_not_utf8,
+  section_name_empty,
+  section_name_has_control,
+  input_ended_at_end_mark,  // a byte 0x1A
+  line_in_pieces,
+  separator_without_terminator,
+  cheat_start_without_terminator,
+  cheat_without_pair,
+  action_outside_run_script,
+  input_empty,  // not a byte in it
+  no_section,  // lines, but neither a section separator nor a cheat among them
+  cheats_without_section,  // cheats, but no section separator to open a file
+  tag_behind_byte_order_mark,  // a line's tag not seen behind EF BB BF
+  nothing_before_end_mark,  // the input's first byte is 0x1A
+  input_is_web_page,  // a web page saved in the cheat file's place
+  cheat_start_before_cheat_end,  // two records of one number
+  cheat_start_in_run_script,  // its record begins on the open "1=On" line
+};
+
+// What is done to every file of its kind is a note; what may not be what
+// the file meant, a warning; what stopped the conversion, an error.
+enum class Severity : std::uint8_t { note, warning, error };
+
+inline constexpr KindName<Severity> severity_table[] = {
+    {Severity::note, "note"},
+    {Severity::warning, "warning"},
+    {Severity::error, "error"},
+};
+static_assert(stands_in_kind_order(severity_table), "severity_table holds each severity at its own place");
+constexpr std::string_view severity_name(Severity severity) { return name_in(severity_table, severity); }
+
+// A finding stands at a line of the input, or concerns the whole file.
+enum class Scope : std::uint8_t { line, file };
+
+inline constexpr KindName<Scope> scope_table[] = {
+    {Scope::line, "line"},
+    {Scope::file, "file"},
+};
+static_assert(stands_in_kind_order(scope_table), "scope_table holds each scope at its own place");
+constexpr std::string_view scope_name(Scope scope) { return name_in(scope_table, scope); }
+
+// The facts of each kind, in one place. `needs_look` is false for what the
+// rules do to every file that holds such lines.
+struct FindingFacts {
+  Finding kind;
+  std::string_view name;
+  Severity severity;
+  bool needs_look;
+  Scope scope;
+};
+
+inline constexpr FindingFacts finding_facts_table[] = {
+    {Finding::action_without_pair, "action_without_pair", Severity::warning, true, Scope::line},
+    {Finding::number_past_window, "number_past_window", Severity::warning, true, Scope::line},
+    {Finding::cheat_line_before_section, "cheat_line_before_section", Severity::warning, true, Scope::line},
+    {Finding::section_replaced, "section_replaced", Severity::warning, true, Scope::line},
+    {Finding::section_file_not_created, "section_file_not_created", Severity::error, true, Scope::line},
+    {Finding::section_name_not_utf8, "section_name_not_utf8", Severity::warning, true, Scope::line},
+    {Finding::section_name_empty, "section_name_empty", Severity::warning, true, Scope::line},
+    {Finding::section_name_has_control, "section_name_has_control", Severity::warning, true, Scope::line},
+    {Finding::input_ended_at_end_mark, "input_ended_at_end_mark", Severity::warning, true, Scope::line},
+    {Finding::line_in_pieces, "line_in_pieces", Severity::warning, true, Scope::line},
+    {Finding::separator_without_terminator, "separator_without_terminator", Severity::warning, true, Scope::line},
+    {Finding::cheat_start_without_terminator, "cheat_start_without_terminator", Severity::warning, true, Scope::line},
+    {Finding::cheat_without_pair, "cheat_without_pair", Severity::warning, true, Scope::line},
+    {Finding::action_outside_run_script, "action_outside_run_script", Severity::note, false, Scope::line},
+    {Finding::input_empty, "input_empty", Severity::warning, true, Scope::file},
+    {Finding::no_section, "no_section", Severity::warning, true, Scope::file},
+    {Finding::cheats_without_section, "cheats_without_section", Severity::warning, true, Scope::file},
+    {Finding::tag_behind_byte_order_mark, "tag_behind_byte_order_mark", Severity::warning, true, Scope::line},
+    {Finding::nothing_before_end_mark, "nothing_before_end_mark", Severity::warning, true, Scope::file},
+    {Finding::input_is_web_page, "input_is_web_page", Severity::warning, true, Scope::file},
+    {Finding::cheat_start_before_cheat_end, "cheat_start_before_cheat_end", Severity::warning, true, Scope::line},
+    {Finding::cheat_start_in_run_script, "cheat_start_in_run_script", Severity::warning, true, Scope::line},
+};
+static_assert(stands_in_kind_order(finding_facts_table) &&
+                  Finding::cheat_start_in_run_script == std::end(finding_facts_table)[-1].kind,
+              "finding_facts_table holds each kind at its own place, the last last");
+inline constexpr std::size_t finding_kinds = std::size(finding_facts_table);
+
+constexpr const FindingFacts& finding_facts(Finding kind) { return finding_facts_table[static_cast<std::size_t>(kind)]; }
+constexpr std::string_view finding_name(Finding kind) { return finding_facts(kind).name; }
+
+// How a conversion ended; each failure is the one message the run printed.
+enum class Outcome : std::uint8_t {
+  converting,  // not ended yet
+  converted,
+  input_not_read,  // "Error reading input XML file ..."
+  section_not_created,  // "Cannot create output cheat files. ..."
+  output_not_written,  // "Error writing output cheat file ..."
+};
+
+inline constexpr KindName<Outcome> outcome_table[] = {
+    {Outcome::converting, "converting"},
+    {Outcome::converted, "converted"},
+    {Outcome::input_not_read, "input_not_read"},
+    {Outcome::section_not_created, "section_not_created"},
+    {Outcome::output_not_written, "output_not_written"},
+};
+static_assert(stands_in_kind_order(outcome_table) && Outcome::output_not_written == std::end(outcome_table)[-1].kind,
+              "outcome_table holds each outcome at its own place, the last last");
+constexpr std::string_view outcome_name(Outcome outcome) { return name_in(outcome_table, outcome); }
+
+// The limits the findings speak of, each named once; the JSON carries them,
+// so that the page says what the program does.
+inline constexpr std::size_t occurrences_kept = 3;
+inline constexpr std::size_t occurrence_text_size = 100;
+inline constexpr std::size_t action_skipped_characters = action_window_start - action_prefix.size();
+// A web page saved in a cheat file's place is told by its start, behind
+// blanks that may fill this many bytes.
+inline constexpr std::size_t web_page_start_limit = 4096;
+
+struct Occurrence {
+  std::uint64_t line = 0;  // 0: the whole file
+  // Where the line's tag begins, from 1, counted from the whole line's start
+  // (a piece of a long line starts behind the pieces before it).
+  std::uint64_t column = 0;
+  std::uint64_t earlier_line = 0;  // section_replaced, cheat_start_before_cheat_end
+  NotCreatedCause cause = NotCreatedCause::none;  // section_file_not_created
+  LineForm hidden_form = LineForm::none;  // tag_behind_byte_order_mark
+  // separator_without_terminator, cheat_start_without_terminator: no
+  // quotation mark ended the name or description either.
+  bool taken_to_line_end = false;
+  bool text_cut = false;  // the line's text goes on past what is kept
+  std::uint8_t text_length = 0;
+  // The line's text, its first bytes, cut between characters.
+  char text[occurrence_text_size] = {};
+};
+
+struct FindingRecord {
+  std::uint64_t count = 0;
+  Occurrence first[occurrences_kept];
+};
+
+// What the account found. No member here may need a constructor that runs:
+// the account lies in the zeroed data segment, which costs a program that
+// keeps none nothing at its start.
+struct AccountResult {
+  Outcome outcome = Outcome::converting;
+  std::uint64_t lines = 0;
+  std::uint64_t sections = 0;  // separator lines
+  std::uint64_t sections_opened = 0;  // whose file was created
+  std::uint64_t cheats = 0;  // cheat starts within sections
+  std::uint64_t cheats_before_section = 0;  // cheat starts before the first section
+  std::uint64_t run_script_actions = 0;
+  // Address:value pairs written into files that were written whole.
+  std::uint64_t pairs = 0;
+  bool ended_at_mark = false;  // a 0x1A ended the input
+  std::uint64_t end_mark_offset = 0;  // where it stands, when one did
+  // Memory for the names ran out: `files` may count a replaced file, and
+  // is then the most there can be.
+  bool names_unchecked = false;
+  FindingRecord findings[finding_kinds];
+  // Where a run that stopped on an error stopped (input_not_read,
+  // output_not_written, section_not_created): a line and a column, from 1.
+  std::uint64_t stop_line = 0;
+  std::uint64_t stop_column = 0;
+  // output_not_written: the file that was not completed (its path, NUL
+  // ended), and the line of the separator that opened it.
+  char unwritten_file[max_output_path] = {};
+  std::uint64_t unwritten_file_section = 0;
+};
+
+const FindingRecord& finding(const AccountResult& account, Finding kind);
+
+// The .dat files this run completed on disk: sections whose file was made,
+// less those a later section of the same file name replaced, and less the
+// file that could not be written, when one stopped the run.
+std::uint64_t files_written(const AccountResult& account);

@@ -1,0 +1,44 @@
+// The record of one conversion run, which the line handlers (section.h,
+// cheat_record.h) read and change, and what handling one line decided, which
+// the handlers fill in and the account records. Both stand below the
+// handlers and the loop that calls them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "not_created_cause.h"
+#include "output_file.h"
+
+struct ConversionState {
+  OutputFile output_file;
+  std::int32_t cheat_number = 0;
+  bool in_run_script = false;
+  bool first_pair_written = false;
+  // Why the run ended at a section's file not made; none while it goes on.
+  NotCreatedCause not_created_cause = NotCreatedCause::none;
+};
+
+// What the handler of a recognised line decided, for the account: each
+// field is set by the handler of its line form (the loop sets the first
+// three), so that nothing has to read the line again to learn it.
+struct LineResult {
+  std::size_t blanks = 0;  // spaces and tabs before the line's text
+  bool was_in_run_script = false;  // before the line
+  bool pair_line_was_open = false;  // a run script had written a pair and was not ended, before the line
+  bool failed = false;  // the run ends here with status 1
+  // A separator: the section's name as read, whether " =-\"/>" closed it,
+  // and why its file was not made (none when it was).
+  std::string_view section_name;
+  NotCreatedCause not_created_cause = NotCreatedCause::none;
+  // A separator or a cheat start: whether its terminator closed the name or
+  // description, and, when not, whether no quotation mark did either, so
+  // that it was taken to the line's end.
+  bool terminator_closed = true;
+  bool taken_to_line_end = false;
+  // An action: whether its window gave a pair, and whether a number of it
+  // runs on past the window (then what is written is not what it holds).
+  bool pair_written = false;
+  bool number_past_window = false;
+};
