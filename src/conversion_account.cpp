@@ -88,7 +88,7 @@ void note_file_finding(ConversionAccount& account, Finding kind) { note_finding(
 // The cheat begun last has ended (a cheat end, a cheat start, a section, the
 // input's end): it is a finding if it wrote no pair.
 void end_open_cheat(ConversionAccount& account) {
-  if (account.work.cheat_open && account.pairs == account.work.pairs_at_cheat_start) {
+  if (account.work.cheat_open && !account.work.cheat_has_on_line) {
     note_cheat_without_pair(account);
   }
   account.work.cheat_open = false;
@@ -242,7 +242,7 @@ void account_for_cheat_start(ConversionAccount& account, std::string_view line_t
   end_open_cheat(account);
   account.cheats += 1;
   work.cheat_open = true;
-  work.pairs_at_cheat_start = account.pairs;
+  work.cheat_has_on_line = false;
   work.cheat_start.line = line;
   work.cheat_start.column = column_of(account, line, blanks);
   work.cheat_start_text = line_text;
@@ -273,6 +273,7 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
       account.run_script_actions += 1;
       if (result.pair_written) {
         account.pairs += 1;
+        account.work.cheat_has_on_line |= !result.pair_line_was_open;
       }
       // An address too long for the window leaves no room for its value:
       // that, rather than a missing pair, is what the line shows.
@@ -412,7 +413,7 @@ void keep_start_byte(AccountWork& work, char byte) {
 }
 
 std::uint64_t idle_cheats_so_far(const ConversionAccount& account) {
-  const bool open_cheat_idle = account.work.cheat_open && account.pairs == account.work.pairs_at_cheat_start;
+  const bool open_cheat_idle = account.work.cheat_open && !account.work.cheat_has_on_line;
   return finding(account, Finding::cheat_without_pair).count + (open_cheat_idle ? 1 : 0);
 }
 

@@ -25,7 +25,9 @@ struct AccountWork {
   std::uint64_t open_section_line = 0;  // of the section whose file is open
   std::uint64_t pairs_at_section_open = 0;
   bool cheat_open = false;
-  std::uint64_t pairs_at_cheat_start = 0;
+  // The open cheat wrote a pair that began a "1=On" line: one that only
+  // went on an earlier cheat's open line gives it none of its own.
+  bool cheat_has_on_line = false;
   Occurrence cheat_start;  // its line, and its text once the block moves on
   // The open cheat's line as the reader holds it, until its block moves on:
   // most cheats write a pair, and their text is never copied.
@@ -101,6 +103,7 @@ inline void account_for_line(ConversionAccount& account, LineForm form, std::str
   if (result.pair_written && !result.failed) {
     account.run_script_actions += 1;
     account.pairs += 1;
+    account.work.cheat_has_on_line |= !result.pair_line_was_open;
     if (result.number_past_window) [[unlikely]] {
       account_for_pair_past_window(account, line_text, result);
     }

@@ -144,13 +144,15 @@ std::vector<AccountCase> make_cases() {
         {Finding::action_without_pair, 1, 4, "<action>maincpu.pb@1F0123=05</action>", 0, NotCreatedCause::none, false, 1024},
         {Finding::cheat_without_pair, 1, 2, "<cheat desc=\"A\">"}}},
       // B starts inside A's run script and before A's end: A's "1=On" line
-      // runs on into B's record, B has none, and both are number 0.
+      // runs on into B's record, B has none (its pair goes on no line of its
+      // own), and both are number 0.
       {"CheatStartsInsideAnOpenRunScript",
        section + "<cheat desc=\"A\">\n<script state=\"run\">\n<action>XXXXXXXX1F=05</action>\n"
                  "<cheat desc=\"B\">\n<action>XXXXXXXX2F=06</action>\n</script>\n</cheat>\n",
        0, 8, 1, 1, 2, 2, 2,
        {{Finding::cheat_start_before_cheat_end, 1, 5, "<cheat desc=\"B\">", 2},
-        {Finding::cheat_start_in_run_script, 1, 5, "<cheat desc=\"B\">"}}},
+        {Finding::cheat_start_in_run_script, 1, 5, "<cheat desc=\"B\">"},
+        {Finding::cheat_without_pair, 1, 5, "<cheat desc=\"B\">"}}},
       {"DescriptionWithoutAnyQuotationMark",
        section + "<cheat desc=\"Open\n<cheat desc=\"-= T\n",
        0, 3, 2, 2, 1, 0, 0,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,48 +47,42 @@ const FormPrefix* form_of(std::string_view text) {
 
 unsigned char byte_at(std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
 
-// The length of the well-formed UTF-8 character at `at`: no overlong form,
-// no surrogate, nothing above U+10FFFF. 0 when the byte begins none.
+// The lead bytes of well-formed UTF-8 and the bounds of the byte after each:
+// no overlong form, no surrogate, nothing above U+10FFFF.
+struct LeadBytes {
+  unsigned char first, last;
+  std::size_t length;
+  unsigned char second_low, second_high;
+};
+constexpr LeadBytes lead_bytes[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F},
+    {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+
+bool byte_between(std::string_view text, std::size_t at, unsigned char low, unsigned char high) {
+  return byte_at(text, at) >= low && byte_at(text, at) <= high;
+}
+
+// The length of the well-formed character at `at`; 0 when the byte begins none.
 std::size_t character_length(std::string_view text, std::size_t at) {
-  const unsigned char lead = byte_at(text, at);
-  std::size_t length = 0;
-  unsigned char second_low = 0x80;
-  unsigned char second_high = 0xBF;
-  if (lead < 0x80) {
+  if (byte_at(text, at) < 0x80) {
     return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead == 0xE0) {
-    length = 3;
-    second_low = 0xA0;
-  } else if (lead == 0xED) {
-    length = 3;
-    second_high = 0x9F;
-  } else if (lead >= 0xE1 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead == 0xF0) {
-    length = 4;
-    second_low = 0x90;
-  } else if (lead == 0xF4) {
-    length = 4;
-    second_high = 0x8F;
-  } else if (lead >= 0xF1 && lead <= 0xF3) {
-    length = 4;
-  } else {
-    return 0;
   }
-  if (at + length > text.size()) {
-    return 0;
-  }
-  if (byte_at(text, at + 1) < second_low || byte_at(text, at + 1) > second_high) {
-    return 0;
-  }
-  for (std::size_t next = at + 2; next < at + length; ++next) {
-    if (byte_at(text, next) < 0x80 || byte_at(text, next) > 0xBF) {
+  for (const LeadBytes& lead : lead_bytes) {
+    if (!byte_between(text, at, lead.first, lead.last)) {
+      continue;
+    }
+    if (at + lead.length > text.size() || !byte_between(text, at + 1, lead.second_low, lead.second_high)) {
       return 0;
     }
+    for (std::size_t next = at + 2; next < at + lead.length; ++next) {
+      if (!byte_between(text, next, 0x80, 0xBF)) {
+        return 0;
+      }
+    }
+    return lead.length;
   }
-  return length;
+  return 0;
 }
 
 bool is_utf8(std::string_view text) {
@@ -102,12 +97,8 @@ bool is_utf8(std::string_view text) {
 }
 
 bool has_control(std::string_view text) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (byte_at(text, at) < 0x20 || byte_at(text, at) == 0x7F) {
-      return true;
-    }
-  }
-  return false;
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
@@ -136,18 +127,23 @@ std::optional<std::size_t> number_end(std::string_view window, std::size_t at) {
   return at;
 }
 
-std::string_view window_of(std::string_view text) { return text.substr(16, 9); }
+// The window's "%X=%X": where each number ends; the second only when "="
+// follows the first at once.
+struct WindowReading {
+  std::optional<std::size_t> first_end;
+  std::optional<std::size_t> second_end;
+};
+
+WindowReading read_window(std::string_view window) {
+  WindowReading reading{number_end(window, 0), std::nullopt};
+  if (reading.first_end && *reading.first_end < window.size() && window[*reading.first_end] == '=') {
+    reading.second_end = number_end(window, *reading.first_end + 1);
+  }
+  return reading;
+}
 
 bool reads_pair(std::string_view text) {
-  if (text.size() < 16) {
-    return false;
-  }
-  const std::string_view window = window_of(text);
-  const std::optional<std::size_t> first_end = number_end(window, 0);
-  if (!first_end || *first_end == window.size() || window[*first_end] != '=') {
-    return false;
-  }
-  return number_end(window, *first_end + 1).has_value();
+  return text.size() >= 16 && read_window(text.substr(16, 9)).second_end.has_value();
 }
 
 // Whether the address or value goes on behind the 9 characters read.
@@ -155,20 +151,12 @@ bool number_runs_past_window(std::string_view text) {
   if (text.size() <= 25) {
     return false;
   }
-  const std::string_view window = window_of(text);
   const char behind = text[25];
-  const std::optional<std::size_t> first_end = number_end(window, 0);
-  if (!first_end) {
-    return false;
-  }
-  if (*first_end == window.size()) {
+  const WindowReading reading = read_window(text.substr(16, 9));
+  if (reading.first_end == 9U) {
     return behind == '=' || is_hex_digit(behind);
   }
-  if (window[*first_end] != '=') {
-    return false;
-  }
-  const std::optional<std::size_t> second_end = number_end(window, *first_end + 1);
-  return second_end && *second_end == window.size() && is_hex_digit(behind);
+  return reading.second_end == 9U && is_hex_digit(behind);
 }
 
 std::string section_name(const std::string& text) {
@@ -189,19 +177,14 @@ std::string section_name(const std::string& text) {
 }
 
 std::string refusal_cause(const std::string& name, std::size_t longest_file_name) {
-  if (name.find('/') != std::string::npos) {
-    return "name_holds_slash";
+  const std::pair<char, const char*> refused_bytes[] = {
+      {'/', "name_holds_slash"}, {'\\', "name_holds_backslash"}, {'\0', "name_holds_nul"}};
+  for (const auto& [byte, cause] : refused_bytes) {
+    if (name.find(byte) != std::string::npos) {
+      return cause;
+    }
   }
-  if (name.find('\\') != std::string::npos) {
-    return "name_holds_backslash";
-  }
-  if (name.find('\0') != std::string::npos) {
-    return "name_holds_nul";
-  }
-  if (name.size() + 4 > longest_file_name) {
-    return "name_too_long";
-  }
-  return "none";
+  return name.size() + 4 > longest_file_name ? "name_too_long" : "none";
 }
 
 bool begins_as_web_page(std::string_view read_bytes) {
@@ -212,12 +195,9 @@ bool begins_as_web_page(std::string_view read_bytes) {
   if (at >= read_bytes.size() || at >= web_page_search_length) {
     return false;
   }
-  std::string start(read_bytes.substr(at, 15));
-  for (char& c : start) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
+  std::string start(read_bytes.substr(at, 14));
+  std::transform(start.begin(), start.end(), start.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
   if (start.starts_with("<!doctype html")) {
     return true;
   }
@@ -239,38 +219,26 @@ std::string translated(std::string_view read_bytes) {
   return text;
 }
 
-// Whole lines without their LF; trailing bytes without one are a last line.
-std::vector<std::string> whole_lines(const std::string& text, bool& last_has_lf) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (const char c : text) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += c;
+// Each line as the pieces it is read in: up to 1023 characters, the LF dropped.
+// A line that LF ends has one piece more than its full ones, the one that held
+// the LF, empty or not; trailing bytes without LF have no empty piece.
+std::vector<std::vector<std::string>> lines_in_pieces(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t lf = text.find('\n', start);
+    const std::size_t end = lf == std::string::npos ? text.size() : lf;
+    std::vector<std::string> pieces;
+    std::size_t at = start;
+    for (; end - at >= piece_length; at += piece_length) {
+      pieces.push_back(text.substr(at, piece_length));
     }
-  }
-  last_has_lf = line.empty();
-  if (!line.empty()) {
-    lines.push_back(line);
+    if (lf != std::string::npos || at < end) {
+      pieces.push_back(text.substr(at, end - at));
+    }
+    lines.push_back(pieces);
+    start = end + 1;
   }
   return lines;
-}
-
-// A line ended by LF has one piece more than its full 1023-character pieces,
-// the one that held the LF, empty or not; a line without LF has no empty piece.
-std::vector<std::string> pieces_of(const std::string& line, bool has_lf) {
-  std::vector<std::string> pieces;
-  std::size_t at = 0;
-  while (line.size() - at >= piece_length) {
-    pieces.push_back(line.substr(at, piece_length));
-    at += piece_length;
-  }
-  if (has_lf || at < line.size()) {
-    pieces.push_back(line.substr(at));
-  }
-  return pieces;
 }
 
 struct Piece {
@@ -424,36 +392,28 @@ void on_action(Run& run, const Piece& piece) {
   }
 }
 
-// Before the first section only the separator itself counts: every other tag
-// is a line that cannot be converted.
-void on_line_before_section(Run& run, const Piece& piece, Form form) {
-  note(run, "cheat_line_before_section", occurrence_at(piece));
-  if (form == Form::cheat_start) {
-    ++run.account.cheats_before_section;
-  } else if (form == Form::run_script_start) {
-    run.in_run_script = true;
-    run.first_pair_written = false;
-  } else if (form == Form::script_end) {
-    run.in_run_script = false;
-  }
-}
-
+// Before the first section every tag but the separator is a line that cannot
+// be converted; the run-script state still follows it.
 void on_piece(Run& run, const Piece& piece) {
   on_byte_order_mark(run, piece);
   const FormPrefix* form = form_of(piece.text);
   if (form == nullptr) {
     return;
   }
+  const bool before_section = !run.section_seen && form->form != Form::section_separator;
+  if (before_section) {
+    note(run, "cheat_line_before_section", occurrence_at(piece));
+  }
   if (form->form == Form::section_separator) {
     on_separator(run, piece);
-  } else if (!run.section_seen) {
-    on_line_before_section(run, piece, form->form);
+  } else if (form->form == Form::cheat_start && before_section) {
+    ++run.account.cheats_before_section;
   } else if (form->form == Form::cheat_start) {
     on_cheat_start(run, piece);
   } else if (form->form == Form::run_script_start) {
     run.in_run_script = true;
     run.first_pair_written = false;
-  } else if (form->form == Form::action) {
+  } else if (form->form == Form::action && !before_section) {
     on_action(run, piece);
   } else if (form->form == Form::script_end) {
     run.in_run_script = false;
@@ -505,17 +465,17 @@ ReferenceAccount reference_account(std::string_view input, std::size_t longest_f
   }
   const std::string_view read_bytes = input.substr(0, end_mark);
   const std::string text = translated(read_bytes);
-  bool last_has_lf = false;
-  const std::vector<std::string> lines = whole_lines(text, last_has_lf);
-  for (std::size_t index = 0; index < lines.size() && !run.stopped; ++index) {
+  for (const std::vector<std::string>& pieces : lines_in_pieces(text)) {
     ++run.account.lines;
-    const std::vector<std::string> pieces = pieces_of(lines[index], index + 1 < lines.size() || last_has_lf);
-    for (std::size_t piece_index = 0; piece_index < pieces.size() && !run.stopped; ++piece_index) {
-      const Piece piece = piece_of(run.account.lines, piece_index, pieces[piece_index]);
-      if (piece_index == 0 && pieces.size() > 1) {
+    for (std::size_t index = 0; index < pieces.size() && !run.stopped; ++index) {
+      const Piece piece = piece_of(run.account.lines, index, pieces[index]);
+      if (index == 0 && pieces.size() > 1) {
         note(run, "line_in_pieces", occurrence_at(piece));
       }
       on_piece(run, piece);
+    }
+    if (run.stopped) {
+      break;
     }
   }
   run.account.files = run.made_sections.size();

@@ -212,23 +212,6 @@ export async function create_web_converter(createConverter, options = {}) {
   return { module, current, spare_chunks };
 }
 
-// A web page saved under a cheat file's name, as a browser saves the page
-// that shows a file rather than the file: after a byte order mark and
-// blanks, "<!DOCTYPE html" or "<html", in any letter case.
-const web_page_starts = ['<!doctype html', '<html'];
-// Blanks before it are looked past up to here.
-const web_page_bytes_looked_at = 4096;
-export function begins_as_web_page(bytes) {
-  let at = bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf ? 3 : 0;
-  while (at < bytes.length && [0x20, 0x09, 0x0a, 0x0d, 0x0c].includes(bytes[at])) {
-    at += 1;
-  }
-  const start = latin1(bytes.subarray(at, at + web_page_starts[0].length)).toLowerCase();
-  return web_page_starts.some((form) => start.startsWith(form) &&
-    // "<html" must end there: "<htmlx" is no web page's start.
-    (form !== '<html' || start.length === form.length || /[\s>]/.test(start[form.length])));
-}
-
 function joined(messages) {
   const output = new Uint8Array(messages.reduce((sum, message) => sum + message.length, 0));
   let at = 0;
@@ -244,11 +227,13 @@ function joined(messages) {
 // one character per byte, the JSON being ASCII), what only the batch knows
 // (files of an earlier input replaced), and what only the input's size
 // tells (the bytes after a 0x1A, which the converter never reads).
-function account_of(module, batch, input_size, web_page) {
+function account_of(module, batch, input_size) {
   const json = utf8_decoder.decode(module.HEAPU8.subarray(module._web_account_json()).subarray(0,
     module._web_account_json_length()));
   const account = JSON.parse(json);
   const ended_at_mark = account.findings.input_ended_at_end_mark.count > 0;
+  // A web page saved in a cheat file's place is the core's finding.
+  const web_page = account.findings.input_is_web_page.count > 0;
   return { ...account, replaced_earlier: batch.replaced_earlier, web_page,
     bytes_after_end_mark: ended_at_mark && input_size !== null ? input_size - account.end_mark_offset - 1 : 0 };
 }
@@ -275,8 +260,6 @@ export async function convert_input(converter, batch, input, next_slice, on_read
   module.HEAPU8[name_at + encoded.length] = 0;
   module._web_start(with_account);
   let ended = false;
-  // The input's first bytes, enough to tell a web page by.
-  let start = new Uint8Array(0);
   while (!ended) {
     let slice = null;
     try {
@@ -289,9 +272,6 @@ export async function convert_input(converter, batch, input, next_slice, on_read
       ended = module._web_finish_input(false) !== 0;
       break;
     }
-    if (start.length < web_page_bytes_looked_at) {
-      start = joined([start, slice.subarray(0, web_page_bytes_looked_at - start.length)]);
-    }
     for (let at = 0; at < slice.length && !ended;) {
       const count = Math.min(module._web_input_room(), slice.length - at);
       module.HEAPU8.set(slice.subarray(at, at + count), module._web_input_space());
@@ -301,5 +281,5 @@ export async function convert_input(converter, batch, input, next_slice, on_read
     on_read(slice.length, read_so_far(module));
   }
   return { exit_status: module._web_exit_status(), output: joined(batch.messages),
-    account: with_account ? account_of(module, batch, size, begins_as_web_page(start)) : null };
+    account: with_account ? account_of(module, batch, size) : null };
 }

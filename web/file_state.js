@@ -52,6 +52,12 @@ function nothing_made_words(account) {
   if (account.findings.input_empty.count > 0) {
     return 'the file is empty';
   }
+  if (account.findings.nothing_before_end_mark.count > 0) {
+    return 'it begins with a byte 0x1A (end of text), which ends it';
+  }
+  if (account.findings.tag_behind_byte_order_mark.first.some(({ hidden_form }) => hidden_form === 'section_separator')) {
+    return 'its section separator is hidden behind a byte order mark';
+  }
   if (account.cheats_before_section > 0) {
     return `its ${count_text(account.cheats_before_section, 'cheat has', 'cheats have')} no section to go into`;
   }

@@ -39,12 +39,14 @@ export const finding_words = {
   action_without_pair: {
     text: ({ count }, account) => `${number_text(count)} of ${count_text(account.run_script_actions, 'action', 'actions')} ` +
       `that run while a cheat is on gave no address and value and ${count === 1 ? 'was' : 'were'} left out.`,
-    advice: 'Such actions are written in a form that Pelagon\'s cheat files cannot hold: they need an address=value ' +
-      'after 8 characters. The same game\'s cheats in the MESS form will convert.',
+    advice: (account) => 'Such actions are written in a form that Pelagon\'s cheat files cannot hold: they need an ' +
+      `address=value after ${account.limits.action_skipped} characters. The same game's cheats in the MESS form will ` +
+      'convert.',
   },
   number_past_window: {
-    text: ({ count }) => `${count_text(count, 'action holds', 'actions hold')} an address or value longer than the ` +
-      '9 characters that are read of it: the cheat writes only what lies within them, which is not what the line says.',
+    text: ({ count }, account) => `${count_text(count, 'action holds', 'actions hold')} an address or value longer ` +
+      `than the ${account.limits.action_window} characters that are read of it: the cheat writes only what lies ` +
+      'within them, which is not what the line says.',
     advice: 'An address of up to 6 digits, "=" and a value of up to 2 digits fit.',
   },
   cheat_line_before_section: {
@@ -79,16 +81,18 @@ export const finding_words = {
     example: ({ line }) => `line ${number_text(line)}`,
   },
   line_in_pieces: {
-    text: ({ count }) => `${count_text(count, 'line is', 'lines are')} longer than 1,023 bytes and ` +
-      `${count === 1 ? 'was' : 'were'} read in pieces of 1,023, each piece as a line of its own.`,
+    text: ({ count }, account) => `${count_text(count, 'line has', 'lines have')} ` +
+      `${number_text(account.limits.line_piece)} bytes or more before ${count === 1 ? 'its' : 'their'} line feed and ` +
+      `${count === 1 ? 'was' : 'were'} read in pieces of ${number_text(account.limits.line_piece)}, each piece as a ` +
+      'line of its own.',
   },
   separator_without_terminator: {
     text: ({ count }) => `${count_text(count, 'section separator lacks', 'section separators lack')} its closing ` +
-      '" =-"/>": the name was taken up to the closing quotation mark.',
+      '" =-"/>": the name was taken up to the closing quotation mark, or to the line\'s end where none follows.',
   },
   cheat_start_without_terminator: {
     text: ({ count }) => `${count_text(count, 'cheat start lacks', 'cheat starts lack')} its closing '">': the ` +
-      'description was taken up to the next quotation mark.',
+      'description was taken up to the next quotation mark, or to the line\'s end where none follows.',
   },
   cheat_without_pair: {
     text: ({ count }, account) => `${number_text(count)} of ${count_text(account.cheats, 'cheat', 'cheats')} wrote no ` +
@@ -110,6 +114,33 @@ export const finding_words = {
       'no section separator to open a cheat file for them, so none was written.',
     advice: 'Add a line such as <cheat desc="-= Game name =-"/> above the first cheat: it names the cheat file ' +
       'they go into.',
+  },
+  tag_behind_byte_order_mark: {
+    text: ({ count }) => `${count_text(count, 'line begins', 'lines begin')} with a byte order mark (the bytes ` +
+      'EF BB BF that some editors put first), which hides the tag behind it: the line was read as no tag at all.',
+    advice: 'Save the file as "UTF-8" rather than "UTF-8 with BOM", or remove the mark, and convert it again.',
+  },
+  nothing_before_end_mark: {
+    text: () => 'The file begins with a byte 0x1A (end of text), which ends it for the converter: nothing before ' +
+      'it was read, so nothing was made.',
+    advice: 'Was it the file you meant? Its cheats, if it has any, stand behind that byte.',
+  },
+  input_is_web_page: {
+    text: () => 'This file is a web page (it begins with <!DOCTYPE html> or <html>), not a cheat file: the page ' +
+      'that showed the cheat file was saved, not the file.',
+    advice: 'Open the cheat file\'s plain view in the browser (on a code site, its "Raw" button) and save that.',
+  },
+  cheat_start_before_cheat_end: {
+    text: ({ count }) => `${count_text(count, 'cheat starts', 'cheats start')} before the cheat above ` +
+      `${count === 1 ? 'it' : 'them'} was ended by </cheat>: both records bear the same number in the cheat file.`,
+    example: ({ line, earlier_line }) => `line ${number_text(line)}, inside the cheat of line ${number_text(earlier_line)}`,
+    advice: 'Add the missing </cheat> above the line.',
+  },
+  cheat_start_in_run_script: {
+    text: ({ count }) => `${count_text(count, 'cheat starts', 'cheats start')} while a run script above ` +
+      `${count === 1 ? 'it' : 'them'} is still open (its </script> is missing): the record runs on from the ` +
+      'last "1=On" line, and its actions join that line, so neither cheat does what it says.',
+    advice: 'Add the missing </script> above the line.',
   },
   action_outside_run_script: {
     text: ({ count }) => `${count_text(count, 'action', 'actions')} that ${count === 1 ? 'runs' : 'run'} at another ` +
@@ -147,9 +178,9 @@ export const outcome_words = {
   output_not_written: 'a cheat file could not be written whole',
 };
 
-// Past this many section names in one file, replacements are not looked for.
-const names_unchecked_words = 'This file has so many sections that the later ones were not checked for names an ' +
-  'earlier section used: a file may have replaced another without a word here.';
+// Memory for the section names ran out: replacements were not looked for.
+const names_unchecked_words = 'This file has so many sections that memory ran out for their names: the later ones ' +
+  'were not checked for names an earlier section used, so a file may have replaced another without a word here.';
 
 function example_of(words, occurrence) {
   return {
@@ -176,16 +207,6 @@ function cause_of(account) {
     (name_cause_of(account) ? ' No folder will help: the section needs another name in the XML file.' : '');
 }
 
-// A web page saved under a cheat file's name (conversion.js tells it by its
-// first bytes): said in place of the file's lack of sections.
-const web_page_finding = {
-  kind: 'web_page',
-  text: 'This file is a web page (it begins with <!DOCTYPE html> or <html>), not a cheat file: the page that ' +
-    'showed the cheat file was saved, not the file.',
-  advice: 'Open the cheat file\'s plain view in the browser (on a code site, its "Raw" button) and save that.',
-  examples: [],
-};
-
 // { outcome, needs_look, findings: [{ kind, text, advice, examples: [{ where, text }] }], cause, program_note }
 // `cause` says why a section's file could not be made, where the account
 // knows; `program_note` what to make of the program's own message, where
@@ -193,17 +214,14 @@ const web_page_finding = {
 export function describe_account(account) {
   const findings = [];
   let needs_look = false;
-  if (account.web_page) {
-    needs_look = true;
-    findings.push(web_page_finding);
-  }
   for (const [kind, words] of Object.entries(finding_words)) {
     const record = account.findings[kind];
-    if (record.count === 0 || (kind === 'no_section' && account.web_page)) {
+    if (record.count === 0) {
       continue;
     }
     needs_look ||= record.needs_look;
-    findings.push({ kind, text: words.text(record, account), advice: words.advice ?? '',
+    const advice = typeof words.advice === 'function' ? words.advice(account) : words.advice ?? '';
+    findings.push({ kind, text: words.text(record, account), advice,
       // What concerns the whole file stands at no line (line 0).
       examples: record.first.filter(({ line }) => line > 0).map((occurrence) => example_of(words, occurrence)) });
   }

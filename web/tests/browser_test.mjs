@@ -413,7 +413,7 @@ for (const opening of ['disk', 'served']) {
       const shown = await page.evaluate(() => ({
         files: [...document.querySelectorAll('#batch > li')].map((item) => [item.querySelector('strong').textContent,
           item.dataset.state, item.querySelector('.state').textContent, item.querySelector('.counts')?.textContent ?? '']),
-        web_page: document.querySelector('#batch li[data-kind="web_page"]')?.textContent ?? '',
+        web_page: document.querySelector('#batch li[data-kind="input_is_web_page"]')?.textContent ?? '',
         dats: [...document.querySelectorAll('#files > li')].map((item) => [item.querySelector('button.view').textContent,
           item.querySelector('.idle')?.textContent ?? '']),
         next_step: document.getElementById('next-step').textContent,
@@ -515,14 +515,9 @@ for (const opening of ['disk', 'served']) {
           : `${plural(files, 'cheat file', 'cheat files')}, ${plural(cheats, 'cheat', 'cheats')}`,
         `${account_case.name}: ${file.summary}`);
         assert.ok(!/converted/i.test(file.heading), `${account_case.name}: ${file.heading}`);
-        // A web page is said for what it is, in place of its lack of sections.
-        const kinds = Object.keys(file.findings).filter((kind) => kind !== 'replaced_earlier')
-          .map((kind) => (kind === 'web_page' ? 'no_section' : kind));
+        const kinds = Object.keys(file.findings).filter((kind) => kind !== 'replaced_earlier');
         assert.deepEqual(kinds.sort(), Object.keys(account_case.findings).sort(), account_case.name);
         for (const [kind, expected] of Object.entries(account_case.findings)) {
-          if (kind === 'no_section' && file.findings.web_page) {
-            continue;
-          }
           // What concerns the whole file (line 0) has no example.
           assert.match(file.findings[kind].text, expected.line === 0 ? /^(?!.*For example)/s
             : new RegExp(`For example, line ${expected.line}\\b`), `${account_case.name}, ${kind}`);

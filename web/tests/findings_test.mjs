@@ -52,12 +52,10 @@ test('the account table: each file\'s findings, examples, look and cause as it h
     await t.test(account_case.name, async () => {
       const { exit_status, account } = await account_of(account_case.inputs[0]);
       const described = describe_account(account);
-      // A web page is said for what it is, in place of its lack of sections.
-      const expected_kinds = Object.keys(account_case.findings).map((kind) => (kind === 'no_section' &&
-        account.web_page ? 'web_page' : kind)).sort();
+      const expected_kinds = Object.keys(account_case.findings).sort();
       assert.deepEqual(described.findings.map((finding) => finding.kind).sort(), expected_kinds);
       for (const finding of described.findings) {
-        const expected = account_case.findings[finding.kind === 'web_page' ? 'no_section' : finding.kind];
+        const expected = account_case.findings[finding.kind];
         if (expected.line === 0) {
           assert.deepEqual(finding.examples, [], `${finding.kind}: a finding of the whole file names no line`);
         } else {
@@ -179,7 +177,7 @@ test('the summary line, one sentence for each ending', async (t) => {
   const clean = (await account_of(account_cases.find((c) => c.name === 'NothingToLookAt').inputs[0])).account;
   const refused = (await account_of(account_cases.find((c) => c.name === 'SectionNameWithASlash').inputs[0])).account;
   const empty = (await account_of(account_cases.find((c) => c.name === 'EmptyFile').inputs[0])).account;
-  const no_section = (await account_of(account_cases.find((c) => c.name === 'NoSectionSeparator').inputs[0])).account;
+  const no_section = (await account_of(account_cases.find((c) => c.name === 'WebPageSavedAsXml').inputs[0])).account;
   const idle_case = account_cases.find((c) => c.findings.cheat_without_pair);
   const idle = (await account_of(idle_case.inputs[0])).account;
   const idle_count = idle_case.findings.cheat_without_pair.count;

@@ -20,7 +20,7 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { begins_as_web_page, convert_input, create_batch, create_web_converter, take_back_chunk } from '../conversion.js';
+import { convert_input, create_batch, create_web_converter, take_back_chunk } from '../conversion.js';
 import { plain_crc32, slices_of } from '../fixtures/page_inputs.mjs';
 
 const [web_folder, cases_program, native_program] = process.argv.slice(2);
@@ -238,7 +238,10 @@ test('a web page is told by its first bytes, past a byte order mark and blanks, 
     ['x<html>', false], ['', false], ['<!DOCTYPE htm', false], ['\u00a0<html>', false],
   ];
   for (const [start, expected] of cases_of_start) {
-    assert.equal(begins_as_web_page(new TextEncoder().encode(start)), expected, JSON.stringify(start));
+    const { account } = await convert_input(converter, new_batch().batch, { name: 'start.xml' },
+      slices_of(Buffer.from(start), 1 << 20));
+    assert.equal(account.web_page, expected, JSON.stringify(start));
+    assert.equal(account.findings.input_is_web_page.count, expected ? 1 : 0, JSON.stringify(start));
   }
   // As the page hands a file over: its first bytes in slices of one.
   const { account } = await convert_input(converter, new_batch().batch, { name: 'page.xml' },

@@ -189,7 +189,7 @@ test('webkit, the page opened from disk, in a new browser: one plain state for e
       files: [...document.querySelectorAll('#batch > li')].map((item) => [item.querySelector('strong').textContent,
         item.dataset.state, item.querySelector('.state').textContent]),
       top: document.getElementById('summary').textContent,
-      web_page: Boolean(document.querySelector('#batch li[data-kind="web_page"]')),
+      web_page: Boolean(document.querySelector('#batch li[data-kind="input_is_web_page"]')),
       focused: document.activeElement.id,
     };`);
     assert.deepEqual(shown.files, [['good.xml', 'ready', 'Ready'],
