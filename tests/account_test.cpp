@@ -313,6 +313,83 @@ TEST(AccountReport, WholeReportOfAFileThatStopped) {
   EXPECT_EQ(shown, "<action>\\xC2\\x9B\\x00\\x0D</action>");
 }
 
+// What each line of the report says where the account decided something
+// particular: the whole report of a small input, its name as given.
+TEST(AccountReport, SaysWhatWasDecidedWhereItWasDecided) {
+  using namespace std::string_literals;
+  const std::string section = "<cheat desc=\"-= S =-\"/>\n";
+  const std::string backslash_words =
+      platform::path_separator == '\\'
+          ? "its name holds a \"\\\", which would reach outside the Cheats folder"
+          : "its name holds a \"\\\", which Windows reads as a folder's end; refused on every system, so that each "
+            "writes the same files";
+  const struct {
+    const char* name;
+    std::string input;
+    std::string report;  // after "in.xml"
+  } cases[] = {
+      {"a line of exactly 1023 bytes before its line feed", section + std::string(1023, 'x') + "\n",
+       ":2:1: warning: line of 1023 bytes or more before its line feed, read in pieces of 1023 bytes, each as a line "
+       "of its own: " + std::string(100, 'x') + "\xE2\x80\xA6\n"
+       ": 2 lines, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs\n"},
+      {"a description and a name without a quotation mark",
+       section + "<cheat desc=\"Open\n<cheat desc=\"Half\" x\n",
+       ":2:1: warning: cheat start lacks its closing '\">'; the description was taken up to the line's end, for no "
+       "quotation mark follows it: <cheat desc=\"Open\n"
+       ":3:1: warning: cheat start lacks its closing '\">'; the description was taken up to the next quotation mark: "
+       "<cheat desc=\"Half\" x\n"
+       ":2:1: warning: cheat wrote no address and value: Pelagon can switch it on, to no effect: <cheat desc=\"Open\n"
+       ":3:1: warning: cheat wrote no address and value: Pelagon can switch it on, to no effect: <cheat desc=\"Half\" x\n"
+       ":3:1: warning: cheat starts before the cheat on line 2 was ended by </cheat>: both records bear the same "
+       "number: <cheat desc=\"Half\" x\n"
+       ": 3 lines, 1 section, 1 file written, 2 cheats, 0 address-and-value pairs\n"},
+      {"a backslash in a name", "<cheat desc=\"-= a\\b =-\"/>\n",
+       ":1:1: error: section's file could not be created: " + backslash_words +
+           "; the conversion stopped here: <cheat desc=\"-= a\\b =-\"/>\n"
+           ": 1 line, 1 section, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
+      // Behind the 18 bytes of "  <cheat desc=\"A\">".
+      {"a 0x1A behind a line's text", section + "  <cheat desc=\"A\">\x1A\n",
+       ":2:19: warning: byte 0x1A (end of text) at byte offset 42 ends the input; nothing after it was read\n"
+       ":2:3: warning: cheat wrote no address and value: Pelagon can switch it on, to no effect: <cheat desc=\"A\">\n"
+       ": 2 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs\n"},
+      {"a 0x1A first", "\x1A<cheat desc=\"-= A =-\"/>\n",
+       ":1:1: warning: byte 0x1A (end of text) at byte offset 0 ends the input; nothing after it was read\n"
+       ": warning: the file begins with byte 0x1A (end of text), which ends the input: nothing before it was read, "
+       "and nothing was written\n"
+       ": 0 lines, 0 sections, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
+      {"a byte order mark", "\xEF\xBB\xBF<cheat desc=\"-= Bom =-\"/>\n",
+       ":1:1: warning: line begins with a UTF-8 byte order mark (EF BB BF), which hides its section separator: the "
+       "line was read as no tag; save the file without the mark (\"UTF-8\", not \"UTF-8 with BOM\"): "
+       "\xEF\xBB\xBF<cheat desc=\"-= Bom =-\"/>\n"
+       ": 1 line, 0 sections, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
+  };
+  const WorkingFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::internal::CaptureStdout();
+    convert(c.input, 7);
+    testing::internal::GetCapturedStdout();
+    std::string expected;
+    for (const std::string& line : lines_of(c.report)) {
+      expected += "in.xml" + line + "\n";
+    }
+    EXPECT_EQ(report_of(), expected);
+  }
+}
+
+// The input's name stands as it was given, so that an editor can open it;
+// only what would break the line is escaped.
+TEST(AccountReport, NamesTheInputAsGiven) {
+  const WorkingFolder folder;
+  testing::internal::CaptureStdout();
+  convert("<cheat desc=\"-= S =-\"/>\n<action>XXXXXXXX1=2</action>\n", 64);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(report_of("caf\xE9 x\n\x7F.xml"),
+            "caf\xE9 x\\x0A\\x7F.xml:2:1: note: action outside a run script left out, as such actions always are: "
+            "<action>XXXXXXXX1=2</action>\n"
+            "caf\xE9 x\\x0A\\x7F.xml: 2 lines, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs\n");
+}
+
 TEST(AccountReport, ShowsUtf8AndEscapesEverythingElse) {
   using namespace std::string_literals;
   const struct {

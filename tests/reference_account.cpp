@@ -50,9 +50,7 @@ unsigned char byte_at(std::string_view text, std::size_t at) { return static_cas
 // The lead bytes of well-formed UTF-8 and the bounds of the byte after each:
 // no overlong form, no surrogate, nothing above U+10FFFF.
 struct LeadBytes {
-  unsigned char first, last;
-  std::size_t length;
-  unsigned char second_low, second_high;
+  std::uint8_t first, last, length, second_low, second_high;
 };
 constexpr LeadBytes lead_bytes[] = {
     {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F},
