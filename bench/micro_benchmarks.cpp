@@ -12,6 +12,7 @@
 #include "line_reader.h"
 #include "numbers.h"
 #include "conversion.h"
+#include "line_form.h"
 
 namespace {
 
