@@ -3,7 +3,9 @@
 // conversion's interface in small blocks of varying sizes, so that lines
 // and CR LF pairs fall across blocks, keeping an account as the web page
 // does (which must change nothing written, and count the files there are;
-// its report must be a few UTF-8 lines with nothing raw). Each time, the
+// its report must be a few UTF-8 lines with nothing raw, and it must agree
+// with the plain reference account, tests/reference_account.h, on every
+// count and every first occurrence). Each time, the
 // status, the messages, the "Cheats" folder and every byte of every file in
 // it must equal what the plain reference converter
 // (tests/reference_conversion.h) gives, nothing may appear outside "Cheats",
@@ -21,9 +23,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "account_agreement.h"
 #include "account_report.h"
 #include "conversion.h"
 #include "conversion_account.h"
+#include "reference_account.h"
 #include "reference_conversion.h"
 #include "run.h"
 #include "utf8.h"
@@ -185,6 +189,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ReferenceOutcome in_blocks = convert(input, true);
   expect_reference(in_blocks, expected, "fed in blocks");
   check(files_written(account) == in_blocks.files.size(), "the account counts the files written");
+  const std::string difference = first_difference(reference_form(account), reference_account(input, longest_file_name));
+  if (!difference.empty()) {
+    (void)std::fprintf(stderr, "%s", difference.c_str());
+    fail("the account agrees with the plain reference account");
+  }
   check(account.outcome != Outcome::converted ||
             account.sections == files_written(account) + finding(account, Finding::section_replaced).count,
         "each section of a converted run made a file or replaced one");

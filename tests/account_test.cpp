@@ -14,12 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include "account_agreement.h"
 #include "account_cases.h"
 #include "account_report.h"
 #include "conversion.h"
 #include "conversion_account.h"
 #include "conversion_cases.h"
 #include "platform.h"
+#include "reference_account.h"
 #include "shown_bytes.h"
 #include "utf8.h"
 #include "test_support.h"
@@ -126,6 +128,37 @@ TEST_P(Account, CountsWhatTheConversionRead) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Account, testing::ValuesIn(account_cases()),
                          [](const testing::TestParamInfo<AccountCase>& param_info) { return std::string(param_info.param.name); });
+
+// The plain reference account, written from the rules alone, agrees with
+// the account on every case of both tables, with LF and CR LF, fed whole
+// and a few bytes at a time: every count, each kind's count and its first
+// occurrences' lines, columns, causes and texts.
+TEST(AccountAgreement, TheReferenceAccountAgreesOnEveryCase) {
+  std::vector<std::pair<std::string, std::string>> inputs;
+  for (const AccountCase& c : account_cases()) {
+    inputs.emplace_back(c.name, c.input);
+  }
+  for (const ConversionCase& c : conversion_cases()) {
+    inputs.emplace_back(c.name, c.input);
+  }
+  const WorkingFolder folder;
+  std::size_t compared = 0;
+  testing::internal::CaptureStdout();
+  for (const auto& [name, lf_input] : inputs) {
+    for (const std::string& input : {lf_input, with_crlf(lf_input)}) {
+      for (const std::size_t block_size : {input.size() + 1, std::size_t{5}}) {
+        std::error_code ignored;
+        std::filesystem::remove_all("Cheats", ignored);
+        convert(input, block_size);
+        EXPECT_EQ(first_difference(reference_form(account), reference_account(input)), "")
+            << name << (&input == &lf_input ? "" : ", CR LF") << ", blocks of " << block_size;
+        compared += 1;
+      }
+    }
+  }
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(compared, inputs.size() * 4);
+}
 
 // However many findings, the account keeps their count and the first few,
 // and a conversion without one keeps nothing at all.

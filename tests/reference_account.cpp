@@ -380,8 +380,12 @@ void on_action(Run& run, const Piece& piece) {
   const bool wrote_pair = reads_pair(piece.text);
   if (wrote_pair) {
     ++run.account.pairs;
+    // Only a pair that begins a "1=On" line gives the cheat one of its own;
+    // one that goes on an earlier cheat's open line does not.
+    if (!run.first_pair_written) {
+      run.open_cheat_wrote_pair = true;
+    }
     run.first_pair_written = true;
-    run.open_cheat_wrote_pair = true;
   }
   if (number_runs_past_window(piece.text)) {
     note(run, "number_past_window", occurrence_at(piece));
@@ -458,9 +462,6 @@ ReferenceAccount reference_account(std::string_view input, std::size_t longest_f
   run.account.outcome = "converted";
   run.longest_file_name = longest_file_name;
   const std::size_t end_mark = input.find('\x1A');
-  if (end_mark != std::string_view::npos) {
-    run.account.end_mark_offset = end_mark;
-  }
   const std::string_view read_bytes = input.substr(0, end_mark);
   const std::string text = translated(read_bytes);
   for (const std::vector<std::string>& pieces : lines_in_pieces(text)) {
@@ -484,7 +485,9 @@ ReferenceAccount reference_account(std::string_view input, std::size_t longest_f
   if (run.account.sections == 0) {
     note_file_finding(run, input, read_bytes);
   }
+  // A run that stopped before it never reached the 0x1A.
   if (end_mark != std::string_view::npos) {
+    run.account.end_mark_offset = end_mark;
     note_end_mark(run, text);
   }
   return run.account;
