@@ -88,7 +88,7 @@ void add_action(ConversionState& state, std::string_view line_text, LineResult& 
   end_output(file, pair + pair_length);
   state.first_pair_written = true;
   result.pair_written = true;
-  if (may_run_past_window(line_text)) [[unlikely]] {
+  if (result.for_account && may_run_past_window(line_text)) [[unlikely]] {
     result.number_past_window = number_runs_past_window(line_text.substr(action_window_start));
   }
 }

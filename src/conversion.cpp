@@ -88,16 +88,21 @@ ConversionStatus convert_lines(Conversion& conversion) {
   ConversionState& state = conversion.state;
   ConversionAccount* const account = conversion.account;
   std::string_view line;
+  // Made anew for each line only for the account, its one reader: without
+  // one, what the handlers put in it is never read, and clearing it for
+  // every line was a twentieth of the run.
+  LineResult result;
   while (next_line(conversion.reader, line)) {
-    if (account != nullptr) {
-      account_for_line_start(*account, conversion.reader, line);
-    }
     const std::string_view line_text = skip_blanks(line);
     const LineForm form = classify_line(line_text);
-    LineResult result;
-    result.blanks = static_cast<std::size_t>(line_text.data() - line.data());
-    result.was_in_run_script = state.in_run_script;
-    result.pair_line_was_open = state.in_run_script && state.first_pair_written;
+    if (account != nullptr) {
+      account_for_line_start(*account, conversion.reader, line);
+      result = LineResult{};
+      result.for_account = true;
+      result.was_in_run_script = state.in_run_script;
+      result.pair_line_was_open = state.in_run_script && state.first_pair_written;
+      result.blanks = static_cast<std::uint16_t>(line_text.data() - line.data());
+    }
     result.failed = !handle_line(state, form, line_text, result);
     if (account != nullptr) {
       account_for_line(*account, form, line_text, result);

@@ -194,7 +194,7 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
   if (!result.terminator_closed) {
     note_unclosed(account, Finding::separator_without_terminator, line, line_text, result);
   }
-  const std::string_view name = result.section_name;
+  const std::string_view name = section_name_read(result, line_text);
   if (!is_utf8(name)) {
     note_finding(account, Finding::section_name_not_utf8, line, blanks, line_text);
   }
@@ -299,7 +299,7 @@ void account_for_byte_order_mark(ConversionAccount& account, std::string_view li
   if (!line_text.starts_with(byte_order_mark)) {
     return;
   }
-  const LineForm hidden = classify_line(skip_blanks(line_text.substr(byte_order_mark.size())));
+  const LineForm hidden = form_by_prefixes(skip_blanks(line_text.substr(byte_order_mark.size())));
   if (hidden == LineForm::none) {
     return;
   }

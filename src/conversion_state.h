@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "line_form.h"
+#include "line_reader.h"
 #include "not_created_cause.h"
 #include "output_file.h"
 
@@ -22,16 +24,15 @@ struct ConversionState {
 
 // What the handler of a recognised line decided, for the account: each
 // field is set by the handler of its line form (the loop sets the first
-// three), so that nothing has to read the line again to learn it.
+// four), so that nothing has to read the line again to learn it. Small, as
+// it is made anew for every line an account is kept of.
 struct LineResult {
-  std::size_t blanks = 0;  // spaces and tabs before the line's text
+  // Set by the loop when an account is kept: the handlers then also judge
+  // what only the account asks (whether a number runs past the window).
+  bool for_account = false;
   bool was_in_run_script = false;  // before the line
   bool pair_line_was_open = false;  // a run script had written a pair and was not ended, before the line
   bool failed = false;  // the run ends here with status 1
-  // A separator: the section's name as read, whether " =-\"/>" closed it,
-  // and why its file was not made (none when it was).
-  std::string_view section_name;
-  NotCreatedCause not_created_cause = NotCreatedCause::none;
   // A separator or a cheat start: whether its terminator closed the name or
   // description, and, when not, whether no quotation mark did either, so
   // that it was taken to the line's end.
@@ -41,4 +42,15 @@ struct LineResult {
   // runs on past the window (then what is written is not what it holds).
   bool pair_written = false;
   bool number_past_window = false;
+  // A separator: why its file was not made (none when it was), and the
+  // length of its name as read, which stands right behind the prefix.
+  NotCreatedCause not_created_cause = NotCreatedCause::none;
+  std::uint16_t section_name_length = 0;
+  std::uint16_t blanks = 0;  // spaces and tabs before the line's text, at most a piece's length
 };
+static_assert(max_line_length <= UINT16_MAX, "a piece's lengths fit a LineResult");
+
+// The section's name as its separator's handler read it.
+inline std::string_view section_name_read(const LineResult& result, std::string_view line_text) {
+  return line_text.substr(separator_prefix.size(), result.section_name_length);
+}

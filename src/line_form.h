@@ -46,6 +46,27 @@ static_assert(stands_in_kind_order(line_form_table) && LineForm::cheat_end == st
               "line_form_table holds each form at its own place, the last last");
 constexpr std::string_view line_form_name(LineForm form) { return name_in(line_form_table, form); }
 
+// The prefixes in the order they are tested: the plain reading of a line's
+// form, for what is read rarely (the account's look behind a byte order
+// mark) and for the tests of classify_line, which reads the same faster.
+struct LinePrefix {
+  LineForm form;
+  std::string_view prefix;
+};
+inline constexpr LinePrefix line_prefix_table[] = {
+    {LineForm::section_separator, separator_prefix}, {LineForm::cheat_start, cheat_prefix},
+    {LineForm::run_script_start, run_script_prefix}, {LineForm::action, action_prefix},
+    {LineForm::script_end, script_end_prefix},       {LineForm::cheat_end, cheat_end_prefix},
+};
+constexpr LineForm form_by_prefixes(std::string_view line_text) {
+  for (const LinePrefix& entry : line_prefix_table) {
+    if (line_text.starts_with(entry.prefix)) {
+      return entry.form;
+    }
+  }
+  return LineForm::none;
+}
+
 // The line text: the line without the spaces and tabs that begin it.
 std::string_view skip_blanks(std::string_view line);
 

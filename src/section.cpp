@@ -74,17 +74,17 @@ SectionName read_section_name(std::string_view line_text) {
 }
 
 bool start_section(ConversionState& state, std::string_view line_text, LineResult& result) {
+  const SectionName read = read_section_name(line_text);
+  const std::string_view name = read.name;
+  result.section_name_length = static_cast<std::uint16_t>(name.size());
+  result.terminator_closed = read.terminator_closed;
+  result.taken_to_line_end = read.taken_to_line_end;
   if (!close_output(state)) {
     return false;
   }
   state.cheat_number = 0;
   state.in_run_script = false;
   state.first_pair_written = false;
-  const SectionName read = read_section_name(line_text);
-  const std::string_view name = read.name;
-  result.section_name = name;
-  result.terminator_closed = read.terminator_closed;
-  result.taken_to_line_end = read.taken_to_line_end;
   state.not_created_cause = name_refusal(name);
   if (state.not_created_cause == NotCreatedCause::none && !create_section_file(state.output_file, name)) {
     // A cause of none would pass for a file made.
