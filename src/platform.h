@@ -61,8 +61,10 @@ void make_directory(const char* path);
 bool is_special_file_name(std::string_view file_name);
 
 // Console messages go to standard output in text mode, so that on Windows
-// each line feed reaches the console as CR LF.
-void print(std::string_view text);
+// each line feed reaches the console as CR LF. False unless every byte
+// reached it: the conversion's messages stand whatever became of them, but
+// the text of --help and --version is all those do.
+bool print(std::string_view text);
 
 // Prints a command-line argument (the input path, the program's name) as well
 // as the console can show it. On Windows the argument is WTF-8: a console

@@ -69,13 +69,14 @@ bool write_file(int file, const char* data, std::size_t size) {
   return true;
 }
 
-void print(std::string_view text) { descriptor::write_console(text.data(), text.size()); }
+bool print(std::string_view text) { return descriptor::write_console(text.data(), text.size()); }
 
 namespace descriptor {
 
-void write_console(const char* text, std::size_t size) {
-  (void)std::fwrite(text, 1, size, stdout);
-  (void)std::fflush(stdout);
+// Unbuffered, fwrite reports the failure; buffered, fflush does.
+bool write_console(const char* text, std::size_t size) {
+  const bool written = std::fwrite(text, 1, size, stdout) == size;
+  return std::fflush(stdout) == 0 && written;
 }
 
 }  // namespace descriptor

@@ -22,8 +22,7 @@ bool is_folder(int file);
 long read_some(int file, char* into, std::size_t size);
 long write_some(int file, const char* data, std::size_t size);
 
-// A console that cannot take the message cannot be told so either; the exit
-// status still says what happened.
-void write_console(const char* text, std::size_t size);
+// False unless every byte reached standard output.
+bool write_console(const char* text, std::size_t size);
 
 }  // namespace platform::descriptor

@@ -50,7 +50,11 @@ void make_directory(const char* path) { web_make_directory(path, std::string_vie
 // The worker keeps files by name, whatever their bytes.
 bool is_special_file_name(std::string_view) { return false; }
 
-void print(std::string_view text) { web_print(text.data(), text.size()); }
+// The worker keeps every byte.
+bool print(std::string_view text) {
+  web_print(text.data(), text.size());
+  return true;
+}
 
 void print_argument(std::string_view text) { print(text); }
 

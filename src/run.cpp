@@ -33,6 +33,9 @@ constexpr std::string_view help_text =
     "An option counts only as the first argument. The manual: man mess2pelagon,\n"
     "or README.md beside the program.\n";
 
+// On standard error when the text of --help or --version could not be written.
+constexpr std::string_view output_lost_text = "mess2pelagon: standard output could not be written\n";
+
 enum class ReportForm { none, text, json };
 
 // What the first argument asks for, when it is not a conversion.
@@ -89,6 +92,15 @@ void print_report(ReportForm form, const char* input_path) {
   platform::print_to_standard_error(report);
 }
 
+// Their text is all that --help and --version do: lost, they failed.
+int answer(Request request) {
+  if (platform::print(request == Request::help ? help_text : version_text)) {
+    return 0;
+  }
+  platform::print_to_standard_error(output_lost_text);
+  return 1;
+}
+
 int convert_file(int input, const char* input_path, ReportForm report) {
   start_conversion(conversion, input_path, report == ReportForm::none ? nullptr : &account);
   ConversionStatus status = ConversionStatus::more_input;
@@ -109,8 +121,7 @@ int convert_file(int input, const char* input_path, ReportForm report) {
 int run(int argument_count, char** arguments) {
   const CommandLine command_line = read_command_line(argument_count, arguments);
   if (command_line.request != Request::convert) {
-    platform::print(command_line.request == Request::help ? help_text : version_text);
-    return 0;
+    return answer(command_line.request);
   }
   if (command_line.input_path == nullptr) {
     const char* invoked_as = argument_count > 0 && arguments[0] != nullptr ? arguments[0] : "mess2pelagon";

@@ -61,6 +61,20 @@ TEST_F(CommandLine, WithoutArgumentPrintsUsageWithTheInvokedName) {
   }
 }
 
+// Their text is all that --help and --version do: when standard output
+// takes none of it, they say so where it may still be seen, and fail.
+TEST_F(CommandLine, HelpAndVersionFailWhenStandardOutputTakesNothing) {
+  for (const RefusingOutput output_to : refusing_outputs) {
+    for (const std::string option : {"--help", "--version"}) {
+      SCOPED_TRACE(option + " with standard output " + std::to_string(static_cast<int>(output_to)));
+      const ProgramResult result = run_converter_with_output_to(work(), {option}, output_to);
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_EQ(result.errors, "mess2pelagon: standard output could not be written\n");
+      EXPECT_TRUE(tree_of(work()).empty());
+    }
+  }
+}
+
 TEST_F(CommandLine, ExtraArgumentsAreIgnored) {
   write_bytes(input(), two_sections);
   const ProgramResult result = convert_file(input().string(), {"extra.xml", "--help", ""});

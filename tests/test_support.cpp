@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -144,8 +145,35 @@ HANDLE inheritable_file(const fs::path& path, DWORD access, DWORD disposition) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// The converter's standard output: the file captured, or one that takes nothing.
+HANDLE output_handle(const std::optional<RefusingOutput>& output_to, const fs::path& output_file) {
+  if (!output_to) {
+    return inheritable_file(output_file, GENERIC_WRITE, CREATE_ALWAYS);
+  }
+  switch (*output_to) {
+    case RefusingOutput::read_only:
+      return inheritable_file(output_file, GENERIC_READ, CREATE_ALWAYS);
+    case RefusingOutput::pipe_without_reader: {
+      SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+      HANDLE reader = nullptr;
+      HANDLE writer = nullptr;
+      if (!CreatePipe(&reader, &writer, &inherit, 0)) {
+        throw std::runtime_error("cannot make a pipe");
+      }
+      CloseHandle(reader);
+      return writer;
+    }
+    case RefusingOutput::closed:
+      return nullptr;
+    case RefusingOutput::full_disk:
+      break;
+  }
+  throw std::runtime_error("Windows has no /dev/full");
+}
+
 ProgramResult run_converter_once(const fs::path& working_folder, const std::vector<std::string>& arguments,
-                                 const std::string& invoked_as, std::chrono::milliseconds time_limit) {
+                                 const std::string& invoked_as, std::chrono::milliseconds time_limit,
+                                 const std::optional<RefusingOutput>& output_to) {
   const TempFolder capture;
   const fs::path output_file = capture.path() / "stdout";
   const fs::path errors_file = capture.path() / "stderr";
@@ -156,7 +184,7 @@ ProgramResult run_converter_once(const fs::path& working_folder, const std::vect
   ProgramResult result;
   {
     const HANDLE input = inheritable_file("NUL", GENERIC_READ, OPEN_EXISTING);
-    const HANDLE output = inheritable_file(output_file, GENERIC_WRITE, CREATE_ALWAYS);
+    const HANDLE output = output_handle(output_to, output_file);
     const HANDLE errors = inheritable_file(errors_file, GENERIC_WRITE, CREATE_ALWAYS);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -185,10 +213,12 @@ ProgramResult run_converter_once(const fs::path& working_folder, const std::vect
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     CloseHandle(input);
-    CloseHandle(output);
+    if (output != nullptr) {
+      CloseHandle(output);
+    }
     CloseHandle(errors);
   }
-  result.output = read_bytes(output_file);
+  result.output = output_to ? "" : read_bytes(output_file);
   result.errors = read_bytes(errors_file);
   return result;
 }
@@ -200,18 +230,29 @@ bool died_of_wine_client(const ProgramResult& result) {
   return result.exit_status != 0 && result.output.empty() && result.errors.find("wine client error") != std::string::npos;
 }
 
-}  // namespace
-
 // Such a run is made once more, and the log says so; every other failure stands.
-ProgramResult run_converter(const fs::path& working_folder, const std::vector<std::string>& arguments,
-                            const std::string& invoked_as, std::chrono::milliseconds time_limit) {
-  ProgramResult result = run_converter_once(working_folder, arguments, invoked_as, time_limit);
+ProgramResult run_converter_retried(const fs::path& working_folder, const std::vector<std::string>& arguments,
+                                    const std::string& invoked_as, std::chrono::milliseconds time_limit,
+                                    const std::optional<RefusingOutput>& output_to) {
+  ProgramResult result = run_converter_once(working_folder, arguments, invoked_as, time_limit, output_to);
   if (died_of_wine_client(result)) {
     std::fprintf(stderr, "note: Wine's client died before the converter ran (%s); running it once more\n",
                  result.errors.substr(0, result.errors.find('\n')).c_str());
-    result = run_converter_once(working_folder, arguments, invoked_as, time_limit);
+    result = run_converter_once(working_folder, arguments, invoked_as, time_limit, output_to);
   }
   return result;
+}
+
+}  // namespace
+
+ProgramResult run_converter(const fs::path& working_folder, const std::vector<std::string>& arguments,
+                            const std::string& invoked_as, std::chrono::milliseconds time_limit) {
+  return run_converter_retried(working_folder, arguments, invoked_as, time_limit, std::nullopt);
+}
+
+ProgramResult run_converter_with_output_to(const fs::path& working_folder, const std::vector<std::string>& arguments,
+                                           RefusingOutput output_to) {
+  return run_converter_retried(working_folder, arguments, converter_path(), converter_time_limit, output_to);
 }
 
 bool process_is_running(long process_id) {
@@ -227,11 +268,6 @@ bool process_is_running(long process_id) {
 #else
 
 std::string converter_path() { return MESS2PELAGON_PATH; }
-
-ProgramResult run_converter(const fs::path& working_folder, const std::vector<std::string>& arguments,
-                            const std::string& invoked_as, std::chrono::milliseconds time_limit) {
-  return run_converter_with_errors_to(working_folder, arguments, ErrorStream::captured, invoked_as, time_limit);
-}
 
 namespace {
 
@@ -254,11 +290,25 @@ bool set_up_errors(ErrorStream errors_to, const fs::path& errors_file, int pipe_
   return errors >= 0 && dup2(errors, 2) >= 0;
 }
 
-}  // namespace
+// In the child: standard output as asked. A closed one is closed last, when
+// no descriptor opened after it can take its number.
+bool set_up_output(const std::optional<RefusingOutput>& output_to, const fs::path& output_file) {
+  int out = -1;
+  if (!output_to) {
+    out = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  } else if (*output_to == RefusingOutput::full_disk) {
+    out = open("/dev/full", O_WRONLY);
+  } else if (*output_to == RefusingOutput::read_only) {
+    out = open(output_file.c_str(), O_RDONLY | O_CREAT, 0644);
+  } else {
+    return *output_to == RefusingOutput::closed;
+  }
+  return out >= 0 && dup2(out, 1) >= 0;
+}
 
-ProgramResult run_converter_with_errors_to(const fs::path& working_folder, const std::vector<std::string>& arguments,
-                                           ErrorStream errors_to, const std::string& invoked_as,
-                                           std::chrono::milliseconds time_limit) {
+ProgramResult run_converter_redirected(const fs::path& working_folder, const std::vector<std::string>& arguments,
+                                       const std::optional<RefusingOutput>& output_to, ErrorStream errors_to,
+                                       const std::string& invoked_as, std::chrono::milliseconds time_limit) {
   // The captured streams sit beside the working folder, not in it.
   const TempFolder capture;
   const fs::path output_file = capture.path() / "stdout";
@@ -292,9 +342,8 @@ ProgramResult run_converter_with_errors_to(const fs::path& working_folder, const
     throw std::runtime_error("cannot start the converter");
   }
   if (child == 0) {
-    const int out = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || dup2(out, 1) < 0 || !set_up_errors(errors_to, errors_file, pipe_ends[1]) ||
-        chdir(working_folder.c_str()) != 0) {
+    if (!set_up_output(output_to, output_file) || !set_up_errors(errors_to, errors_file, pipe_ends[1]) ||
+        (output_to == RefusingOutput::closed && close(1) != 0) || chdir(working_folder.c_str()) != 0) {
       _exit(126);
     }
     execv(program.c_str(), argv.data());
@@ -329,11 +378,34 @@ ProgramResult run_converter_with_errors_to(const fs::path& working_folder, const
     }
     report_time_limit(time_limit);
   }
-  result.output = read_bytes(output_file);
+  result.output = output_to ? "" : read_bytes(output_file);
   if (errors_to == ErrorStream::captured) {
     result.errors = read_bytes(errors_file);
   }
   return result;
+}
+
+}  // namespace
+
+ProgramResult run_converter(const fs::path& working_folder, const std::vector<std::string>& arguments,
+                            const std::string& invoked_as, std::chrono::milliseconds time_limit) {
+  return run_converter_redirected(working_folder, arguments, std::nullopt, ErrorStream::captured, invoked_as,
+                                  time_limit);
+}
+
+ProgramResult run_converter_with_errors_to(const fs::path& working_folder, const std::vector<std::string>& arguments,
+                                           ErrorStream errors_to, const std::string& invoked_as,
+                                           std::chrono::milliseconds time_limit) {
+  return run_converter_redirected(working_folder, arguments, std::nullopt, errors_to, invoked_as, time_limit);
+}
+
+ProgramResult run_converter_with_output_to(const fs::path& working_folder, const std::vector<std::string>& arguments,
+                                           RefusingOutput output_to) {
+  if (output_to == RefusingOutput::pipe_without_reader) {
+    throw std::runtime_error("on Linux a pipe without a reader ends the converter by its signal");
+  }
+  return run_converter_redirected(working_folder, arguments, output_to, ErrorStream::captured, converter_path(),
+                                  converter_time_limit);
 }
 
 bool process_is_running(long process_id) { return kill(static_cast<pid_t>(process_id), 0) == 0; }

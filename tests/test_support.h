@@ -68,6 +68,24 @@ ProgramResult run_converter(const std::filesystem::path& working_folder, const s
 
 bool process_is_running(long process_id);
 
+// A standard output that takes nothing, as each system can give one: on
+// Linux /dev/full, a file open for reading only, or none at all; on Windows
+// a file open for reading only, a pipe whose reader has gone, or none. (On
+// Linux a pipe without a reader ends a program by its signal, as it ends any.)
+enum class RefusingOutput { full_disk, read_only, pipe_without_reader, closed };
+
+#ifdef _WIN32
+inline constexpr RefusingOutput refusing_outputs[] = {RefusingOutput::read_only, RefusingOutput::pipe_without_reader,
+                                                      RefusingOutput::closed};
+#else
+inline constexpr RefusingOutput refusing_outputs[] = {RefusingOutput::full_disk, RefusingOutput::read_only,
+                                                      RefusingOutput::closed};
+#endif
+
+// Runs the built converter as run_converter does, its standard output `output_to`.
+ProgramResult run_converter_with_output_to(const std::filesystem::path& working_folder,
+                                           const std::vector<std::string>& arguments, RefusingOutput output_to);
+
 #ifndef _WIN32
 // Where the converter's standard error goes: the result's `errors`, or a
 // place that takes nothing.
