@@ -65,6 +65,16 @@ bool is_folder_attributes(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// NTFS and FAT alike take at most 255 UTF-16 units in a name. Windows and
+// Wine refuse a longer one with different errors (Wine says "not found"),
+// so the length decides.
+constexpr std::size_t longest_file_name = 255;
+
+bool is_name_too_long(std::string_view path) {
+  const std::string_view file_name = path.substr(path.rfind(path_separator) + 1);
+  return from_code_page(CP_ACP, file_name).size() > longest_file_name;
+}
+
 // What _open's errno means for a section's file.
 NotCreatedCause create_failure(int error, const char* path) {
   const std::string_view file_path = path;
@@ -75,6 +85,9 @@ NotCreatedCause create_failure(int error, const char* path) {
   // Windows answers EACCES for a folder in the file's place too.
   if (error == EACCES && is_folder_attributes(attributes_of(path))) {
     return NotCreatedCause::folder_in_the_way;
+  }
+  if (is_name_too_long(file_path)) {
+    return NotCreatedCause::name_too_long;
   }
   return descriptor::cause_of_create_error(error);
 }

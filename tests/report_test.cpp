@@ -205,6 +205,48 @@ TEST(ReportOptions, RunThatStoppedSaysWhy) {
   EXPECT_NE(json.errors.find("\"cause\":\"cheats_not_a_folder\""), std::string::npos) << json.errors;
 }
 
+// What the file system answered is the same cause on Linux and Windows:
+// a file name of 255 characters is made, one of 256 is too long on either.
+TEST(ReportOptions, CauseOfAFileNotCreatedIsTheSameOnEverySystem) {
+  const struct {
+    std::string name;
+    std::string in_the_way;  // made before the run: a file, or a folder if it ends in "/"
+    std::string cause;  // "none": converted
+  } cases[] = {
+      {std::string(251, 'n'), "", "none"},
+      {std::string(252, 'n'), "", "name_too_long"},
+      {std::string(300, 'n'), "", "name_too_long"},
+      {"S", "Cheats", "cheats_not_a_folder"},
+      {"S", "Cheats/S.dat/", "folder_in_the_way"},
+  };
+  const std::string finding = "\"section_file_not_created\":{\"severity\":\"error\",\"needs_look\":true,"
+                              "\"scope\":\"line\",";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.name.size()) + " characters, " + c.cause);
+    const TempFolder work;
+    write_bytes(work.path() / "in.xml", "<cheat desc=\"-= " + c.name + " =-\"/>\n<cheat desc=\"A\">\n");
+    if (c.in_the_way.ends_with('/')) {
+      fs::create_directories(work.path() / c.in_the_way);
+    } else if (!c.in_the_way.empty()) {
+      write_bytes(work.path() / c.in_the_way, "in the way");
+    }
+    const ProgramResult result = run_converter(work.path(), {"--report=json", "in.xml"});
+    if (c.cause == "none") {
+      EXPECT_EQ(result.exit_status, 0);
+      EXPECT_EQ(read_bytes(work.path() / "Cheats" / (c.name + ".dat")), "[0]\r\nName=A\r\n0=Off\r\n");
+      EXPECT_NE(result.errors.find(finding + "\"count\":0,\"first\":[]}"), std::string::npos) << result.errors;
+    } else {
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_EQ(result.output,
+                console_text("Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n"));
+      EXPECT_NE(result.errors.find(finding + "\"count\":1,\"first\":[{\"line\":1,\"column\":1,\"earlier_line\":0,"
+                                             "\"cause\":\"" + c.cause + "\""),
+                std::string::npos)
+          << result.errors;
+    }
+  }
+}
+
 // Names that the system takes for one file make one file, and the account
 // says the later replaced the earlier: on Windows letter case aside, elsewhere
 // only the same bytes. Control characters go into a name where the system
