@@ -72,6 +72,10 @@ bool print(std::string_view text);
 // lacks. Elsewhere the bytes go out unchanged.
 void print_argument(std::string_view text);
 
+// The end of --help: where this system's package puts the manual. Only the
+// programs have a --help.
+std::string_view where_the_manual_is();
+
 // The account a program was asked for, on standard error, as it stands: a
 // file or a pipe gets its bytes unchanged (UTF-8, LF line ends) on every
 // system; a Windows console shows its characters. What cannot be written is

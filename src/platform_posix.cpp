@@ -48,6 +48,12 @@ bool is_special_file_name(std::string_view) { return false; }
 
 void print_argument(std::string_view text) { print(text); }
 
+// The .deb and the .rpm install below /usr; the .tar.gz holds the same tree.
+std::string_view where_the_manual_is() {
+  return "The manual: man mess2pelagon, or README.md in /usr/share/doc/mess2pelagon\n"
+         "(in the .tar.gz, usr/share/doc/mess2pelagon).\n";
+}
+
 void print_to_standard_error(std::string_view text) {
   // A reader that has gone away must not end the process: its exit status
   // is the conversion's.

@@ -177,6 +177,12 @@ void print_argument(std::string_view text) {
   descriptor::write_console(narrow.data(), narrow.size());
 }
 
+// Windows has no manual pages; the program may have been moved out of its
+// folder, but the .zip keeps them together.
+std::string_view where_the_manual_is() {
+  return "The manual: README.md, which the .zip holds beside mess2pelagon.exe.\n";
+}
+
 // The C runtime's descriptor 2 would turn each LF into CR LF: the handle is
 // written as it is.
 void print_to_standard_error(std::string_view text) {

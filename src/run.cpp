@@ -30,8 +30,7 @@ constexpr std::string_view help_text =
     "  --help         print this text\n"
     "  --version      print the program's version\n"
     "\n"
-    "An option counts only as the first argument. The manual: man mess2pelagon,\n"
-    "or README.md beside the program.\n";
+    "An option counts only as the first argument.\n";
 
 // On standard error when the text of --help or --version could not be written.
 constexpr std::string_view output_lost_text = "mess2pelagon: standard output could not be written\n";
@@ -94,7 +93,11 @@ void print_report(ReportForm form, const char* input_path) {
 
 // Their text is all that --help and --version do: lost, they failed.
 int answer(Request request) {
-  if (platform::print(request == Request::help ? help_text : version_text)) {
+  std::string text(request == Request::help ? help_text : version_text);
+  if (request == Request::help) {
+    text += platform::where_the_manual_is();
+  }
+  if (platform::print(text)) {
     return 0;
   }
   platform::print_to_standard_error(output_lost_text);

@@ -105,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportedAccount, testing::ValuesIn(account_cases
 const std::string one_section = "<cheat desc=\"-= S =-\"/>\n<cheat desc=\"A\">\n</cheat>\n";
 const Files one_file{{"Cheats/", ""}, {"Cheats/S.dat", "[0]\r\nName=A\r\n0=Off\r\n"}};
 
+// The end of --help names where the package put the manual: on Linux the
+// install's folder of documents below /usr, as the .deb and .rpm have it;
+// on Windows the .zip, which holds README.md beside the program.
+#ifdef _WIN32
+const std::string manual_lines = "The manual: README.md, which the .zip holds beside mess2pelagon.exe.\n";
+#else
+const std::string manual_lines = "The manual: man mess2pelagon, or README.md in /usr/" MESS2PELAGON_DOC_DIR "\n"
+                                 "(in the .tar.gz, usr/" MESS2PELAGON_DOC_DIR ").\n";
+#endif
+
 // Only the first argument is an option, spelled exactly so; "--" before
 // the path ends the options, so that a file named like one is reachable.
 // --help and --version answer on standard output and convert nothing.
@@ -152,9 +162,10 @@ TEST(ReportOptions, AreReadOnlyWhereTheyStand) {
       EXPECT_EQ(result.output, console_text(c.output));
     }
     if (c.arguments[0] == "--help") {
-      for (const char* named : {"--report=json", "--version", "man mess2pelagon"}) {
+      for (const char* named : {"--report=json", "--version"}) {
         EXPECT_NE(result.output.find(named), std::string::npos) << named;
       }
+      EXPECT_TRUE(result.output.ends_with(console_text(manual_lines))) << result.output;
     }
     EXPECT_NE(result.errors.find(c.errors), std::string::npos) << result.errors;
     if (c.errors.empty()) {
