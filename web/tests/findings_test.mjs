@@ -13,7 +13,7 @@ import { test } from 'node:test';
 import { folder_note } from '../choosing.js';
 import { convert_input, create_batch, create_web_converter } from '../conversion.js';
 import { cheat_file_words, plain_state, state_counts, state_heading, state_words } from '../file_state.js';
-import { cause_words, describe_account, finding_words, names_text, outcome_words } from '../findings.js';
+import { cause_words, describe_account, finding_words, names_text, outcome_words, shown_text } from '../findings.js';
 import { next_step_text, result_for_text, summary_text } from '../summary.js';
 import { state_of_case } from '../fixtures/account_states.mjs';
 
@@ -44,6 +44,20 @@ test('every name of the core has words, and no words stand for a name it lacks',
   assert.deepEqual(Object.keys(outcome_words).sort(), [...vocabulary.outcomes].sort(), 'outcomes');
   for (const [kind, words] of Object.entries(finding_words)) {
     assert.equal(typeof words.text, 'function', kind);
+  }
+});
+
+// What the program printed and a cheat file's lines are shown by the rule
+// the core shows a line by: a line with each character, as the core shows it.
+test('text the page shows is escaped as the core shows a line', async () => {
+  const characters = ['\u0000', '\t', '\r', '\u001b', '\u007f', '\u0085', '\u009b', '\u00a0', '\u00e4', '\u2027', '\u2028',
+    '\u2029', '\u202a', '\u202e', '\u202f', '\u2065', '\u2066', '\u2069', '\u206a', '\ufdcf', '\ufdd0', '\ufdef', '\ufdf0',
+    '\ufefe', '\ufeff', '\ufffd', '\ufffe', '\uffff', '\u{1f3ae}', '\u{1fffd}', '\u{1fffe}', '\u{10fffd}', '\u{10ffff}'];
+  for (const character of characters) {
+    const line = `<cheat desc="a${character}b">`;
+    const { account } = await account_of(Buffer.from(`<cheat desc="-= S =-"/>\n${line}\n`).toString('hex'));
+    assert.equal(shown_text(line), account.findings.cheat_without_pair.first[0].shown,
+      `U+${character.codePointAt(0).toString(16).toUpperCase()}`);
   }
 });
 
