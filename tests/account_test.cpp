@@ -393,7 +393,7 @@ TEST(AccountReport, SaysWhatWasDecidedWhereItWasDecided) {
       {"a byte order mark", "\xEF\xBB\xBF<cheat desc=\"-= Bom =-\"/>\n",
        ":1:1: warning: line begins with a UTF-8 byte order mark (EF BB BF), which hides its section separator: the "
        "line was read as no tag; save the file without the mark (\"UTF-8\", not \"UTF-8 with BOM\"): "
-       "\xEF\xBB\xBF<cheat desc=\"-= Bom =-\"/>\n"
+       "\\xEF\\xBB\\xBF<cheat desc=\"-= Bom =-\"/>\n"
        ": 1 line, 0 sections, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
   };
   const WorkingFolder folder;
