@@ -2,4 +2,5 @@
 # (whole conversions, and accounts), compiled once for whichever build
 # includes this: the native tests link them, the web build's JSON writer too.
 add_library(case_tables STATIC ${CMAKE_CURRENT_LIST_DIR}/conversion_cases.cpp ${CMAKE_CURRENT_LIST_DIR}/account_cases.cpp)
-target_include_directories(case_tables PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(case_tables PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/src/account
+  ${CMAKE_SOURCE_DIR}/src/core ${CMAKE_SOURCE_DIR}/src/platform ${CMAKE_SOURCE_DIR}/src/common)

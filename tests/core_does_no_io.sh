@@ -1,21 +1,23 @@
 #!/bin/sh
 # The core does no I/O of its own: every file and console operation goes
-# through the platform layer. What the core's library needs from outside
-# itself must be on the list below: the platform layer, a few memory and
+# through the platform layer. What the core's libraries (its layers, taken
+# together) need from outside themselves must be on the list below: the platform layer, a few memory and
 # string functions of the C library, the allocator, the standard library's
 # strings and its throw helpers, and what the compiler's runtime and
 # sanitizers add. Fails, naming each, on anything else (a printf, a
 # std::cout, a remove()), and when it found no symbol at all to judge.
-#   core_does_no_io.sh NM LIBRARY
+#   core_does_no_io.sh NM LIBRARY...
 set -eu
 nm_program=$1
-library=$2
+shift
+libraries="$*"
 # Demangled names hold blanks: each is what follows the symbol's type letter.
-symbols() { "$nm_program" -C "$@" "$library" | sed -n 's/^[0-9a-fA-F ]* [A-Za-z] //p' | sort -u; }
+# shellcheck disable=SC2086 # one word per library
+symbols() { "$nm_program" -C "$@" $libraries | sed -n 's/^[0-9a-fA-F ]* [A-Za-z] //p' | sort -u; }
 defined=$(symbols --defined-only)
 needed=$(symbols --undefined-only)
 if [ -z "$needed" ]; then
-  echo "no symbol found in $library: nothing was checked" >&2
+  echo "no symbol found in $libraries: nothing was checked" >&2
   exit 1
 fi
 outside=$(printf '%s\n' "$needed" | grep -v -x -F "$defined" || true)
@@ -34,4 +36,4 @@ if [ -n "$unknown" ]; then
   printf '%s\n' "$unknown"
   exit 1
 fi
-echo "the core's library needs $(printf '%s\n' "$outside" | grep -c .) symbols from outside itself, each on its list"
+echo "the core's libraries need $(printf '%s\n' "$outside" | grep -c .) symbols from outside itself, each on its list"

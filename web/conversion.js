@@ -8,7 +8,7 @@
 // open. Each file, once closed, goes whole to the batch's `on_closed` in
 // chunks, with its CRC-32, taken as its bytes arrived; whoever keeps the
 // files lets a later one of the same name replace it, as on disk. Each
-// conversion also gives its account (src/conversion_account.h): what it read
+// conversion also gives its account (src/account/conversion_account.h): what it read
 // and what in it needs a look.
 
 const cheats_folder_path = 'Cheats';
@@ -136,7 +136,7 @@ const read_so_far = (module) => ({ lines: module._web_account_line(), sections: 
 // are the difference between its opening and its closing.
 const cheats_so_far = (module) => ({ cheats: module._web_account_cheats(), idle: module._web_account_idle_cheats() });
 
-// The functions the module's platform layer calls (src/platform_web.cpp),
+// The functions the module's platform layer calls (src/platform/platform_web.cpp),
 // over the batch being converted. Every view they are given points into the
 // module's memory and is copied at once. Each file's CRC-32 is taken by the
 // module (four times the speed of JavaScript's) on the bytes in its memory,
@@ -223,7 +223,7 @@ function joined(messages) {
 }
 
 // The account of one input, assembled here alone: the module's (its JSON,
-// src/account_json.h, keyed by the core's names; line texts as strings of
+// src/views/account_json.h, keyed by the core's names; line texts as strings of
 // one character per byte, the JSON being ASCII), what only the batch knows
 // (files of an earlier input replaced), and what only the input's size
 // tells (the bytes after a 0x1A, which the converter never reads).

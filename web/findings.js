@@ -1,7 +1,7 @@
 // The account of one conversion (conversion.js) in plain words: a line of
 // what was read, and each finding with its first lines, for the page to
 // show as text (never as markup). The words are keyed by the core's names
-// for each kind, cause and outcome (src/conversion_account.h); the tests
+// for each kind, cause and outcome (src/account/conversion_account.h); the tests
 // hold the tables here to the core's list of names.
 
 // One formatter for all: toLocaleString makes one for each number.
@@ -20,7 +20,7 @@ export function names_text(names) {
 
 // Text that the page shows as it stands, such as what the program printed
 // or a cheat file's lines, by the rule the core shows a line's bytes by
-// (src/shown_bytes.h), as the escapes of its UTF-8 bytes, such as \x1B or
+// (src/views/shown_bytes.h), as the escapes of its UTF-8 bytes, such as \x1B or
 // \xE2\x80\xAE: each control character (C0 but the line feeds that divide
 // it, DEL and C1), U+2028 and U+2029, the bidirectional embeddings,
 // overrides and isolates, U+FEFF and the noncharacters. A line's bytes in a
