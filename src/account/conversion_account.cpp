@@ -338,16 +338,11 @@ void keep_start_byte(AccountWork& work, char byte) {
   work.start_judged = work.start_length == sizeof work.start;
 }
 
-}  // namespace
-
-// The hooks stay out of line: inlined into the conversion's loop, they
-// would take the inlining of its handlers.
-
 // A web page saved in a cheat file's place begins, behind a byte order
 // mark and blanks, with its doctype or its <html> tag. Lines are looked at
 // until the first bytes behind the blanks are kept, or until the blanks
 // have run past the limit.
-[[gnu::noinline]] void judge_input_start(ConversionAccount& account, const LineReader& reader, std::string_view line) {
+void judge_input_start(ConversionAccount& account, const LineReader& reader, std::string_view line) {
   AccountWork& work = account.work;
   const auto offset_of = [&reader, &line](std::size_t at) {
     return reader.block_offset + static_cast<std::uint64_t>(line.data() + at - reader.block);
@@ -374,7 +369,7 @@ void keep_start_byte(AccountWork& work, char byte) {
   }
 }
 
-[[gnu::noinline]] void account_for_piece(ConversionAccount& account, const LineReader& reader, std::string_view line) {
+void account_for_piece(ConversionAccount& account, const LineReader& reader, std::string_view line) {
   AccountWork& work = account.work;
   const bool piece = is_piece(reader, line);
   if (!work.in_piece) {
@@ -389,6 +384,25 @@ void keep_start_byte(AccountWork& work, char byte) {
     work.piece_offset += max_line_length;
   }
   work.in_piece = piece;
+}
+
+}  // namespace
+
+// The hooks stay out of line: inlined into the conversion's loop, they
+// would take the inlining of its handlers.
+
+[[gnu::noinline]] void account_for_line_start_closely(ConversionAccount& account, const LineReader& reader,
+                                                      std::string_view line) {
+  AccountWork& work = account.work;
+  if (!work.start_judged) {
+    judge_input_start(account, reader, line);
+  }
+  if (line.size() < max_line_length && !work.in_piece) {
+    account.lines += 1;
+  } else {
+    account_for_piece(account, reader, line);
+  }
+  work.look_closer = work.in_piece || !work.start_judged;
 }
 
 [[gnu::noinline]] void account_for_other_line(ConversionAccount& account, LineForm form, std::string_view line_text,

@@ -17,6 +17,9 @@
 // The line loop's own, kept between lines.
 struct AccountWork {
   bool in_piece = false;  // the last line was a piece of a longer one
+  // The next line goes out of line: it goes on a piece, or the input's
+  // start is still to be judged.
+  bool look_closer = true;
   // The characters of the current line before its current piece, and the
   // line they belong to: a column counts from the whole line's start.
   std::uint64_t piece_offset = 0;
@@ -76,18 +79,14 @@ std::uint64_t remember_section_name(ConversionAccount& account, std::string_view
 // Each line as it is taken, before it is handled, so that the handlers'
 // platform calls may ask for its number; a line's number counts whole lines.
 // A plain line is counted here; pieces of a longer one, and the input's
-// first lines, out of line.
-void account_for_piece(ConversionAccount& account, const LineReader& reader, std::string_view line);
-void judge_input_start(ConversionAccount& account, const LineReader& reader, std::string_view line);
+// first lines, closely, out of line.
+void account_for_line_start_closely(ConversionAccount& account, const LineReader& reader, std::string_view line);
 inline void account_for_line_start(ConversionAccount& account, const LineReader& reader, std::string_view line) {
-  if (!account.work.start_judged) [[unlikely]] {
-    judge_input_start(account, reader, line);
-  }
   account.work.last_line_length = line.size();
-  if (line.size() < max_line_length && !account.work.in_piece) {
+  if (line.size() < max_line_length && !account.work.look_closer) {
     account.lines += 1;
   } else {
-    account_for_piece(account, reader, line);
+    account_for_line_start_closely(account, reader, line);
   }
 }
 

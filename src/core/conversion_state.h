@@ -24,15 +24,19 @@ struct ConversionState {
 
 // What the handler of a recognised line decided, for the account: each
 // field is set by the handler of its line form (the loop sets the first
-// four), so that nothing has to read the line again to learn it. Small, as
+// four and the blanks), so that nothing has to read the line again to learn
+// it. Small, as
 // it is made anew for every line an account is kept of.
 struct LineResult {
   // Set by the loop when an account is kept: the handlers then also judge
   // what only the account asks (whether a number runs past the window).
   bool for_account = false;
-  bool was_in_run_script = false;  // before the line
-  bool pair_line_was_open = false;  // a run script had written a pair and was not ended, before the line
   bool failed = false;  // the run ends here with status 1
+  // Before the line: whether a run script was open, and whether it had
+  // written a pair, so that its "1=On" line was open (a cheat that starts
+  // then begins its record on that line; a pair written then begins none).
+  bool was_in_run_script = false;
+  bool pair_line_was_open = false;
   // A separator or a cheat start: whether its terminator closed the name or
   // description, and, when not, whether no quotation mark did either, so
   // that it was taken to the line's end.
