@@ -454,7 +454,8 @@ for (const opening of ['disk', 'served']) {
       .map((item) => [item.querySelector('strong').textContent, item.textContent])));
     assert.match(said['empty.xml'], /The file is empty/);
     assert.match(said['not-xml.xml'], /The file holds no cheats/);
-    assert.match(said['end-of-text.xml'], /The file is empty.*0x1A|0x1A.*The file is empty/s);
+    assert.match(said['end-of-text.xml'],
+      /The file begins with a byte 0x1A \(end of text\), which ends it for the converter: nothing before it was read/);
   });
 
   // The program's read error for it, and the files around it convert. It
