@@ -69,36 +69,36 @@ constexpr std::string_view scope_name(Scope scope) { return name_in(scope_table,
 // The facts of each kind, in one place. `needs_look` is false for what the
 // rules do to every file that holds such lines.
 struct FindingFacts {
-  Finding kind;
   std::string_view name;
+  Finding kind;
   Severity severity;
   bool needs_look;
   Scope scope;
 };
 
 inline constexpr FindingFacts finding_facts_table[] = {
-    {Finding::action_without_pair, "action_without_pair", Severity::warning, true, Scope::line},
-    {Finding::number_past_window, "number_past_window", Severity::warning, true, Scope::line},
-    {Finding::cheat_line_before_section, "cheat_line_before_section", Severity::warning, true, Scope::line},
-    {Finding::section_replaced, "section_replaced", Severity::warning, true, Scope::line},
-    {Finding::section_file_not_created, "section_file_not_created", Severity::error, true, Scope::line},
-    {Finding::section_name_not_utf8, "section_name_not_utf8", Severity::warning, true, Scope::line},
-    {Finding::section_name_empty, "section_name_empty", Severity::warning, true, Scope::line},
-    {Finding::section_name_has_control, "section_name_has_control", Severity::warning, true, Scope::line},
-    {Finding::input_ended_at_end_mark, "input_ended_at_end_mark", Severity::warning, true, Scope::line},
-    {Finding::line_in_pieces, "line_in_pieces", Severity::warning, true, Scope::line},
-    {Finding::separator_without_terminator, "separator_without_terminator", Severity::warning, true, Scope::line},
-    {Finding::cheat_start_without_terminator, "cheat_start_without_terminator", Severity::warning, true, Scope::line},
-    {Finding::cheat_without_pair, "cheat_without_pair", Severity::warning, true, Scope::line},
-    {Finding::action_outside_run_script, "action_outside_run_script", Severity::note, false, Scope::line},
-    {Finding::input_empty, "input_empty", Severity::warning, true, Scope::file},
-    {Finding::no_section, "no_section", Severity::warning, true, Scope::file},
-    {Finding::cheats_without_section, "cheats_without_section", Severity::warning, true, Scope::file},
-    {Finding::tag_behind_byte_order_mark, "tag_behind_byte_order_mark", Severity::warning, true, Scope::line},
-    {Finding::nothing_before_end_mark, "nothing_before_end_mark", Severity::warning, true, Scope::file},
-    {Finding::input_is_web_page, "input_is_web_page", Severity::warning, true, Scope::file},
-    {Finding::cheat_start_before_cheat_end, "cheat_start_before_cheat_end", Severity::warning, true, Scope::line},
-    {Finding::cheat_start_in_run_script, "cheat_start_in_run_script", Severity::warning, true, Scope::line},
+    {"action_without_pair", Finding::action_without_pair, Severity::warning, true, Scope::line},
+    {"number_past_window", Finding::number_past_window, Severity::warning, true, Scope::line},
+    {"cheat_line_before_section", Finding::cheat_line_before_section, Severity::warning, true, Scope::line},
+    {"section_replaced", Finding::section_replaced, Severity::warning, true, Scope::line},
+    {"section_file_not_created", Finding::section_file_not_created, Severity::error, true, Scope::line},
+    {"section_name_not_utf8", Finding::section_name_not_utf8, Severity::warning, true, Scope::line},
+    {"section_name_empty", Finding::section_name_empty, Severity::warning, true, Scope::line},
+    {"section_name_has_control", Finding::section_name_has_control, Severity::warning, true, Scope::line},
+    {"input_ended_at_end_mark", Finding::input_ended_at_end_mark, Severity::warning, true, Scope::line},
+    {"line_in_pieces", Finding::line_in_pieces, Severity::warning, true, Scope::line},
+    {"separator_without_terminator", Finding::separator_without_terminator, Severity::warning, true, Scope::line},
+    {"cheat_start_without_terminator", Finding::cheat_start_without_terminator, Severity::warning, true, Scope::line},
+    {"cheat_without_pair", Finding::cheat_without_pair, Severity::warning, true, Scope::line},
+    {"action_outside_run_script", Finding::action_outside_run_script, Severity::note, false, Scope::line},
+    {"input_empty", Finding::input_empty, Severity::warning, true, Scope::file},
+    {"no_section", Finding::no_section, Severity::warning, true, Scope::file},
+    {"cheats_without_section", Finding::cheats_without_section, Severity::warning, true, Scope::file},
+    {"tag_behind_byte_order_mark", Finding::tag_behind_byte_order_mark, Severity::warning, true, Scope::line},
+    {"nothing_before_end_mark", Finding::nothing_before_end_mark, Severity::warning, true, Scope::file},
+    {"input_is_web_page", Finding::input_is_web_page, Severity::warning, true, Scope::file},
+    {"cheat_start_before_cheat_end", Finding::cheat_start_before_cheat_end, Severity::warning, true, Scope::line},
+    {"cheat_start_in_run_script", Finding::cheat_start_in_run_script, Severity::warning, true, Scope::line},
 };
 static_assert(stands_in_kind_order(finding_facts_table) &&
                   Finding::cheat_start_in_run_script == std::end(finding_facts_table)[-1].kind,
