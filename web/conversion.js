@@ -83,48 +83,17 @@ export function take_back_chunk(converter, chunk) {
 
 // The Cheats folder of a batch of conversions, in which each file is
 // converted in turn, as the program would run on each in one working folder.
-// `on_closed({ id, name, chunks, size, crc, read, line, cheats, idle_cheats })`
-// receives each file as it is closed: `line` its separator's, `cheats` how
-// many it holds and `idle_cheats` how many of them write nothing. With
-// `on_chunk(id, chunk)`, each full chunk of a file goes there while the file
-// is written, and `chunks` holds only the rest: the page stores a large
-// file's bytes while the converter goes on. `earlier` names the files an
-// earlier part of the batch made ({ name, input_name, line }), in another
-// worker, before Stop: a file of the same name made here replaces one.
-export function create_batch(on_closed, on_chunk = null, earlier = []) {
-  const batch = { folder_made: false, on_closed, on_chunk, open_files: new Map(), next_handle: 0, messages: [],
-    // Each file name made so far: { input, line }, the input's number in
-    // the batch and the separator's line.
-    names: new Map(), input: -1, input_names: [], replaced_earlier: null };
-  for (const { name, input_name, line } of earlier) {
-    let input = batch.input_names.indexOf(input_name);
-    if (input < 0) {
-      input = batch.input_names.push(input_name) - 1;
-    }
-    batch.names.set(name, { input, line });
-  }
-  batch.input = batch.input_names.length - 1;
-  return batch;
-}
-
-const occurrences_kept = 3;
-
-// A file made under a name that an earlier input of the batch made too: it
-// replaces that file. A name whose bytes differ but that the page writes
-// alike (bytes that are not UTF-8 become U+FFFD) replaces it too, where the
-// program would not. Within one input the converter finds them itself: the
-// page's platform layer names files as this page keeps them.
-function note_name(batch, name, line) {
-  const earlier = batch.names.get(name);
-  batch.names.set(name, { input: batch.input, line });
-  if (!earlier || earlier.input === batch.input) {
-    return;
-  }
-  const replaced = batch.replaced_earlier;
-  replaced.count += 1;
-  if (replaced.first.length < occurrences_kept) {
-    replaced.first.push({ line, name, earlier_input: batch.input_names[earlier.input], earlier_line: earlier.line });
-  }
+// `on_opened({ id, name, line })` hears of each file as the converter opens
+// it, `line` its section separator's; `on_closed({ id, name, chunks, size,
+// crc, read, cheats, idle_cheats })` receives each as it is closed:
+// `cheats` how many it holds and `idle_cheats` how many of them write
+// nothing. With `on_chunk(id, chunk)`, each full chunk of a file goes there
+// while the file is written, and `chunks` holds only the rest: the page
+// stores a large file's bytes while the converter goes on. Whoever keeps
+// the files lets a later one of the same name replace an earlier one, as
+// on disk.
+export function create_batch(on_closed, on_chunk = null, on_opened = () => {}) {
+  return { folder_made: false, on_opened, on_closed, on_chunk, open_files: new Map(), next_handle: 0, messages: [] };
 }
 
 // What the conversion under way has read so far: after Stop, no account
@@ -155,13 +124,10 @@ function platform_of(module, current, spare_chunks) {
       batch.next_handle += 1;
       const name_bytes = path.subarray(cheats_prefix.length);
       const name = utf8_decoder.decode(name_bytes);
-      const line = module._web_account_line();
-      const file = { name, chunks: [], size: 0, crc: 0, chunk: null, chunk_used: 0, line, opened: cheats_so_far(module) };
+      const file = { name, chunks: [], size: 0, crc: 0, chunk: null, chunk_used: 0, opened: cheats_so_far(module) };
       file.hand_over = batch.on_chunk ? (chunk) => batch.on_chunk(handle, chunk) : (chunk) => file.chunks.push(chunk);
       batch.open_files.set(handle, file);
-      if (batch.replaced_earlier) {
-        note_name(batch, name, line);
-      }
+      batch.on_opened({ id: handle, name, line: module._web_account_line() });
       return handle;
     },
     write_file(handle, bytes, at) {
@@ -186,7 +152,7 @@ function platform_of(module, current, spare_chunks) {
       }
       const closed = cheats_so_far(module);
       batch.on_closed({ id: handle, name: file.name, chunks: file.chunks, size: file.size, crc: file.crc >>> 0,
-        read: read_so_far(module), line: file.line, cheats: closed.cheats - file.opened.cheats,
+        read: read_so_far(module), cheats: closed.cheats - file.opened.cheats,
         idle_cheats: closed.idle - file.opened.idle });
       return true;
     },
@@ -224,17 +190,16 @@ function joined(messages) {
 
 // The account of one input, assembled here alone: the module's (its JSON,
 // src/views/account_json.h, keyed by the core's names; line texts as strings of
-// one character per byte, the JSON being ASCII), what only the batch knows
-// (files of an earlier input replaced), and what only the input's size
-// tells (the bytes after a 0x1A, which the converter never reads).
-function account_of(module, batch, input_size) {
+// one character per byte, the JSON being ASCII) and what only the input's
+// size tells (the bytes after a 0x1A, which the converter never reads).
+function account_of(module, input_size) {
   const json = utf8_decoder.decode(module.HEAPU8.subarray(module._web_account_json()).subarray(0,
     module._web_account_json_length()));
   const account = JSON.parse(json);
   const ended_at_mark = account.findings.input_ended_at_end_mark.count > 0;
   // A web page saved in a cheat file's place is the core's finding.
   const web_page = account.findings.input_is_web_page.count > 0;
-  return { ...account, replaced_earlier: batch.replaced_earlier, web_page,
+  return { ...account, web_page,
     bytes_after_end_mark: ended_at_mark && input_size !== null ? input_size - account.end_mark_offset - 1 : 0 };
 }
 
@@ -251,9 +216,6 @@ export async function convert_input(converter, batch, input, next_slice, on_read
   const { module, current } = converter;
   current.batch = batch;
   batch.messages = [];
-  batch.input += 1;
-  batch.input_names.push(name);
-  batch.replaced_earlier = with_account ? { count: 0, first: [] } : null;
   const encoded = new TextEncoder().encode(name).subarray(0, module._web_input_name_capacity() - 1);
   const name_at = module._web_input_name();
   module.HEAPU8.set(encoded, name_at);
@@ -281,5 +243,5 @@ export async function convert_input(converter, batch, input, next_slice, on_read
     on_read(slice.length, read_so_far(module));
   }
   return { exit_status: module._web_exit_status(), output: joined(batch.messages),
-    account: with_account ? account_of(module, batch, size) : null };
+    account: with_account ? account_of(module, size) : null };
 }

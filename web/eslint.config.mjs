@@ -17,6 +17,12 @@ export default [
     languageOptions: { globals: { ...globals.browser } },
   },
   {
+    // The state and what is derived from it: no document, no worker, no
+    // clock; what node has too.
+    files: ['page_state.js', 'file_state.js'],
+    languageOptions: { globals: { Blob: 'readonly', TextDecoder: 'readonly' } },
+  },
+  {
     files: ['worker.js', 'conversion.js', 'protocol.js', 'reader.js', 'bench/*_worker.js'],
     languageOptions: { globals: { ...globals.worker } },
   },

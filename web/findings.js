@@ -33,6 +33,16 @@ export function shown_text(text) {
   return text.replace(escaped, (character) => Array.from(utf8.encode(character), hex_byte).join(''));
 }
 
+const place_for_cheats_advice = 'Add a line such as <cheat desc="-= Game name =-"/> above the first cheat: it ' +
+  'names the cheat file they go into.';
+
+// The names of the cheats among a finding's first lines: ' (the first:
+// "Infinite lives", "Invincible")'. A line's text comes shown by the core.
+function cheat_names_text({ first }) {
+  const names = first.map(({ shown }) => /^\s*<cheat desc="([^"]*)/.exec(shown)?.[1]).filter((name) => name !== undefined);
+  return names.length === 0 ? '' : ` (the first: ${names.map((name) => `"${name}"`).join(', ')})`;
+}
+
 // What the page says of each kind, given its record ({ count, first }) and the
 // whole account. Whether a kind needs a look is the core's fact, in the
 // record.
@@ -40,9 +50,10 @@ export const finding_words = {
   action_without_pair: {
     text: ({ count }, account) => `${number_text(count)} of ${count_text(account.run_script_actions, 'action', 'actions')} ` +
       `that run while a cheat is on gave no address and value and ${count === 1 ? 'was' : 'were'} left out.`,
-    advice: (account) => 'Such actions are written in a form that Pelagon\'s cheat files cannot hold: they need an ' +
-      `address=value after ${account.limits.action_skipped} characters. The same game's cheats in the MESS form will ` +
-      'convert.',
+    advice: (account) => 'Such actions give their address in the form maincpu.pb@ADDRESS=VALUE, which Pelagon\'s ' +
+      `cheat files cannot hold: an action converts when its address and value stand after the first ` +
+      `${account.limits.action_skipped} characters, as in <action>${'X'.repeat(account.limits.action_skipped)}` +
+      '1F0123=05</action>.',
   },
   number_past_window: {
     text: ({ count }, account) => `${count_text(count, 'action holds', 'actions hold')} an address or value longer ` +
@@ -51,8 +62,13 @@ export const finding_words = {
     advice: 'An address of up to 6 digits, "=" and a value of up to 2 digits fit.',
   },
   cheat_line_before_section: {
-    text: ({ count }) => `${count_text(count, 'cheat, script or action line comes', 'cheat, script or action lines come')} ` +
-      'before the first section and wrote nothing: no file is open for them yet.',
+    text: (record, account) => (account.cheats_before_section > 0
+      ? `${count_text(account.cheats_before_section, 'cheat comes', 'cheats come')} before the first section and ` +
+        `${account.cheats_before_section === 1 ? 'was' : 'were'} not written: no cheat file is open for ` +
+        `${account.cheats_before_section === 1 ? 'it' : 'them'} yet${cheat_names_text(record)}.`
+      : `${count_text(record.count, 'script or action line comes', 'script or action lines come')} before the first ` +
+        'section and wrote nothing: no cheat file is open for them yet.'),
+    advice: (account) => (account.cheats_before_section > 0 ? place_for_cheats_advice : ''),
   },
   section_replaced: {
     text: ({ count }) => `${count_text(count, 'section has', 'sections have')} the name of an earlier section of this ` +
@@ -113,8 +129,7 @@ export const finding_words = {
   cheats_without_section: {
     text: (record, account) => `The file holds ${count_text(account.cheats_before_section, 'cheat', 'cheats')}, but ` +
       'no section separator to open a cheat file for them, so none was written.',
-    advice: 'Add a line such as <cheat desc="-= Game name =-"/> above the first cheat: it names the cheat file ' +
-      'they go into.',
+    advice: place_for_cheats_advice,
   },
   tag_behind_byte_order_mark: {
     text: ({ count }) => `${count_text(count, 'line begins', 'lines begin')} with a byte order mark (the bytes ` +
@@ -225,19 +240,6 @@ export function describe_account(account) {
     findings.push({ kind, text: words.text(record, account), advice,
       // What concerns the whole file stands at no line (line 0).
       examples: record.first.filter(({ line }) => line > 0).map((occurrence) => example_of(words, occurrence)) });
-  }
-  const replaced = account.replaced_earlier;
-  if (replaced && replaced.count > 0) {
-    needs_look = true;
-    findings.push({
-      kind: 'replaced_earlier',
-      text: `${count_text(replaced.count, 'section', 'sections')} made a file of a name that an earlier file of ` +
-        'this batch made too, and replaced it.',
-      advice: '',
-      examples: replaced.first.map(({ line, name, earlier_input, earlier_line }) => ({
-        where: `line ${number_text(line)} (${name}) replaced the file of ${earlier_input}, line ${number_text(earlier_line)}`,
-        text: '' })),
-    });
   }
   if (account.names_unchecked) {
     findings.push({ kind: 'names_unchecked', text: names_unchecked_words, advice: '', examples: [] });

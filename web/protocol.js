@@ -6,10 +6,8 @@
 
 // From the page to the worker.
 export const to_worker = {
-  // Converts `inputs` (File objects) in this order, as one batch; `earlier`
-  // names the files made by the part of the batch converted before Stop
-  // ({ name, input_name, line }), which later files of those names replace.
-  convert: (inputs, earlier = []) => ({ kind: 'convert', inputs, earlier }),
+  // Converts `inputs` (File objects) in this order, as one batch.
+  convert: (inputs) => ({ kind: 'convert', inputs }),
   // The answer to a `read`: the bytes, or why they could not be read.
   slice: (request, bytes) => ({ kind: 'slice', request, bytes }),
   slice_failed: (request, error) => ({ kind: 'slice_failed', request, error }),
@@ -31,9 +29,11 @@ export const to_page = {
   // Asks the page to read `size` bytes at `at` of input `index`, which this
   // worker cannot read itself (WebKit, from disk).
   read: (request, index, at, size) => ({ kind: 'read', request, index, at, size }),
+  // The .dat file `id` opened, for the section separator on `line`.
+  cheat_file_opened: (id, name, line) => ({ kind: 'cheat_file_opened', id, name, line }),
   // A full chunk of the .dat file `id` being written, transferred.
   cheat_file_chunk: (id, chunk) => ({ kind: 'cheat_file_chunk', id, chunk }),
-  // A .dat file closed: { id, name, chunks, size, crc, read, line, cheats,
+  // A .dat file closed: { id, name, chunks, size, crc, read, cheats,
   // idle_cheats } (conversion.js), the chunks not handed over before it,
   // transferred; `read` as in `progress`.
   cheat_file_closed: (file) => ({ kind: 'cheat_file_closed', file }),

@@ -2,19 +2,12 @@
 // files kept. Their headings are drawn once for each result, their entries
 // a page at a time; what they show follows from the result and the page
 // shown alone.
-import { cheat_file_words, plain_state, state_counts, state_heading } from './file_state.js';
+import { cheat_file_words, state_counts, state_heading, stopped_words } from './file_state.js';
 import { count_text, number_text, shown_text } from './findings.js';
-import { described_of, needs_look } from './summary.js';
+import { entries_a_page } from './page_state.js';
 
 // Lists longer than this are folded, their count in view.
 export const longest_open_list = 12;
-
-// Entries drawn at a time in each list. Laying out every entry of a large
-// batch is slow: 10,000 files' two lists took Chromium 6 s to open, and
-// opening one entry among them 0.25 s more. Left to `content-visibility:
-// auto`, a jump through 30,000 took over a second in Chromium, and opening
-// the list 11 s in Firefox.
-export const entries_a_page = 500;
 
 // "Files 501–1,000 of 1,234", above a list shown in pages.
 function page_text(first, count) {
@@ -78,12 +71,17 @@ function program_details(status, messages, note) {
 }
 
 // What a file held, under its heading.
-function outcome_body(details, { status, messages }, described) {
+function outcome_body(details, outcome) {
+  const { status, messages, described, batch_findings } = outcome;
+  if (status === 'stopped') {
+    details.append(element('p', { className: 'cause', textContent: stopped_words(outcome) }));
+  }
   if (described?.cause) {
     details.append(element('p', { className: 'cause', textContent: described.cause }));
   }
-  if (described && described.findings.length > 0) {
-    details.append(findings_list(described.findings));
+  const findings = [...batch_findings, ...(described?.findings ?? [])];
+  if (findings.length > 0) {
+    details.append(findings_list(findings));
   } else if (described && messages === '') {
     details.append(element('p', { textContent: 'Nothing in it needs a look.' }));
   }
@@ -97,20 +95,18 @@ function outcome_body(details, { status, messages }, described) {
 // file's body is made when first opened: a folder of thousands of files is
 // drawn at once. A file never converted is its heading alone.
 function outcome_item(outcome) {
-  const { name, status } = outcome;
-  const state = plain_state(outcome);
-  const described = described_of(outcome);
-  const look = needs_look(outcome, described);
+  const { name, status, state, needs_look: look } = outcome;
   // A file never converted has nothing to unfold: its heading is a line.
   const summary = element(state === 'not_converted' ? 'p' : 'summary', { className: 'heading' });
   summary.append(element('strong', { textContent: name }), ' \u2014 ',
-    element('span', { className: 'state', textContent: state_heading(outcome, state) }));
-  const counts = state_counts(outcome, state);
+    element('span', { className: 'state', textContent: state_heading(outcome) }));
+  const counts = state_counts(outcome);
   if (counts) {
     summary.append(' \u00b7 ', element('span', { className: 'counts', textContent: counts }));
   }
+  // Its own sentence, read aloud or copied: not "12 lines needs a look".
   if (look) {
-    summary.append(' ', element('span', { className: 'look', textContent: 'needs a look' }));
+    summary.append('. ', element('span', { className: 'look', textContent: 'Needs a look.' }));
   }
   const item = element('li');
   item.dataset.status = String(status);
@@ -122,24 +118,18 @@ function outcome_item(outcome) {
   const details = element('details');
   details.append(summary);
   if (look) {
-    outcome_body(details, outcome, described);
+    outcome_body(details, outcome);
     details.open = true;
   } else {
-    details.addEventListener('toggle', () => outcome_body(details, outcome, described), { once: true });
+    details.addEventListener('toggle', () => outcome_body(details, outcome), { once: true });
   }
   item.append(details);
   return item;
 }
 
-// The inputs that stopped first, then the others in the batch's order.
-export function listed_outcomes(outcomes) {
-  const stopped = (outcome) => plain_state(outcome) === 'stopped';
-  return [...outcomes.filter(stopped), ...outcomes.filter((outcome) => !stopped(outcome))];
-}
-
 export function draw_outcomes_heading(summary, area, outcomes) {
-  const stopped = outcomes.filter((outcome) => plain_state(outcome) === 'stopped').length;
-  const not_converted = outcomes.filter((outcome) => plain_state(outcome) === 'not_converted').length;
+  const stopped = outcomes.filter(({ state }) => state === 'stopped').length;
+  const not_converted = outcomes.filter(({ state }) => state === 'not_converted').length;
   summary.textContent = `What each file held (${count_text(outcomes.length, 'file', 'files')}` +
     `${stopped > 0 ? `, ${number_text(stopped)} stopped before the end, listed first` : ''}` +
     `${not_converted > 0 ? `, ${number_text(not_converted)} not converted` : ''})`;

@@ -1,26 +1,19 @@
 // Saving a result's files into a folder the user picks, where the browser
 // has a folder picker (Chromium, Edge; also from disk). Into "Cheats"
 // inside the folder chosen, as the program writes into its working folder,
-// or into the folder itself when it is named Cheats. What it shows is the
-// page's state (`page.saving`, `page.saving_run`, `page.saving_question`);
-// every question it asks is settled by every way out of it: an answer, new
-// files, another save.
+// or into the folder itself when it is named Cheats. What it shows goes
+// into the page's state by `saving_shown` (page_state.js), for the save's
+// run: a save that a new one or a new batch has replaced shows nothing
+// more. The question it asks waits in `resources.saving_question`, and
+// every way out of it answers it: an answer, new files, another save.
 import { count_text } from './findings.js';
+import { from_person } from './page_state.js';
 
 export const folder_picker_offered = () => typeof window.showDirectoryPicker === 'function';
 
-// Ends whatever save is under way: its question is answered no, and what
-// it does after is not shown. A run of a save that is no longer
-// `page.saving_run` changes nothing when it resumes.
-export function leave_saving(page) {
-  page.saving_run += 1;
-  answer_question(page, false);
-  page.saving = null;
-}
-
-export function answer_question(page, agreed) {
-  const asked = page.saving_question;
-  page.saving_question = null;
+export function answer_question(resources, agreed) {
+  const asked = resources.saving_question;
+  resources.saving_question = null;
   asked?.(agreed);
 }
 
@@ -58,20 +51,23 @@ async function cheats_folder_in(chosen) {
   return { folder, where: chosen.name === '' ? 'Cheats' : `${chosen.name}/Cheats` };
 }
 
-// Saves `files` into a folder picked now, drawing each step through
-// `draw()` from `page.saving`: { status, replaced, asking, writing, failures }.
-export async function save_into_folder(page, files, draw) {
-  if (page.saving?.writing || files.length === 0) {
+// Saves `files` into a folder picked now, each step shown as `saving`: {
+// status, replaced, asking, writing, failures }. `page` is { dispatch,
+// resources, run, writing }: `run()` the page's save run now, `writing()`
+// whether a save is writing.
+export async function save_into_folder(files, page) {
+  if (page.writing() || files.length === 0) {
     return;
   }
-  leave_saving(page);
-  const run = page.saving_run;
+  answer_question(page.resources, false);
+  page.dispatch(from_person.saving_begun());
+  const run = page.run();
   const show = (status, more = {}) => {
-    if (run === page.saving_run) {
-      page.saving = { status, replaced: [], asking: false, writing: false, failures: [], ...more };
-      draw();
+    if (run === page.run()) {
+      page.dispatch(from_person.saving_shown(run, { status, replaced: [], asking: false, writing: false, failures: [],
+        ...more }));
     }
-    return run === page.saving_run;
+    return run === page.run();
   };
   let chosen;
   try {
@@ -101,7 +97,7 @@ export async function save_into_folder(page, files, draw) {
   }
   if (present.length > 0) {
     const agreed = new Promise((resolve) => {
-      page.saving_question = resolve;
+      page.resources.saving_question = resolve;
     });
     if (!show(`${count_text(present.length, 'file is', 'files are')} already in ${where} and would be replaced:`,
       { replaced: present, asking: true }) || !(await agreed)) {

@@ -60,7 +60,7 @@ const page_slice_size = 16 << 20;
 
 // What the worker keeps between messages: the slices asked of the page and
 // not yet given, and whether the page reads for it.
-function create_worker_state() {
+export function create_worker_state() {
   return { page_slices: new Map(), next_request: 0, worker_cannot_read: false, outbox: create_outbox() };
 }
 
@@ -108,12 +108,15 @@ function slice_reader(state, ahead, file, index) {
   return { next, cancel };
 }
 
-async function convert_batch(state, converter, inputs, earlier) {
+// Converts a batch's inputs (File objects) in turn, each message to the page
+// posted by `postMessage`: the worker's, or a test's.
+export async function convert_batch(state, converter, inputs) {
   const { outbox } = state;
   const batch = create_batch(
     (file) => send_later(outbox, to_page.cheat_file_closed(file), file.chunks.map((chunk) => chunk.buffer)),
     // The page stores it and gives its buffer back for the next.
-    (id, chunk) => send_now(outbox, to_page.cheat_file_chunk(id, chunk), [chunk.buffer]), earlier);
+    (id, chunk) => send_now(outbox, to_page.cheat_file_chunk(id, chunk), [chunk.buffer]),
+    ({ id, name, line }) => send_later(outbox, to_page.cheat_file_opened(id, name, line)));
   send_now(outbox, to_page.sizes(inputs.reduce((sum, file) => sum + file.size, 0)));
   const ahead = read_ahead(inputs);
   for (const [index, file] of inputs.entries()) {
@@ -163,7 +166,7 @@ export function serve_worker(createConverter, module_base64) {
     }
   };
   onmessage = (event) => receive(event.data, {
-    convert: ({ inputs, earlier }) => converter.then((ready) => convert_batch(state, ready, inputs, earlier))
+    convert: ({ inputs }) => converter.then((ready) => convert_batch(state, ready, inputs))
       .catch((error) => send_now(state.outbox, to_page.failed(String(error)))),
     spare_chunk: ({ chunk }) => converter.then((ready) => take_back_chunk(ready, chunk)),
     slice: ({ request, bytes }) => settle_slice(request, (waiting) => waiting.resolve(bytes)),

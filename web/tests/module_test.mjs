@@ -129,8 +129,8 @@ test('the account table, with LF and CR LF, in slices of 7 and 1 MiB bytes', asy
           assert.equal(account.outcome, account_case.exit_status === 0 ? 'converted' : 'section_not_created', where);
           if (slice_size === 7) {
             // The page adds what only a batch and the input's size can say.
-            const { replaced_earlier, bytes_after_end_mark, web_page } = account;
-            assert.deepEqual({ ...native_account(bytes), replaced_earlier, bytes_after_end_mark, web_page }, account,
+            const { bytes_after_end_mark, web_page } = account;
+            assert.deepEqual({ ...native_account(bytes), bytes_after_end_mark, web_page }, account,
               `the native program's --report=json, ${where}`);
           }
         }
@@ -157,15 +157,12 @@ test('a batch: later sections replace earlier files, a name refused ends only it
     results.push([exit_status, text_of(output)]);
     accounts.push(account);
   }
-  // The page finds what replaced a file of an earlier input; the converter,
-  // through the page's platform layer, what replaced one of its own input,
-  // names it writes alike among them.
-  assert.deepEqual(accounts[1].replaced_earlier, { count: 1, first: [
-    { line: 1, name: 'A.dat', earlier_input: '0.xml', earlier_line: 1 }] });
+  // The converter, through the page's platform layer, finds what replaced
+  // a file of its own input, names it writes alike among them; what
+  // replaced an earlier input's is the page's to tell (page_state.js).
   assert.equal(accounts[1].findings.section_replaced.count, 1);
   assert.equal(accounts[1].findings.section_replaced.first[0].earlier_line, 3);
   assert.equal(accounts[1].findings.section_name_not_utf8.count, 2);
-  assert.deepEqual(accounts[2].replaced_earlier, { count: 0, first: [] });
   assert.equal(accounts[2].findings.section_file_not_created.first[0].cause, 'name_holds_slash');
   assert.equal(accounts[2].outcome, 'section_not_created');
   assert.deepEqual(results, [[0, ''], [0, ''],
@@ -214,20 +211,6 @@ test('each cheat file\'s cheats, and those that do nothing, as its bytes hold th
   await convert_input(converter, kept.batch, { name: 'mixed.xml' }, slices_of(Buffer.from(mixed), 1 << 20));
   assert.deepEqual(Object.fromEntries([...kept.files].map(([name, file]) => [name, [file.cheats, file.idle_cheats]])), {
     'All idle.dat': [2, 2], 'Some idle.dat': [3, 1], 'Empty.dat': [0, 0], 'Last open \u00e9.dat': [2, 1] });
-});
-
-// A batch that goes on after Stop, in a new worker: the files the part
-// before made are named to it, and one of those names made again replaces
-// that file, said as any file of an earlier input.
-test('a batch carried on after Stop knows the files made before it', async () => {
-  const files = new Map();
-  const batch = create_batch((file) => files.set(file.name, file), null,
-    [{ name: 'A.dat', input_name: 'first.xml', line: 3 }, { name: 'B.dat', input_name: 'second.xml', line: 1 }]);
-  const { account } = await convert_input(converter, batch, { name: 'third.xml' },
-    slices_of(Buffer.from('<cheat desc="-= C =-"/>\n<cheat desc="-= B =-"/>\n'), 1 << 20));
-  assert.deepEqual(account.replaced_earlier, { count: 1, first: [
-    { line: 2, name: 'B.dat', earlier_input: 'second.xml', earlier_line: 1 }] });
-  assert.deepEqual([...files.keys()], ['C.dat', 'B.dat']);
 });
 
 test('a web page is told by its first bytes, past a byte order mark and blanks, in any case', async () => {
