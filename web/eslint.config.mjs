@@ -13,7 +13,8 @@ export default [
     languageOptions: { sourceType: 'module', ecmaVersion: 2022 },
   },
   {
-    files: ['page.js', 'choosing.js', 'result_view.js', 'saving.js', 'summary.js', 'zip.js', 'findings.js'],
+    files: ['page.js', 'choosing.js', 'result_view.js', 'saving.js', 'summary.js', 'zip.js', 'findings.js',
+      'shown_bytes.js'],
     languageOptions: { globals: { ...globals.browser } },
   },
   {

@@ -7,6 +7,7 @@
 import { chosen_folder_files, dropped_files } from './choosing.js';
 import { count_text, describe_account, number_text } from './findings.js';
 import { receive, to_page, to_worker } from './protocol.js';
+import { lf, shown_lines } from './shown_bytes.js';
 import { draw_file_entries, draw_files_heading, draw_outcome_entries, draw_outcomes_heading, draw_page_controls,
   entries_a_page, file_view, listed_outcomes, size_text } from './result_view.js';
 import { answer_question, folder_picker_offered, leave_saving, save_into_folder } from './saving.js';
@@ -384,9 +385,10 @@ const from_worker = {
   input_done({ index, exit_status, output, account }) {
     const { batch } = page;
     const file = batch.inputs[batch.first + index];
-    // Described as it comes, while the worker goes on, not all at the end.
+    // Described as it comes, while the worker goes on, not all at the end;
+    // what the program printed shown from its bytes, as the command line shows them.
     batch.outcomes.push({ name: name_of(file), status: exit_status,
-      messages: new TextDecoder().decode(output), account, described: describe_account(account) });
+      messages: shown_lines(output, lf), account, described: describe_account(account) });
     batch.done_bytes += batch.current_size;
     batch.bytes_read = 0;
   },

@@ -13,7 +13,8 @@ import { test } from 'node:test';
 import { folder_note } from '../choosing.js';
 import { convert_input, create_batch, create_web_converter } from '../conversion.js';
 import { cheat_file_words, plain_state, state_counts, state_heading, state_words } from '../file_state.js';
-import { cause_words, describe_account, finding_words, names_text, outcome_words, shown_text } from '../findings.js';
+import { cause_words, describe_account, finding_words, names_text, outcome_words } from '../findings.js';
+import { shown_bytes } from '../shown_bytes.js';
 import { next_step_text, result_for_text, summary_text } from '../summary.js';
 import { state_of_case } from '../fixtures/account_states.mjs';
 
@@ -48,16 +49,18 @@ test('every name of the core has words, and no words stand for a name it lacks',
 });
 
 // What the program printed and a cheat file's lines are shown by the rule
-// the core shows a line by: a line with each character, as the core shows it.
-test('text the page shows is escaped as the core shows a line', async () => {
+// the core shows a line by: a line with each character, or bytes that are
+// none, as the account shows it.
+test('bytes the page shows are escaped as the account shows a line', async () => {
   const characters = ['\u0000', '\t', '\r', '\u001b', '\u007f', '\u0085', '\u009b', '\u00a0', '\u00e4', '\u2027', '\u2028',
     '\u2029', '\u202a', '\u202e', '\u202f', '\u2065', '\u2066', '\u2069', '\u206a', '\ufdcf', '\ufdd0', '\ufdef', '\ufdf0',
     '\ufefe', '\ufeff', '\ufffd', '\ufffe', '\uffff', '\u{1f3ae}', '\u{1fffd}', '\u{1fffe}', '\u{10fffd}', '\u{10ffff}'];
-  for (const character of characters) {
-    const line = `<cheat desc="a${character}b">`;
-    const { account } = await account_of(Buffer.from(`<cheat desc="-= S =-"/>\n${line}\n`).toString('hex'));
-    assert.equal(shown_text(line), account.findings.cheat_without_pair.first[0].shown,
-      `U+${character.codePointAt(0).toString(16).toUpperCase()}`);
+  const not_utf8 = [[0xff], [0x80], [0xc3], [0xc0, 0xaf], [0xe2, 0x80], [0xed, 0xa0, 0x80], [0xf4, 0x90, 0x80, 0x80], [0xe9, 0x41]];
+  for (const middle of [...characters.map((character) => Buffer.from(character)), ...not_utf8.map((bytes) => Buffer.from(bytes))]) {
+    const line = Buffer.concat([Buffer.from('<cheat desc="a'), middle, Buffer.from('b">')]);
+    const { account } = await account_of(Buffer.concat([Buffer.from('<cheat desc="-= S =-"/>\n'), line, Buffer.from('\n')])
+      .toString('hex'));
+    assert.equal(shown_bytes(line), account.findings.cheat_without_pair.first[0].shown, middle.toString('hex'));
   }
 });
 
