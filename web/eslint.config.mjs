@@ -13,14 +13,15 @@ export default [
     languageOptions: { sourceType: 'module', ecmaVersion: 2022 },
   },
   {
-    files: ['page.js', 'choosing.js', 'result_view.js', 'saving.js', 'summary.js', 'zip.js', 'findings.js'],
+    files: ['page.js', 'choosing.js', 'result_view.js', 'saving.js', 'summary.js', 'zip.js', 'findings.js',
+      'shown_bytes.js'],
     languageOptions: { globals: { ...globals.browser } },
   },
   {
     // The state and what is derived from it: no document, no worker, no
     // clock; what node has too.
     files: ['page_state.js', 'file_state.js'],
-    languageOptions: { globals: { Blob: 'readonly', TextDecoder: 'readonly' } },
+    languageOptions: { globals: { Blob: 'readonly' } },
   },
   {
     files: ['worker.js', 'conversion.js', 'protocol.js', 'reader.js', 'bench/*_worker.js'],

@@ -18,21 +18,6 @@ export function names_text(names) {
   return names.length > names_shown ? `${shown} and ${number_text(names.length - names_shown)} more` : shown;
 }
 
-// Text that the page shows as it stands, such as what the program printed
-// or a cheat file's lines, by the rule the core shows a line's bytes by
-// (src/views/shown_bytes.h), as the escapes of its UTF-8 bytes, such as \x1B or
-// \xE2\x80\xAE: each control character (C0 but the line feeds that divide
-// it, DEL and C1), U+2028 and U+2029, the bidirectional embeddings,
-// overrides and isolates, U+FEFF and the noncharacters. A line's bytes in a
-// finding come shown already, from the core.
-const hex_byte = (byte) => `\\x${byte.toString(16).toUpperCase().padStart(2, '0')}`;
-const utf8 = new TextEncoder();
-// eslint-disable-next-line no-control-regex
-const escaped = /[\u0000-\u0009\u000b-\u001f\u007f-\u009f\u2028-\u202e\u2066-\u2069\ufeff\p{Noncharacter_Code_Point}]/gu;
-export function shown_text(text) {
-  return text.replace(escaped, (character) => Array.from(utf8.encode(character), hex_byte).join(''));
-}
-
 const place_for_cheats_advice = 'Add a line such as <cheat desc="-= Game name =-"/> above the first cheat: it ' +
   'names the cheat file they go into.';
 

@@ -8,6 +8,7 @@
 // document, so that the tests drive it under node as the page does.
 import { count_text, describe_account, number_text } from './findings.js';
 import { listed_outcomes, settled_outcome } from './file_state.js';
+import { lf, shown_lines } from './shown_bytes.js';
 import { summary_text } from './summary.js';
 import { to_worker } from './protocol.js';
 import { zip_of_cheats } from './zip.js';
@@ -253,9 +254,10 @@ const from_worker = {
   },
   input_done(state, { index, exit_status, output, account }) {
     const { batch } = state;
-    // Described as it comes, while the worker goes on, not all at the end.
+    // Described as it comes, while the worker goes on, not all at the end;
+    // what the program printed shown from its bytes, as the command line shows them.
     batch.outcomes.push({ name: batch.names[batch.first + index], status: exit_status,
-      messages: new TextDecoder().decode(output), account, described: describe_account(account), made: batch.made });
+      messages: shown_lines(output, lf), account, described: describe_account(account), made: batch.made });
     batch.made = [];
     batch.done_bytes += batch.current_size;
     batch.bytes_read = 0;

@@ -3,7 +3,8 @@
 // a page at a time; what they show follows from the result and the page
 // shown alone.
 import { cheat_file_words, state_counts, state_heading, stopped_words } from './file_state.js';
-import { count_text, number_text, shown_text } from './findings.js';
+import { count_text, number_text } from './findings.js';
+import { cr_lf, shown_lines } from './shown_bytes.js';
 import { entries_a_page } from './page_state.js';
 
 // Lists longer than this are folded, their count in view.
@@ -59,14 +60,14 @@ const large_file_bytes = 1000 * 1000;
 
 // The program's own message and exit status, for those who want them: the
 // page's words of what happened come first, and `note` says where the
-// program's advice does not hold.
+// program's advice does not hold. `messages` comes shown (page.js).
 function program_details(status, messages, note) {
   const details = element('details', { className: 'program' });
   details.append(element('summary', { textContent: `What the command-line program says (exit status ${status})` }));
   if (note) {
     details.append(element('p', { className: 'program-note', textContent: note }));
   }
-  details.append(element('pre', { className: 'messages', textContent: shown_text(messages) }));
+  details.append(element('pre', { className: 'messages', textContent: messages }));
   return details;
 }
 
@@ -200,8 +201,10 @@ export function draw_page_controls({ pages, previous, shown, next }, first, coun
 
 const longest_view = 256 << 10;
 
-// A file as Pelagon reads it: its lines, each CR LF a line end; a lone CR
-// or another control byte shows as an escape. Resolves to what the viewer shows.
+// A file as Pelagon reads it: its lines, each CR LF a line end, found in
+// its bytes; a lone CR, another control byte or a byte that is not UTF-8
+// shows as an escape, as the command line shows it. Resolves to what the
+// viewer shows.
 export async function file_view(file) {
   const bytes = new Uint8Array(await new Blob(file.chunks).slice(0, longest_view).arrayBuffer());
   return {
@@ -209,6 +212,6 @@ export async function file_view(file) {
     size: file.size > longest_view
       ? `${size_text(file.size)}; the first ${size_text(longest_view)} are shown. Download the file for the rest.`
       : size_text(file.size),
-    text: new TextDecoder('utf-8').decode(bytes).split('\r\n').map(shown_text).join('\n'),
+    text: shown_lines(bytes, cr_lf),
   };
 }

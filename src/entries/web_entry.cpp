@@ -14,6 +14,7 @@
 #include "account_json.h"
 #include "conversion_account.h"
 #include "crc32.h"
+#include "shown_bytes.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ bool has_ended(ConversionStatus status) { return status != ConversionStatus::mor
 
 // The account's JSON, written anew for each conversion that asks for it.
 std::string account_json;
+
+// Bytes to be shown, and as they are shown: only the module's tests ask.
+std::string bytes_to_show;
+std::string shown;
 
 }  // namespace
 
@@ -86,5 +91,20 @@ EMSCRIPTEN_KEEPALIVE double web_account_idle_cheats() {
 EMSCRIPTEN_KEEPALIVE std::uint32_t web_crc32(std::uint32_t crc, const unsigned char* bytes, std::size_t size) {
   return crc32_update(crc, bytes, size);
 }
+
+// The core's way of showing bytes (shown_bytes.h), which the page's own
+// (web/shown_bytes.js) must match: web_bytes_to_show(size) answers where
+// `size` bytes go; web_shown_bytes shows them, and answers where the shown
+// text starts; web_shown_bytes_length its length.
+EMSCRIPTEN_KEEPALIVE char* web_bytes_to_show(std::size_t size) {
+  bytes_to_show.resize(size);
+  return bytes_to_show.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* web_shown_bytes() {
+  shown.clear();
+  append_shown_bytes(shown, bytes_to_show);
+  return shown.data();
+}
+EMSCRIPTEN_KEEPALIVE std::size_t web_shown_bytes_length() { return shown.length(); }
 
 }  // extern "C"

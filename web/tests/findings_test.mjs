@@ -12,10 +12,12 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { folder_note } from '../choosing.js';
 import { convert_input, create_batch, create_web_converter } from '../conversion.js';
-import { cheat_file_words, plain_state, state_counts, state_heading, state_words } from '../file_state.js';
-import { cause_words, describe_account, finding_words, names_text, outcome_words, shown_text } from '../findings.js';
+import { cheat_file_words, settled_outcome, state_counts, state_heading, state_words } from '../file_state.js';
+import { cause_words, describe_account, finding_words, names_text, outcome_words } from '../findings.js';
+import { shown_bytes } from '../shown_bytes.js';
 import { next_step_text, result_for_text, summary_text } from '../summary.js';
 import { state_of_case } from '../fixtures/account_states.mjs';
+import { run_batch } from '../fixtures/page_run.mjs';
 
 const [web_folder, cases_program] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
@@ -48,16 +50,18 @@ test('every name of the core has words, and no words stand for a name it lacks',
 });
 
 // What the program printed and a cheat file's lines are shown by the rule
-// the core shows a line by: a line with each character, as the core shows it.
-test('text the page shows is escaped as the core shows a line', async () => {
+// the core shows a line by: a line with each character, or bytes that are
+// none, as the account shows it.
+test('bytes the page shows are escaped as the account shows a line', async () => {
   const characters = ['\u0000', '\t', '\r', '\u001b', '\u007f', '\u0085', '\u009b', '\u00a0', '\u00e4', '\u2027', '\u2028',
     '\u2029', '\u202a', '\u202e', '\u202f', '\u2065', '\u2066', '\u2069', '\u206a', '\ufdcf', '\ufdd0', '\ufdef', '\ufdf0',
     '\ufefe', '\ufeff', '\ufffd', '\ufffe', '\uffff', '\u{1f3ae}', '\u{1fffd}', '\u{1fffe}', '\u{10fffd}', '\u{10ffff}'];
-  for (const character of characters) {
-    const line = `<cheat desc="a${character}b">`;
-    const { account } = await account_of(Buffer.from(`<cheat desc="-= S =-"/>\n${line}\n`).toString('hex'));
-    assert.equal(shown_text(line), account.findings.cheat_without_pair.first[0].shown,
-      `U+${character.codePointAt(0).toString(16).toUpperCase()}`);
+  const not_utf8 = [[0xff], [0x80], [0xc3], [0xc0, 0xaf], [0xe2, 0x80], [0xed, 0xa0, 0x80], [0xf4, 0x90, 0x80, 0x80], [0xe9, 0x41]];
+  for (const middle of [...characters.map((character) => Buffer.from(character)), ...not_utf8.map((bytes) => Buffer.from(bytes))]) {
+    const line = Buffer.concat([Buffer.from('<cheat desc="a'), middle, Buffer.from('b">')]);
+    const { account } = await account_of(Buffer.concat([Buffer.from('<cheat desc="-= S =-"/>\n'), line, Buffer.from('\n')])
+      .toString('hex'));
+    assert.equal(shown_bytes(line), account.findings.cheat_without_pair.first[0].shown, middle.toString('hex'));
   }
 });
 
@@ -76,10 +80,13 @@ test('the account table: each file\'s findings, examples, look and cause as it h
           assert.match(finding.examples[0].where, new RegExp(`^line ${expected.line}\\b`), finding.kind);
         }
         assert.ok(!/undefined|NaN|\[object/.test(finding.text), `${finding.kind}: ${finding.text}`);
-        // A sentence that begins with a count gives the file's.
+        // A sentence that begins with a count gives the file's: of lines, or
+        // of the cheats among the lines before the first section.
         const leading = /^[\d,]+/.exec(finding.text);
+        const counted = finding.kind === 'cheat_line_before_section' && account.cheats_before_section > 0
+          ? account.cheats_before_section : expected.count;
         if (leading) {
-          assert.equal(leading[0], expected.count.toLocaleString('en-US'), `${finding.kind}: ${finding.text}`);
+          assert.equal(leading[0], counted.toLocaleString('en-US'), `${finding.kind}: ${finding.text}`);
         }
       }
       // The core's facts say which kinds need a look.
@@ -96,34 +103,41 @@ test('the account table: each file\'s findings, examples, look and cause as it h
       assert.equal(described.program_note !== '', Boolean(not_created), 'the program\'s advice is qualified where ' +
         'no folder will help');
 
-      // One plain state, said alike in the heading and the top line.
-      const outcome = { name: 'input.xml', status: exit_status, messages: '', account };
-      const state = plain_state(outcome);
+      // One plain state, said alike in the heading and the top line, of the
+      // file converted as the page converts it.
+      const { state: page } = await run_batch(converter, [['input.xml', Buffer.from(account_case.inputs[0], 'hex')]]);
+      const [outcome] = page.result.outcomes;
+      const { state, kept } = outcome;
       assert.equal(state, state_of_case[account_case.name]);
       const heading = state_heading(outcome);
       assert.match(heading, { ready: /^Ready$/, stopped: /^Stopped: a section's cheat file could not be made$/,
-        nothing_made: /^Nothing made: /, cheats_do_nothing: /^Made, but / }[state]);
+        nothing_made: /^Nothing made: /, cheats_do_nothing: /^Made, but /, part_kept: /^Part kept: / }[state]);
       const idle = account_case.findings.cheat_without_pair?.count ?? 0;
       if (state === 'cheats_do_nothing') {
         assert.ok(account_case.cheats === 0 ? heading.endsWith('no cheat is in it') : heading.includes(idle ===
           account_case.cheats ? `its ${account_case.cheats === 1 ? 'cheat does' : `${idle} cheats do`} nothing in Pelagon`
           : `${idle} of ${account_case.cheats} cheats`), heading);
       }
+      // What is kept is what the account read, less what went nowhere.
+      if (state === 'ready' || state === 'cheats_do_nothing') {
+        assert.deepEqual([kept.files_kept, kept.cheats_kept], [account_case.files, account_case.cheats]);
+      }
       assert.equal(state_counts(outcome), state === 'stopped' ? `${account_case.lines} line${account_case.lines === 1 ?
-        ' was' : 's were'} read before it stopped; ${account_case.files} cheat file${account_case.files === 1 ? '' : 's'} made`
+        ' was' : 's were'} read before it stopped; ${account_case.files} cheat file${account_case.files === 1 ? '' : 's'} kept`
         : state === 'nothing_made' ? `${account_case.lines} line${account_case.lines === 1 ? '' : 's'}`
-          : `${account_case.files} cheat file${account_case.files === 1 ? '' : 's'}, ${account_case.cheats} ` +
-            `cheat${account_case.cheats === 1 ? '' : 's'}`);
-      const top = summary_text({ outcomes: [outcome], files_count: account_case.files });
+          : `${kept.files_kept} cheat file${kept.files_kept === 1 ? '' : 's'}, ${kept.cheats_kept} ` +
+            `cheat${kept.cheats_kept === 1 ? '' : 's'}${state === 'part_kept' ? ' kept' : ''}`);
+      const top = page.status;
       const ending = {
         stopped: /^Stopped before the end of the file: a section's cheat file could not be made\. /,
         nothing_made: new RegExp(`^${heading.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\. `),
+        part_kept: new RegExp(`^${heading.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\. Ready: `),
         cheats_do_nothing: new RegExp(`^Made ${account_case.files} cheat files?, but `),
         ready: new RegExp(`^Ready: ${account_case.files} cheat files?, ${account_case.cheats} cheats?\\. `),
       }[state];
       assert.match(top, ending);
-      assert.ok(top.endsWith(described.needs_look || exit_status !== 0 ? ' See below what needs a look.'
-        : ' Nothing needs a look.'), top);
+      assert.ok(top.endsWith(outcome.needs_look ? ' See below what needs a look.' : ' Nothing needs a look.'), top);
+      assert.equal(outcome.needs_look, described.needs_look || exit_status !== 0 || state !== 'ready');
       assert.ok(!/exit status|command-line|converted|undefined|NaN/.test(top), top);
     });
   }
@@ -133,24 +147,34 @@ test('each plain state, of every outcome a batch has, and a cheat file\'s cheats
   const clean = (await account_of(account_cases.find((c) => c.name === 'NothingToLookAt').inputs[0])).account;
   const empty = (await account_of(account_cases.find((c) => c.name === 'EmptyFile').inputs[0])).account;
   const web_page = (await account_of(Buffer.from('<html>\n<body>cheats</body>\n').toString('hex'))).account;
+  const made = (cheats, idle_cheats = 0) => ({ name: 'A.dat', line: 1, cheats, idle_cheats, input: 0, replaces: null,
+    replaced_by: null });
+  const later = { ...made(1), input: 1, line: 5 };
   const outcomes = [
     [{ status: 'not_converted' }, 'not_converted', 'Not converted: Stop came before its turn', ''],
     [{ status: 'stopped', read: { lines: 4447008, sections: 3, cheats: 1 } }, 'stopped',
-      'Stopped by Stop; its unfinished cheat file was not kept', 'read 4,447,008 lines before Stop: 3 sections, 1 cheat'],
-    [{ status: 'stopped', read: null }, 'stopped', 'Stopped by Stop; its unfinished cheat file was not kept', ''],
+      'Stopped: Stop was pressed while it was being converted', 'read 4,447,008 lines before Stop: 3 sections, 1 cheat'],
+    [{ status: 'stopped', read: null }, 'stopped', 'Stopped: Stop was pressed while it was being converted', ''],
     [{ status: 1, account: { ...empty, outcome: 'input_not_read', lines: 1 } }, 'stopped',
-      'Stopped: the file could not be read to its end', '1 line was read before it stopped; 0 cheat files made'],
+      'Stopped: the file could not be read to its end', '1 line was read before it stopped; 0 cheat files kept'],
     [{ status: 0, account: web_page }, 'nothing_made', 'Nothing made: it is a web page, not a cheat file', '2 lines'],
     [{ status: 0, account: empty }, 'nothing_made', 'Nothing made: the file is empty', '0 lines'],
-    [{ status: 0, account: clean }, 'ready', 'Ready', '1 cheat file, 1 cheat'],
+    [{ status: 0, account: clean, made: [made(1)] }, 'ready', 'Ready', '1 cheat file, 1 cheat'],
+    [{ status: 0, account: clean, made: [made(1, 1)] }, 'cheats_do_nothing', 'Made, but its cheat does nothing in Pelagon',
+      '1 cheat file, 1 cheat'],
+    [{ status: 0, account: clean, made: [{ ...made(1), replaced_by: later }] }, 'nothing_kept',
+      'Nothing kept: a later file replaced its cheat file', '0 cheat files, 0 cheats kept'],
+    [{ status: 0, account: { ...clean, cheats: 3, cheats_before_section: 1200 }, made: [made(3)] }, 'part_kept',
+      'Part kept: 1,200 of its 1,203 cheats are not in the result', '1 cheat file, 3 cheats kept'],
   ];
   for (const [outcome, state, heading, counts] of outcomes) {
     assert.ok(Object.hasOwn(state_words, state));
-    assert.deepEqual([plain_state(outcome), state_heading(outcome), state_counts(outcome)], [state, heading, counts],
+    const settled = settled_outcome({ name: 'a.xml', made: [], ...outcome }, ['a.xml', 'b.xml']);
+    assert.deepEqual([settled.state, state_heading(settled), state_counts(settled)], [state, heading, counts],
       JSON.stringify(outcome).slice(0, 80));
   }
-  assert.deepEqual(Object.keys(state_words).sort(), [...new Set(outcomes.map(([, state]) => state)),
-    'cheats_do_nothing'].sort(), 'every state is named once');
+  assert.deepEqual(Object.keys(state_words).sort(), [...new Set(outcomes.map(([, state]) => state))].sort(),
+    'every state is named once');
   const files = [
     [{ cheats: 12, idle_cheats: 0 }, { cheats: '12 cheats', idle: '' }],
     [{ cheats: 1, idle_cheats: 1 }, { cheats: '1 cheat', idle: 'its cheat does nothing in Pelagon' }],
@@ -187,68 +211,52 @@ test('a file whose sections were too many to check says so', async () => {
   assert.equal(described.needs_look, true);
 });
 
+// Each batch converted as the page converts it, Stop pressed where asked:
+// the top line counts what the result keeps.
 test('the summary line, one sentence for each ending', async (t) => {
-  const clean = (await account_of(account_cases.find((c) => c.name === 'NothingToLookAt').inputs[0])).account;
-  const refused = (await account_of(account_cases.find((c) => c.name === 'SectionNameWithASlash').inputs[0])).account;
-  const empty = (await account_of(account_cases.find((c) => c.name === 'EmptyFile').inputs[0])).account;
-  const no_section = (await account_of(account_cases.find((c) => c.name === 'WebPageSavedAsXml').inputs[0])).account;
-  const idle_case = account_cases.find((c) => c.findings.cheat_without_pair);
-  const idle = (await account_of(idle_case.inputs[0])).account;
-  const idle_count = idle_case.findings.cheat_without_pair.count;
-  const outcome = (name, status, account) => ({ name, status, messages: '', account });
-  const not_converted = (name) => ({ name, status: 'not_converted', messages: '', account: null });
-  assert.equal(idle.cheats, idle_count, `${idle_case.name}: every cheat does nothing`);
+  const input_of = (name) => Buffer.from(account_cases.find((c) => c.name === name).inputs[0], 'hex');
+  const idle_case = account_cases.find((c) => c.name === 'CheatsWithoutAPairAndActionsOutsideRunScripts');
+  const inputs = { clean: input_of('NothingToLookAt'), refused: input_of('SectionNameWithASlash'),
+    empty: input_of('EmptyFile'), page: input_of('WebPageSavedAsXml'), idle: Buffer.from(idle_case.inputs[0], 'hex'),
+    big: Buffer.from(Array.from({ length: 40 }, (_, index) => `<cheat desc="-= Big ${index} =-"/>\n<cheat desc="a">\n` +
+      '</cheat>\n').join('')) };
+  const batch = (...names) => names.map((name) => [`${name.replace(/\d$/, '')}${/\d$/.test(name) ? name.at(-1) : ''}.xml`,
+    inputs[name.replace(/\d$/, '')]]);
+  // Stop when the big file has closed ten cheat files.
+  const at_ten = (message, state) => state.batch.names[state.batch.current].startsWith('big') && state.batch.made.length === 10;
   const cases = [
-    [{ outcomes: [outcome('a.xml', 0, clean)], files_count: 1 }, 'Ready: 1 cheat file, 1 cheat. Nothing needs a look.'],
-    [{ outcomes: [outcome('a.xml', 0, clean), outcome('b.xml', 1, refused)], files_count: 2 },
-      '2 files: 1 stopped, 1 ready. 2 cheat files, 1 cheat. 1 file needs a look: b.xml.'],
-    [{ outcomes: [outcome('b.xml', 1, refused), outcome('c.xml', 1, refused), outcome('a.xml', 0, clean)], files_count: 3 },
-      '3 files: 2 stopped, 1 ready. 3 cheat files, 1 cheat. 2 files need a look: b.xml, c.xml.'],
-    [{ outcomes: [outcome('b.xml', 1, refused)], files_count: 1 },
-      'Stopped before the end of the file: a section\'s cheat file could not be made. The 1 cheat file completed ' +
-      'before it is ready. See below what needs a look.'],
-    // Stop's counts hold what was read of the stopped file before it; the
-    // file never started is counted, and not among those to look at.
-    [{ outcomes: [outcome('a.xml', 0, clean), { ...outcome('big.xml', 'stopped', null),
-      read: { lines: 40000, sections: 1918, cheats: 20000 } }, not_converted('rest.xml')], files_count: 1919,
-    stopped_name: 'big.xml' },
-    'Stopped while converting big.xml (file 2 of 3). The 1,919 cheat files completed before it are kept. ' +
-      '3 files: 1 stopped, 1 ready, 1 not converted. 1,919 cheat files, 20,001 cheats. 1 file needs a look: big.xml.'],
-    // Stopped again after going on: the file Stop ended last is named.
-    [{ outcomes: [outcome('a.xml', 0, clean), outcome('big.xml', 'stopped', null), outcome('b.xml', 0, clean),
-      outcome('huge.xml', 'stopped', null), not_converted('c.xml')], files_count: 2, stopped_name: 'huge.xml' },
-    'Stopped while converting huge.xml (file 4 of 5). The 2 cheat files completed before it are kept. 5 files: ' +
-      '2 stopped, 2 ready, 1 not converted. 2 cheat files, 2 cheats. 2 files need a look: big.xml, huge.xml.'],
-    [{ outcomes: [outcome('big.xml', 'stopped', null)], files_count: 0, stopped_name: 'big.xml' },
-      'Stopped while converting big.xml. No cheat file was completed before it. 1 file: 1 stopped. 0 cheat files, ' +
-      '0 cheats. 1 file needs a look: big.xml.'],
-    // Files that convert without a word and make nothing are no success.
-    [{ outcomes: [outcome('page.xml', 0, no_section)], files_count: 0 },
-      'Nothing made: it is a web page, not a cheat file. See below what needs a look.'],
-    [{ outcomes: [outcome('empty.xml', 0, empty), outcome('page.xml', 0, no_section)], files_count: 0 },
-      '2 files: 2 with nothing made. 0 cheat files, 0 cheats. 2 files need a look: empty.xml, page.xml.'],
-    [{ outcomes: [outcome('a.xml', 0, clean), outcome('empty.xml', 0, empty)], files_count: 1 },
-      '2 files: 1 with nothing made, 1 ready. 1 cheat file, 1 cheat. 1 file needs a look: empty.xml.'],
-    // Cheats that will do nothing: their files counted apart and named.
-    [{ outcomes: [outcome('a.xml', 0, clean), outcome('R\u00e9sum\u00e9.xml', 0, idle), outcome('c.xml', 0, idle)],
-      files_count: 3 },
-    '3 files: 2 made, but with cheats that do nothing in Pelagon (or none), 1 ready. ' +
-      `3 cheat files, ${1 + 2 * idle.cheats} cheats (${2 * idle_count} of them will do nothing in Pelagon). ` +
-      '2 files need a look: R\u00e9sum\u00e9.xml, c.xml.'],
-    [{ outcomes: [outcome('one.xml', 0, idle)], files_count: 1 },
-      `Made 1 cheat file, but its cheat does nothing in Pelagon. See below what needs a look.`],
-    // Those that stopped are named first, then the others in their order.
-    [{ outcomes: ['e1', 'r', 'a', 'e2', 'e3', 'e4'].map((name) => outcome(`${name}.xml`, name === 'r' ? 1 : 0,
-      name === 'r' ? refused : name === 'a' ? clean : empty)), files_count: 2 },
-    '6 files: 1 stopped, 4 with nothing made, 1 ready. 2 cheat files, 1 cheat. 5 files need a look: r.xml, e1.xml, ' +
-      'e2.xml and 2 more.'],
-    [{ outcomes: [outcome('a.xml', 0, clean)], files_count: 70000, zip_fits: false, note: 'A note.' },
-      'Ready: 70,000 cheat files, 1 cheat. Nothing needs a look. Cheats.zip is not offered: a plain zip holds at most ' +
-      '65,535 files and 4 GiB. Download the files alone. A note.'],
+    [batch('clean'), null, 'Ready: 1 cheat file, 1 cheat. Nothing needs a look.'],
+    // Both have a section of one name: the later's file replaces the other's.
+    [batch('clean', 'refused'), null, '2 files: 1 stopped, 1 with nothing kept. 1 cheat file, 0 cheats. 2 files need ' +
+      'a look: refused.xml, clean.xml.'],
+    [batch('refused', 'clean'), null, '2 files: 1 stopped, 1 ready. 1 cheat file, 1 cheat. 2 files need a look: ' +
+      'refused.xml, clean.xml.'],
+    [batch('refused'), null, 'Stopped before the end of the file: a section\'s cheat file could not be made. The 1 cheat ' +
+      'file completed before it is ready. See below what needs a look.'],
+    [batch('clean', 'big', 'idle'), at_ten, 'Stopped while converting big.xml (file 2 of 3). The 11 cheat files ' +
+      'completed before Stop are kept. 3 files: 1 stopped, 1 ready, 1 not converted. 11 cheat files, 11 cheats (10 of ' +
+      'them will do nothing in Pelagon). 1 file needs a look: big.xml.'],
+    [batch('big'), at_ten, 'Stopped while converting big.xml. The 10 cheat files completed before Stop are kept. 1 ' +
+      'file: 1 stopped. 10 cheat files, 10 cheats (10 of them will do nothing in Pelagon). 1 file needs a look: big.xml.'],
+    [batch('page'), null, 'Nothing made: it is a web page, not a cheat file. See below what needs a look.'],
+    [batch('empty', 'page'), null, '2 files: 2 with nothing made. 0 cheat files, 0 cheats. 2 files need a look: ' +
+      'empty.xml, page.xml.'],
+    [batch('idle'), null, `Made 1 cheat file, but ${idle_case.findings.cheat_without_pair.count} of ${idle_case.cheats} ` +
+      'cheats do nothing in Pelagon. See below what needs a look.'],
+    [batch('empty1', 'refused', 'clean', 'empty2', 'empty3', 'empty4'), null, '6 files: 1 stopped, 4 with nothing ' +
+      'made, 1 ready. 1 cheat file, 1 cheat. 6 files need a look: refused.xml, empty1.xml, clean.xml and 3 more.'],
   ];
-  for (const [given, expected] of cases) {
-    await t.test(expected.slice(0, 40), () => assert.equal(summary_text(given), expected));
+  for (const [given, stop_when, expected] of cases) {
+    await t.test(expected.slice(0, 50), async () => {
+      const { state } = await run_batch(converter, given, stop_when ?? undefined);
+      assert.equal(state.status, expected);
+    });
   }
+  // What only a large result says, and a note.
+  const { state } = await run_batch(converter, batch('clean'));
+  assert.equal(summary_text({ ...state.result, zip_fits: false, note: 'A note.' }), 'Ready: 1 cheat file, 1 cheat. ' +
+    'Nothing needs a look. Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the ' +
+    'files alone. A note.');
 });
 
 test('which files a result is for, and where its files go', () => {
@@ -258,7 +266,7 @@ test('which files a result is for, and where its files go', () => {
     'For 1,003 files: 0.xml, 1.xml, 2.xml and 1,000 more.');
   assert.equal(names_text([]), '');
 
-  const both = next_step_text({ zip_offered: true, save_offered: true, example_file: 'Space Raiders.dat' });
+  const both = next_step_text({ zip_offered: true, save_offered: true, example_file: 'Space Raiders.dat', separator: '\\' });
   assert.equal(both, 'Pelagon reads its cheat files from a folder named Cheats in its own folder: for example, ' +
     '\u2026\\Pelagon\\Cheats\\Space Raiders.dat. Cheats.zip holds such a folder: unzip it into Pelagon\'s folder ' +
     '(the one that holds Cheats, or will), and its files join the others there. Not inside Cheats itself: that ' +
@@ -267,8 +275,8 @@ test('which files a result is for, and where its files go', () => {
   const zip_only = next_step_text({ zip_offered: true, save_offered: false });
   assert.ok(zip_only.includes('unzip it') && !zip_only.includes('Save into') && !zip_only.includes('for example'),
     zip_only);
-  const save_only = next_step_text({ zip_offered: false, save_offered: true, example_file: 'A.dat' });
-  assert.ok(!save_only.includes('Cheats.zip') && save_only.includes('\\Cheats\\A.dat.') &&
+  const save_only = next_step_text({ zip_offered: false, save_offered: true, example_file: 'A.dat', separator: '/' });
+  assert.ok(!save_only.includes('Cheats.zip') && save_only.includes('\u2026/Pelagon/Cheats/A.dat.') &&
     save_only.endsWith('; or download the files one by one below.'), save_only);
   assert.equal(next_step_text({ zip_offered: false, save_offered: false }), '');
 });
