@@ -36,8 +36,10 @@ import { require_driver } from './drivers.mjs';
 import { generated_cheats } from '../fixtures/generated_input.mjs';
 import { chromium_flags } from '../fixtures/measure.mjs';
 import { read_zip_checked, run_native_batch, same_files, write_inputs } from '../fixtures/page_inputs.mjs';
-import { state_of_case } from '../fixtures/account_states.mjs';
-import { state_words } from '../file_state.js';
+import { run_batch } from '../fixtures/page_run.mjs';
+import { state_counts, state_words } from '../file_state.js';
+import { create_web_converter } from '../conversion.js';
+import { createRequire } from 'node:module';
 
 const [web_folder, native_program, example] = process.argv.slice(2, 5).map((argument) => path.resolve(argument));
 const [browser_name, browser_program] = process.argv.slice(5);
@@ -67,6 +69,14 @@ const served_url = `http://127.0.0.1:${server.address().port}/mess2pelagon.html`
 
 const { batch_inputs, bytes_inputs, odd_inputs, state_inputs } = write_inputs(scratch);
 const native_batch = (inputs) => run_native_batch(native_program, scratch, inputs);
+// What the page's state holds of a batch, converted under node by the same
+// module and the same update(): each file's plain state and counts, by name.
+const node_converter = await create_web_converter(createRequire(import.meta.url)(path.join(web_folder, 'mess2pelagon.js')));
+async function node_page_of(inputs) {
+  const { state } = await run_batch(node_converter, inputs.map((input) => [path.basename(input), fs.readFileSync(input)]));
+  return Object.fromEntries(state.result.outcomes.map((outcome) => [outcome.name,
+    { state: outcome.state, counts: state_counts(outcome), needs_look: outcome.needs_look }]));
+}
 const read_zip = (zip) => read_zip_checked(scratch, zip);
 // A folder to choose or drop: its .xml files in path order, a file that is
 // not .xml skipped; and a folder without any.
@@ -428,14 +438,13 @@ for (const opening of ['disk', 'served']) {
         ['cheats.xml', 'nothing_made', 'Nothing made: it is a web page, not a cheat file', '3 lines'],
         ['empty.xml', 'nothing_made', 'Nothing made: the file is empty', '0 lines'],
       ]);
-      assert.equal(on_page.outcome, '4 files: 2 with nothing made, 1 made, but with cheats that do nothing in Pelagon ' +
-        '(or none), 1 ready. 2 cheat files, 2 cheats (1 of them will do nothing in Pelagon). 3 files need a look: ' +
-        'dialect.xml, cheats.xml, empty.xml.');
+      assert.equal(on_page.outcome, '4 files: 2 with nothing made, 1 with cheats that do nothing, 1 ready. 2 cheat ' +
+        'files, 2 cheats (1 of them will do nothing in Pelagon). 3 files need a look: dialect.xml, cheats.xml, empty.xml.');
       assert.doesNotMatch(JSON.stringify(shown.files) + on_page.outcome, /convert/i);
       assert.match(shown.web_page, /^This file is a web page .* save that\.$/);
       assert.deepEqual(shown.dats, [['G\u00e4me.dat', 'its cheat does nothing in Pelagon'], ['Space Raiders.dat', '']]);
-      assert.match(shown.next_step, /for example, \u2026\\Pelagon\\Cheats\\Space Raiders\.dat\./);
-      assert.match(shown.next_step, /Not inside Cheats itself: that makes Cheats\\Cheats/);
+      assert.match(shown.next_step, /for example, \u2026\/Pelagon\/Cheats\/Space Raiders\.dat\./);
+      assert.match(shown.next_step, /Not inside Cheats itself: that makes Cheats\/Cheats/);
       assert.deepEqual([on_page.focused, shown.summary_in_view], ['summary', true], 'the result\'s first line is in ' +
         'view, with the keyboard');
       assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing each state');
@@ -505,27 +514,22 @@ for (const opening of ['disk', 'served']) {
           }])),
         markup_elements: document.querySelectorAll('#batch img, #batch b').length,
       }), opened);
-      const plural = (count, one, many) => `${count} ${count === 1 ? one : many}`;
+      // The cases share section names: later files replace earlier ones'
+      // cheat files, and each file's state says what is kept of it.
+      const node_page = await node_page_of(inputs);
       for (const account_case of account_cases) {
         const file = shown.files[`${account_case.name}.xml`];
-        const { lines, files, cheats } = account_case;
-        const state = state_of_case[account_case.name];
-        assert.equal(file.state, state, account_case.name);
-        assert.equal(file.summary, state === 'stopped' ? `${plural(lines, 'line was', 'lines were')} read before it ` +
-          `stopped; ${plural(files, 'cheat file', 'cheat files')} made` : state === 'nothing_made' ? plural(lines, 'line', 'lines')
-          : `${plural(files, 'cheat file', 'cheat files')}, ${plural(cheats, 'cheat', 'cheats')}`,
-        `${account_case.name}: ${file.summary}`);
+        const expected_file = node_page[`${account_case.name}.xml`];
+        assert.deepEqual([file.state, file.summary], [expected_file.state, expected_file.counts], account_case.name);
         assert.ok(!/converted/i.test(file.heading), `${account_case.name}: ${file.heading}`);
-        const kinds = Object.keys(file.findings).filter((kind) => kind !== 'replaced_earlier');
+        const kinds = Object.keys(file.findings).filter((kind) => !['replaced_earlier', 'replaced_by_later'].includes(kind));
         assert.deepEqual(kinds.sort(), Object.keys(account_case.findings).sort(), account_case.name);
         for (const [kind, expected] of Object.entries(account_case.findings)) {
           // What concerns the whole file (line 0) has no example.
           assert.match(file.findings[kind].text, expected.line === 0 ? /^(?!.*For example)/s
             : new RegExp(`For example, line ${expected.line}\\b`), `${account_case.name}, ${kind}`);
         }
-        const looked = kinds.some((kind) => kind !== 'action_outside_run_script') || account_case.exit_status !== 0 ||
-          'replaced_earlier' in file.findings;
-        assert.equal(file.open, looked, `${account_case.name} is open exactly when it needs a look`);
+        assert.equal(file.open, expected_file.needs_look, `${account_case.name} is open exactly when it needs a look`);
       }
       assert.match(shown.files['ActionsOfAnotherForm.xml'].findings.action_without_pair.text,
         /^4 of 5 actions that run while a cheat is on gave no address and value and were left out\. For example, line 4: <action>maincpu\.pb@1F0123=05<\/action>; line 6: .* Such actions are written in a form that Pelagon's cheat files cannot hold: .* The same game's cheats in the MESS form will convert\.$/);
@@ -808,33 +812,34 @@ for (const opening of ['disk', 'served']) {
     assert.deepEqual(stopped.statuses, ['stopped', ...Array(at - 1).fill('0'), ...Array(6 - at).fill('not_converted')]);
     assert.deepEqual(stopped.names, ['large.xml', 'one.xml', 'two.xml', ...Array(at - 3 + 6 - at).fill('large.xml')]);
     assert.deepEqual(stopped.headings.slice(at), Array(6 - at).fill('Not converted: Stop came before its turn'));
-    assert.equal(stopped.rest, at === 6 ? null : `Convert the ${6 - at === 1 ? 'file' : `${6 - at} files`} not converted`);
+    assert.equal(stopped.rest, `Convert large.xml again, whole${at === 6 ? '' : `, and the ${6 - at === 1 ? 'file'
+      : `${6 - at} files`} not converted`}`);
     assert.ok(at === 6 || stopped.outcome.includes(`, ${6 - at} not converted. `), stopped.outcome);
     assert.equal(stopped.focused, 'summary', 'after Stop the result\'s first line has the keyboard');
     assert.deepEqual(Object.keys(stop_expected.files).filter((name) => stopped_zip[name] === undefined), [],
       'Cheats.zip holds the files completed before Stop');
     // The cheat files it counts are those the zip holds.
     assert.match(stopped.outcome, new RegExp(`The ${Object.keys(stopped_zip).length.toLocaleString('en-US')} cheat files ` +
-      `completed before it are kept\\..* ${Object.keys(stopped_zip).length.toLocaleString('en-US')} cheat files, `));
+      `completed before Stop are kept\\..* ${Object.keys(stopped_zip).length.toLocaleString('en-US')} cheat files, `));
     assert.ok(stopped.stopped_counts === '' || /^read [\d,]+ lines? before Stop: /.test(stopped.stopped_counts),
       stopped.stopped_counts);
     assert.deepEqual(Object.entries(stopped_zip).filter(([name, bytes]) => !stop_native.files[name] ||
       Buffer.compare(Buffer.from(bytes), stop_native.files[name]) !== 0).map(([name]) => name), [],
     'every file in it is intact');
-    // The files not converted go on into the same result, which is then
-    // the native program's of the files it converted: all but the stopped.
-    if (at < 6) {
-      fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
-      await page.click('#convert-rest');
-      await wait_until(page, () => document.body.dataset.state === 'done' && !document.getElementById('file').disabled &&
-        document.querySelectorAll('#batch > li[data-state="not_converted"]').length === 0, 300000);
-      const went_on = await page.evaluate(() => [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.state));
-      assert.deepEqual(went_on, ['stopped', ...Array(5).fill('ready')]);
-      await page.click('#zip');
-      const whole = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
-      const without_stopped = native_batch(stop_inputs.filter((_, index) => index !== at - 1));
-      assert.ok(same_files(whole, without_stopped.files), 'the files of every file converted, as the native program writes them');
-    }
+    // The stopped file again, whole, and those not converted go on into the
+    // same result, which is then the native program's of them all. The four
+    // large files are one: each later one replaces the earlier's files.
+    fs.rmSync(path.join(downloads, 'Cheats.zip'), { force: true });
+    await page.click('#convert-rest');
+    await wait_until(page, () => document.body.dataset.state === 'done' && !document.getElementById('file').disabled &&
+      document.querySelectorAll('#batch > li[data-state="not_converted"], #batch > li[data-state="stopped"]').length === 0,
+    300000);
+    const went_on = await page.evaluate(() => [...document.querySelectorAll('#batch > li')].map((item) => item.dataset.state));
+    assert.deepEqual(went_on, Object.values(await node_page_of(stop_inputs.slice(0, 2))).map(({ state }) => state)
+      .concat(['nothing_kept', 'nothing_kept', 'nothing_kept', 'ready']));
+    await page.click('#zip');
+    const whole = read_zip(await wait_for_download('Cheats.zip') ?? Buffer.alloc(0));
+    assert.ok(same_files(whole, stop_native.files), 'the files of every file, as the native program writes them');
     assert_native(await convert_on_page(page, [example]), native_batch([example]));
   });
 

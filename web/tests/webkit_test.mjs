@@ -239,15 +239,17 @@ test('webkit, the page opened from disk, in a new browser: Stop, and the file ne
       focused: document.activeElement.id,
     };`);
     assert.deepEqual(stopped, { files: [['large.xml', 'stopped'], ['one.xml', 'ready'], ['two.xml', 'not_converted']],
-      rest: 'Convert the file not converted', focused: 'summary' });
+      rest: 'Convert large.xml again, whole, and the file not converted', focused: 'summary' });
     await run_script('document.getElementById("convert-rest").click();');
     assert.ok(await wait_for('return document.body.dataset.state === "done" && ' +
-      '!document.querySelector(\'#batch > li[data-state="not_converted"]\')', 120000) !== null);
-    const went_on = await run_script('return [...document.querySelectorAll("#batch > li")].map((item) => item.dataset.state);');
-    assert.deepEqual(went_on, ['stopped', 'ready', 'ready']);
+      '!document.querySelector(\'#batch > li[data-state="not_converted"], #batch > li[data-state="stopped"]\')', 120000) !== null);
+    const went_on = await run_script('return [...document.querySelectorAll("#batch > li")].map((item) => ' +
+      '[item.querySelector("strong").textContent, item.dataset.state]);');
+    // one.xml's section "Shared" is replaced by two.xml's.
+    assert.deepEqual(went_on, [['one.xml', 'part_kept'], ['large.xml', 'ready'], ['two.xml', 'ready']]);
     const zip_base64 = await in_session('POST', '/execute/async', { args: [],
       script: `${offered_zip_script}.then(arguments[arguments.length - 1]);` });
-    const native = run_native_batch(native_program, scratch, [batch_inputs[0], batch_inputs[1]]);
+    const native = run_native_batch(native_program, scratch, inputs);
     assert.ok(same_files(read_zip_checked(scratch, Buffer.from(zip_base64, 'base64')), native.files),
-      'the files of the two files converted, as the native program writes them');
+      'the files of every file, as the native program writes them');
   });
