@@ -71,7 +71,9 @@ const { batch_inputs, bytes_inputs, odd_inputs, state_inputs } = write_inputs(sc
 const native_batch = (inputs) => run_native_batch(native_program, scratch, inputs);
 // What the page's state holds of a batch, converted under node by the same
 // module and the same update(): each file's plain state and counts, by name.
-const node_converter = await create_web_converter(createRequire(import.meta.url)(path.join(web_folder, 'mess2pelagon.js')));
+// Given its bytes: node's fetch, which this test keeps, cannot load a path.
+const node_converter = await create_web_converter(createRequire(import.meta.url)(path.join(web_folder, 'mess2pelagon.js')),
+  { wasmBinary: fs.readFileSync(path.join(web_folder, 'mess2pelagon.wasm')) });
 async function node_page_of(inputs) {
   const { state } = await run_batch(node_converter, inputs.map((input) => [path.basename(input), fs.readFileSync(input)]));
   return Object.fromEntries(state.result.outcomes.map((outcome) => [outcome.name,
@@ -389,7 +391,7 @@ for (const opening of ['disk', 'served']) {
       'result-for': `For ${path.basename(example)}.`, 'next-step': around['next-step'],
       replaces: 'A new choice replaces the result below.' });
     assert.match(around['next-step'], new RegExp('^Pelagon reads its cheat files from a folder named Cheats in its own ' +
-      `folder: for example, \u2026\\\\Pelagon\\\\Cheats\\\\${on_page.listed[0]}\\. Cheats\\.zip holds such a folder`));
+      `folder: for example, \u2026/Pelagon/Cheats/${on_page.listed[0]}\\. Cheats\\.zip holds such a folder`));
     assert.deepEqual(await axe_violations(page), [], 'axe finds no violation when done');
     assert.deepEqual(requests.filter((request) => request !== url && !request.startsWith('blob:') &&
       !request.startsWith('data:')), [], 'no request beyond the page itself');
@@ -402,8 +404,9 @@ for (const opening of ['disk', 'served']) {
     const { page } = await open_page(t, opening);
     const on_page = await convert_on_page(page, batch_inputs);
     assert_native(on_page, native_batch(batch_inputs));
-    assert.equal(on_page.outcome, `3 files: 1 stopped, 2 ready. ${Object.keys(on_page.files).length} cheat files, 5 cheats. ` +
-      '2 files need a look: three.xml, two.xml.');
+    // two.xml's section "Shared" replaces one.xml's: one cheat is not kept.
+    assert.equal(on_page.outcome, `3 files: 1 stopped, 1 with cheats left out, 1 ready. ${Object.keys(on_page.files).length} ` +
+      'cheat files, 4 cheats. 3 files need a look: three.xml, one.xml, two.xml.');
     assert.deepEqual(await axe_violations(page), [], 'axe finds no violation showing an error');
   });
 
@@ -532,7 +535,7 @@ for (const opening of ['disk', 'served']) {
         assert.equal(file.open, expected_file.needs_look, `${account_case.name} is open exactly when it needs a look`);
       }
       assert.match(shown.files['ActionsOfAnotherForm.xml'].findings.action_without_pair.text,
-        /^4 of 5 actions that run while a cheat is on gave no address and value and were left out\. For example, line 4: <action>maincpu\.pb@1F0123=05<\/action>; line 6: .* Such actions are written in a form that Pelagon's cheat files cannot hold: .* The same game's cheats in the MESS form will convert\.$/);
+        /^4 of 5 actions that run while a cheat is on gave no address and value and were left out\. For example, line 4: <action>maincpu\.pb@1F0123=05<\/action>; line 6: .* Such actions give their address in the form maincpu\.pb@ADDRESS=VALUE, which Pelagon's cheat files cannot hold: an action converts when its address and value stand after the first 8 characters, as in <action>XXXXXXXX1F0123=05<\/action>\.$/);
       assert.match(shown.files['SectionNameWithASlash.xml'].cause, /^The cause: on line 2, the section name holds a "\/"/);
       // Shown by the core's rule, as the command line shows it.
       assert.equal(shown.files['markup.xml'].findings.action_without_pair.code, '<action>maincpu.pb@<img src=x onerror=alert(1)>\\xFF\\x00</action>');

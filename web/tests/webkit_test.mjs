@@ -196,7 +196,7 @@ test('webkit, the page opened from disk, in a new browser: one plain state for e
       ['dialect.xml', 'cheats_do_nothing', 'Made, but its cheat does nothing in Pelagon'],
       ['cheats.xml', 'nothing_made', 'Nothing made: it is a web page, not a cheat file'],
       ['empty.xml', 'nothing_made', 'Nothing made: the file is empty']]);
-    assert.match(shown.top, /^4 files: 2 with nothing made, 1 made, but .*, 1 ready\. 2 cheat files, /);
+    assert.match(shown.top, /^4 files: 2 with nothing made, 1 with cheats that do nothing, 1 ready\. 2 cheat files, /);
     assert.doesNotMatch(shown.top, /convert/i);
     assert.equal(shown.web_page, true);
     assert.equal(shown.focused, 'summary');
