@@ -82,6 +82,23 @@ ConversionStatus lines_handled(Conversion& conversion) {
   return ended(conversion, output_closed ? Outcome::converted : Outcome::output_not_written);
 }
 
+Outcome stop_outcome(const ConversionState& state) {
+  return state.not_created_cause != NotCreatedCause::none ? Outcome::section_not_created : Outcome::output_not_written;
+}
+
+// Past the line where the run stopped, the lines go to the account alone,
+// to the input's end; a read that fails there only ends them.
+ConversionStatus read_past_stop(Conversion& conversion) {
+  std::string_view line;
+  while (next_line(conversion.reader, line)) {
+    account_for_line_past_stop(*conversion.account, conversion.reader, line);
+  }
+  if (!conversion.reader.input_ended) {
+    return ConversionStatus::more_input;
+  }
+  return ended(conversion, stop_outcome(conversion.state));
+}
+
 // Each line goes through the account's hooks when there is one; a
 // conversion without one pays a test per line.
 ConversionStatus convert_lines(Conversion& conversion) {
@@ -108,8 +125,11 @@ ConversionStatus convert_lines(Conversion& conversion) {
       account_for_line(*account, form, line_text, result);
     }
     if (result.failed) {
-      return ended(conversion, state.not_created_cause != NotCreatedCause::none ? Outcome::section_not_created
-                                                                               : Outcome::output_not_written);
+      if (account == nullptr) {
+        return ended(conversion, stop_outcome(state));
+      }
+      conversion.reading_past_stop = true;
+      return read_past_stop(conversion);
     }
   }
   if (account != nullptr) {
@@ -120,6 +140,10 @@ ConversionStatus convert_lines(Conversion& conversion) {
     }
   }
   return lines_handled(conversion);
+}
+
+ConversionStatus take_lines(Conversion& conversion) {
+  return conversion.reading_past_stop ? read_past_stop(conversion) : convert_lines(conversion);
 }
 
 }  // namespace
@@ -134,7 +158,7 @@ std::span<char> input_space(Conversion& conversion) {
 ConversionStatus add_input(Conversion& conversion, std::size_t count) {
   if (conversion.status == ConversionStatus::more_input) {
     add_input(conversion.reader, count);
-    conversion.status = convert_lines(conversion);
+    conversion.status = take_lines(conversion);
   }
   return conversion.status;
 }
@@ -151,10 +175,17 @@ ConversionStatus add_input_from(Conversion& conversion, std::span<const char> in
 }
 
 ConversionStatus finish_input(Conversion& conversion, InputEnd input_end) {
-  if (conversion.status == ConversionStatus::more_input) {
-    end_input(conversion.reader, input_end == InputEnd::read_failed);
-    conversion.status = convert_lines(conversion);
+  if (conversion.status != ConversionStatus::more_input) {
+    return conversion.status;
   }
+  const LineReader& reader = conversion.reader;
+  if (input_end == InputEnd::not_opened && reader.block_offset == 0 && reader.end == 0) {
+    platform::print_with_argument("Error opening input XML file ", conversion.input_name, "\n");
+    conversion.status = ended(conversion, Outcome::input_not_opened);
+    return conversion.status;
+  }
+  end_input(conversion.reader, input_end != InputEnd::complete);
+  conversion.status = take_lines(conversion);
   return conversion.status;
 }
 
