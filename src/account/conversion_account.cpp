@@ -430,7 +430,8 @@ void account_for_piece(ConversionAccount& account, const LineReader& reader, std
 
 // A line goes on the current one while that one is read in pieces, each
 // piece's column counted behind those before it.
-void account_for_line_past_stop(ConversionAccount& account, const LineReader& reader, std::string_view line) {
+void account_for_line_past_stop(ConversionAccount& account, const LineReader& reader, std::string_view line,
+                                std::string_view line_text, LineForm form) {
   AccountWork& work = account.work;
   if (work.in_piece) {
     work.piece_offset += max_line_length;
@@ -440,8 +441,7 @@ void account_for_line_past_stop(ConversionAccount& account, const LineReader& re
     work.piece_offset = 0;
   }
   work.in_piece = line.size() >= max_line_length && is_piece(reader, line);
-  const std::string_view line_text = skip_blanks(line);
-  if (classify_line(line_text) == LineForm::section_separator) {
+  if (form == LineForm::section_separator) {
     note_finding(account, Finding::section_not_reached, work.piece_line, line.size() - line_text.size(), line_text);
   }
 }

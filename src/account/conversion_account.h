@@ -120,9 +120,11 @@ inline void account_for_line(ConversionAccount& account, LineForm form, std::str
 }
 
 // Once the run has stopped at a line on an error, the account alone reads
-// on to the input's end, each line (as the reader gives it) only for a
-// section separator, a section that the run never reached.
-void account_for_line_past_stop(ConversionAccount& account, const LineReader& reader, std::string_view line);
+// on to the input's end, each line (as the reader gives it, and the form
+// of its text behind the blanks) only for a section separator, a section
+// that the run never reached.
+void account_for_line_past_stop(ConversionAccount& account, const LineReader& reader, std::string_view line,
+                                std::string_view line_text, LineForm form);
 
 // The cheats so far that wrote no pair, the cheat still open among them
 // when it wrote none, while the conversion goes on.

@@ -86,21 +86,12 @@ Outcome stop_outcome(const ConversionState& state) {
   return state.not_created_cause != NotCreatedCause::none ? Outcome::section_not_created : Outcome::output_not_written;
 }
 
-// Past the line where the run stopped, the lines go to the account alone,
-// to the input's end; a read that fails there only ends them.
-ConversionStatus read_past_stop(Conversion& conversion) {
-  std::string_view line;
-  while (next_line(conversion.reader, line)) {
-    account_for_line_past_stop(*conversion.account, conversion.reader, line);
-  }
-  if (!conversion.reader.input_ended) {
-    return ConversionStatus::more_input;
-  }
-  return ended(conversion, stop_outcome(conversion.state));
-}
-
 // Each line goes through the account's hooks when there is one; a
-// conversion without one pays a test per line.
+// conversion without one pays a test per line. Once the run has stopped at
+// a line, the lines go to the account alone, to the input's end (a read
+// that fails there only ends them); without one, the run ends there. The
+// one loop serves both: a second caller of the line reader or of the line
+// forms kept the compiler from inlining them here, a sixth of the run.
 ConversionStatus convert_lines(Conversion& conversion) {
   ConversionState& state = conversion.state;
   ConversionAccount* const account = conversion.account;
@@ -113,6 +104,10 @@ ConversionStatus convert_lines(Conversion& conversion) {
     const std::string_view line_text = skip_blanks(line);
     const LineForm form = classify_line(line_text);
     if (account != nullptr) {
+      if (conversion.reading_past_stop) [[unlikely]] {
+        account_for_line_past_stop(*account, conversion.reader, line, line_text, form);
+        continue;
+      }
       account_for_line_start(*account, conversion.reader, line);
       result = LineResult{};
       result.for_account = true;
@@ -124,13 +119,15 @@ ConversionStatus convert_lines(Conversion& conversion) {
     if (account != nullptr) {
       account_for_line(*account, form, line_text, result);
     }
-    if (result.failed) {
+    if (result.failed) [[unlikely]] {
       if (account == nullptr) {
         return ended(conversion, stop_outcome(state));
       }
       conversion.reading_past_stop = true;
-      return read_past_stop(conversion);
     }
+  }
+  if (conversion.reading_past_stop) [[unlikely]] {
+    return conversion.reader.input_ended ? ended(conversion, stop_outcome(state)) : ConversionStatus::more_input;
   }
   if (account != nullptr) {
     if (conversion.reader.input_ended) {
@@ -140,10 +137,6 @@ ConversionStatus convert_lines(Conversion& conversion) {
     }
   }
   return lines_handled(conversion);
-}
-
-ConversionStatus take_lines(Conversion& conversion) {
-  return conversion.reading_past_stop ? read_past_stop(conversion) : convert_lines(conversion);
 }
 
 }  // namespace
@@ -158,7 +151,7 @@ std::span<char> input_space(Conversion& conversion) {
 ConversionStatus add_input(Conversion& conversion, std::size_t count) {
   if (conversion.status == ConversionStatus::more_input) {
     add_input(conversion.reader, count);
-    conversion.status = take_lines(conversion);
+    conversion.status = convert_lines(conversion);
   }
   return conversion.status;
 }
@@ -185,7 +178,7 @@ ConversionStatus finish_input(Conversion& conversion, InputEnd input_end) {
     return conversion.status;
   }
   end_input(conversion.reader, input_end != InputEnd::complete);
-  conversion.status = take_lines(conversion);
+  conversion.status = convert_lines(conversion);
   return conversion.status;
 }
 
