@@ -168,6 +168,24 @@ std::vector<AccountCase> make_cases() {
        {{Finding::cheat_line_before_section, 7, 2, "<cheat desc=\"Infinite Lives\">"},
         {Finding::cheats_without_section, 1, 0, ""}},
        2},
+      // Past the refused name the separators are only counted, each piece
+      // of a long line looked at as the conversion would have, but not one
+      // that a byte order mark hides or that stands behind a 0x1A.
+      {"SectionsNotReachedAfterARefusedName",
+       section + "<cheat desc=\"-= a/b =-\"/>\n<cheat desc=\"A\">\n  <cheat desc=\"-= T =-\"/>\n" +
+           std::string(1023, 'p') + "<cheat desc=\"-= P =-\"/>\n\xEF\xBB\xBF<cheat desc=\"-= Bom =-\"/>\n"
+           "<cheat desc=\"-= U =-\"/>\n<cheat desc=\"-= V =-\"/>\n\x1A<cheat desc=\"-= After the end =-\"/>\n",
+       1, 2, 2, 1, 0, 0, 0,
+       {{Finding::section_file_not_created, 1, 2, "<cheat desc=\"-= a/b =-\"/>", 0, NotCreatedCause::name_holds_slash},
+        {Finding::section_not_reached, 4, 4, "<cheat desc=\"-= T =-\"/>"}}},
+      // Files whose names begin with a dot, which Linux and macOS hide; "..",
+      // whose file is "...dat", stays inside the Cheats folder.
+      {"SectionNamesThatMakeHiddenFiles",
+       "<cheat desc=\"-= .hidden =-\"/>\n<cheat desc=\"-= a.b =-\"/>\n\t<cheat desc=\"-= .. =-\"/>\n"
+       "<cheat desc=\"-= . =-\"/>\n<cheat desc=\"-= .hidden =-\"/>\n",
+       0, 5, 5, 4, 0, 0, 0,
+       {{Finding::section_name_hidden, 4, 1, "<cheat desc=\"-= .hidden =-\"/>"},
+        {Finding::section_replaced, 1, 5, "<cheat desc=\"-= .hidden =-\"/>", 1}}},
       {"NothingToLookAt",
        section + "<cheat desc=\"A\">\n<script state=\"run\">\n<action>XXXXXXXX1=2</action>\n</script>\n</cheat>\n",
        0, 6, 1, 1, 1, 1, 1,

@@ -330,6 +330,8 @@ TEST(AccountReport, WholeReportOfAFileThatStopped) {
       ": <cheat desc=\"-= G\\xE4me =-\"/>\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml:2:1: warning: cheat wrote no address and value: Pelagon can switch it on, to no "
       "effect: <cheat desc=\"Lives\\x01 \xE2\x82\xAC\">\n"
+      "G\xC3\xA4me \xE2\x82\xAC.xml:12:1: warning: section not reached: the conversion stopped before it, so its "
+      "file was not made: <cheat desc=\"-= Never =-\"/>\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml:11:1: error: section's file could not be created: its name holds a \"/\", which "
       "would reach outside the Cheats folder; the conversion stopped here: <cheat desc=\"-= a/b =-\"/>\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml: 11 lines, 2 sections, 1 file written, 1 cheat, 0 address-and-value pairs\n";
@@ -390,6 +392,16 @@ TEST(AccountReport, SaysWhatWasDecidedWhereItWasDecided) {
        ": warning: the file begins with byte 0x1A (end of text), which ends the input: nothing before it was read, "
        "and nothing was written\n"
        ": 0 lines, 0 sections, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
+      {"sections past a refused name", "<cheat desc=\"-= a/b =-\"/>\n<cheat desc=\"A\">\n\t<cheat desc=\"-= B =-\">\n",
+       ":3:2: warning: section not reached: the conversion stopped before it, so its file was not made: "
+       "<cheat desc=\"-= B =-\">\n"
+       ":1:1: error: section's file could not be created: its name holds a \"/\", which would reach outside the Cheats "
+       "folder; the conversion stopped here: <cheat desc=\"-= a/b =-\"/>\n"
+       ": 1 line, 1 section, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
+      {"a name that makes a hidden file", "<cheat desc=\"-= .. =-\"/>\n",
+       ":1:1: warning: section name begins with \".\", and so does its file's name, which Linux and macOS hide from "
+       "plain listings: <cheat desc=\"-= .. =-\"/>\n"
+       ": 1 line, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs\n"},
       {"a byte order mark", "\xEF\xBB\xBF<cheat desc=\"-= Bom =-\"/>\n",
        ":1:1: warning: line begins with a UTF-8 byte order mark (EF BB BF), which hides its section separator: the "
        "line was read as no tag; save the file without the mark (\"UTF-8\", not \"UTF-8 with BOM\"): "
@@ -408,6 +420,18 @@ TEST(AccountReport, SaysWhatWasDecidedWhereItWasDecided) {
     }
     EXPECT_EQ(report_of(), expected);
   }
+}
+
+// An input that could not be opened was not read: the report says so, and
+// nothing else but the summary. (The program reports nothing of it; the
+// page, which learns of it only when it reads, does.)
+TEST(AccountReport, InputThatCouldNotBeOpened) {
+  start_conversion(conversion, "in.xml", &account);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(finish_input(conversion, InputEnd::not_opened), ConversionStatus::failed);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(report_of(), "in.xml: error: the input could not be opened; nothing of it was read\n"
+                         "in.xml: 0 lines, 0 sections, 0 files written, 0 cheats, 0 address-and-value pairs\n");
 }
 
 // The input's name stands as it was given, so that an editor can open it;

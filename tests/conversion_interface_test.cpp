@@ -1,6 +1,6 @@
 // The contract of the conversion's interface, as every driver relies on it:
 // what each call answers, that an ended conversion stays ended, and where
-// the run's messages go. The inputs hold no section, so no file is made.
+// the run's messages go. The inputs hold no section whose file is made.
 #include <cstring>
 #include <span>
 #include <string>
@@ -55,6 +55,50 @@ TEST(ConversionInterface, ReadFailureFailsWithTheInputsName) {
   // GoogleTest reads what it captured back as text: a CR LF of Windows's
   // console is an LF again here.
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error reading input XML file cheats/in.xml\n");
+}
+
+// An input that could not be opened gives the program's message for it,
+// and its account says so, of nothing read: no line, no finding, no stop.
+// Once input was handed over, it is a read that failed.
+TEST(ConversionInterface, InputNotOpenedFailsWithTheOpeningMessage) {
+  start_conversion(conversion, "cheats/in.xml", &account);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(finish_input(conversion, InputEnd::not_opened), ConversionStatus::failed);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error opening input XML file cheats/in.xml\n");
+  EXPECT_EQ(account.outcome, Outcome::input_not_opened);
+  EXPECT_EQ(account.lines, 0U);
+  EXPECT_EQ(account.stop_line, 0U);
+  for (const FindingFacts& facts : finding_facts_table) {
+    EXPECT_EQ(finding(account, facts.kind).count, 0U) << facts.name;
+  }
+  start_conversion(conversion, "in.xml");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(feed("<cheat desc=\"A\">\nunfinished"), ConversionStatus::more_input);
+  EXPECT_EQ(finish_input(conversion, InputEnd::not_opened), ConversionStatus::failed);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error reading input XML file in.xml\n");
+}
+
+// A run stopped by a section's file ends there without an account; with
+// one it wants the rest of its input, which the account alone reads (a
+// read that fails there says nothing more), and fails at its end, its
+// message printed once.
+TEST(ConversionInterface, StoppedRunWithAnAccountReadsOnToTheEnd) {
+  const std::string_view input = "<cheat desc=\"-= a/b =-\"/>\n<cheat desc=\"-= B =-\"/>\n";
+  const std::string message = "Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n";
+  for (const InputEnd input_end : {InputEnd::complete, InputEnd::read_failed}) {
+    testing::internal::CaptureStdout();
+    start_conversion(conversion, "in.xml");
+    EXPECT_EQ(feed(input), ConversionStatus::failed);
+    start_conversion(conversion, "in.xml", &account);
+    EXPECT_EQ(feed(input), ConversionStatus::more_input);
+    EXPECT_EQ(feed("<cheat desc=\"-= C =-\"/>\n<cheat desc=\"-= D"), ConversionStatus::more_input);
+    EXPECT_EQ(finish_input(conversion, input_end), ConversionStatus::failed);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), message + message);
+    EXPECT_EQ(account.outcome, Outcome::section_not_created);
+    EXPECT_EQ(account.lines, 1U);
+    // The unfinished last line of a read that failed is dropped, as ever.
+    EXPECT_EQ(finding(account, Finding::section_not_reached).count, input_end == InputEnd::complete ? 3U : 2U);
+  }
 }
 
 // A new conversion starts from the initial values, whatever the last one

@@ -345,6 +345,9 @@ void on_separator(Run& run, const Piece& piece) {
   if (name.empty()) {
     note(run, "section_name_empty", occurrence_at(piece));
   }
+  if (name.starts_with('.')) {
+    note(run, "section_name_hidden", occurrence_at(piece));
+  }
   if (has_control(name)) {
     note(run, "section_name_has_control", occurrence_at(piece));
   }
@@ -464,17 +467,26 @@ ReferenceAccount reference_account(std::string_view input, std::size_t longest_f
   const std::size_t end_mark = input.find('\x1A');
   const std::string_view read_bytes = input.substr(0, end_mark);
   const std::string text = translated(read_bytes);
+  // Once the run has stopped, every later piece is only looked at for a
+  // section separator: a section it never reached. Its lines are not
+  // counted among those the run read.
+  std::uint64_t line = 0;
   for (const std::vector<std::string>& pieces : lines_in_pieces(text)) {
-    ++run.account.lines;
-    for (std::size_t index = 0; index < pieces.size() && !run.stopped; ++index) {
-      const Piece piece = piece_of(run.account.lines, index, pieces[index]);
+    ++line;
+    run.account.lines += run.stopped ? 0 : 1;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+      const Piece piece = piece_of(line, index, pieces[index]);
+      if (run.stopped) {
+        const FormPrefix* form = form_of(piece.text);
+        if (form != nullptr && form->form == Form::section_separator) {
+          note(run, "section_not_reached", occurrence_at(piece));
+        }
+        continue;
+      }
       if (index == 0 && pieces.size() > 1) {
         note(run, "line_in_pieces", occurrence_at(piece));
       }
       on_piece(run, piece);
-    }
-    if (run.stopped) {
-      break;
     }
   }
   run.account.files = run.made_sections.size();

@@ -283,24 +283,28 @@ TEST(ReportOptions, NamesMeetInAFileAsTheSystemsFilesDo) {
 // A file that could not be written whole is not counted as written; the
 // error names it, the line of the separator that opened it, and the line
 // where the run stopped. The count is held against the disk: the files
-// this run completed are those the reference gives whole.
+// this run completed are those the reference gives whole. The sections
+// behind the line where it stopped were not reached, and are counted.
 TEST(ReportOptions, FullDiskSaysWhichFileAndWhereTheRunStopped) {
   const std::string input = "<cheat desc=\"-= A =-\"/>\n<cheat desc=\"X\">\n<script state=\"run\">\n"
                             "  <action>XXXXXXXX1=2</action>\n</script>\n</cheat>\n"
-                            "<cheat desc=\"-= B =-\"/>\n<cheat desc=\"Y\">\n</cheat>\n";
+                            "<cheat desc=\"-= B =-\"/>\n<cheat desc=\"Y\">\n</cheat>\n<cheat desc=\"-= C =-\"/>\n";
   const struct {
     const char* full;  // the file that is a link to /dev/full
     std::string error;
     std::string summary;
     std::uint64_t files;
+    std::uint64_t not_reached;
   } cases[] = {
       // A's file is closed at B's separator; its pair never reached the disk.
-      {"A.dat", "in.xml:7:1: error: the cheat file Cheats/A.dat of the section on line 1 could not be written whole; "
+      {"A.dat", "in.xml:10:1: warning: section not reached: the conversion stopped before it, so its file was not "
+                "made: <cheat desc=\"-= C =-\"/>\n"
+                "in.xml:7:1: error: the cheat file Cheats/A.dat of the section on line 1 could not be written whole; "
                 "the conversion stopped here\n",
-       "in.xml: 7 lines, 2 sections, 0 files written, 1 cheat, 0 address-and-value pairs\n", 0},
-      {"B.dat", "in.xml:9:1: error: the cheat file Cheats/B.dat of the section on line 7 could not be written whole; "
+       "in.xml: 7 lines, 2 sections, 0 files written, 1 cheat, 0 address-and-value pairs\n", 0, 1},
+      {"B.dat", "in.xml:10:1: error: the cheat file Cheats/B.dat of the section on line 7 could not be written whole; "
                 "the conversion stopped here\n",
-       "in.xml: 9 lines, 2 sections, 1 file written, 2 cheats, 1 address-and-value pair\n", 1},
+       "in.xml: 10 lines, 3 sections, 1 file written, 2 cheats, 1 address-and-value pair\n", 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.full);
@@ -321,6 +325,10 @@ TEST(ReportOptions, FullDiskSaysWhichFileAndWhereTheRunStopped) {
         EXPECT_TRUE(result.errors.ends_with(c.error + c.summary)) << result.errors;
       } else {
         EXPECT_NE(result.errors.find("\"files\":" + std::to_string(c.files) + ","), std::string::npos) << result.errors;
+        EXPECT_NE(result.errors.find("\"section_not_reached\":{\"severity\":\"warning\",\"needs_look\":true,"
+                                     "\"scope\":\"line\",\"count\":" + std::to_string(c.not_reached) + ","),
+                  std::string::npos)
+            << result.errors;
         EXPECT_NE(result.errors.find("\"unwritten_file\":{\"path\":\"Cheats/" + std::string(c.full) + "\""),
                   std::string::npos)
             << result.errors;

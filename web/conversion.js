@@ -205,7 +205,7 @@ function account_of(module, input_size) {
 
 // Converts one input into `batch`'s folder, read by `next_slice` (resolves
 // to a Uint8Array, or null at its end; rejects when the input cannot be
-// read). `input` is { name, size }: the name messages give it, and its size
+// read: at once, as the program's input that could not be opened). `input` is { name, size }: the name messages give it, and its size
 // in bytes where known (else null). `on_read(count, read)` hears of each
 // slice taken, and what was read so far ({ lines, sections, cheats }).
 // Resolves to the exit status, the bytes printed and, unless `with_account`
@@ -222,14 +222,18 @@ export async function convert_input(converter, batch, input, next_slice, on_read
   module.HEAPU8[name_at + encoded.length] = 0;
   module._web_start(with_account);
   let ended = false;
+  let first_slice = true;
   while (!ended) {
     let slice = null;
     try {
       slice = await next_slice();
     } catch {
-      ended = module._web_finish_input(true) !== 0;
+      // A file that cannot be read at all (deleted, moved) is one the
+      // program could not open, and says so in its words.
+      ended = (first_slice ? module._web_input_not_opened() : module._web_finish_input(true)) !== 0;
       break;
     }
+    first_slice = false;
     if (slice === null) {
       ended = module._web_finish_input(false) !== 0;
       break;

@@ -205,6 +205,9 @@ export function state_counts(outcome) {
     return read ? `read ${count_text(read.lines, 'line', 'lines')} before Stop: ` +
       `${count_text(read.sections, 'section', 'sections')}, ${count_text(read.cheats, 'cheat', 'cheats')}` : '';
   }
+  if (state === 'stopped' && account.outcome === 'input_not_opened') {
+    return '';
+  }
   if (state === 'stopped') {
     return `${count_text(account.lines, 'line was', 'lines were')} read before it stopped; ` +
       `${count_text(kept.files_kept, 'cheat file', 'cheat files')} kept`;

@@ -143,6 +143,17 @@ export const finding_words = {
       'last "1=On" line, and its actions join that line, so neither cheat does what it says.',
     advice: 'Add the missing </script> above the line.',
   },
+  section_not_reached: {
+    text: ({ count }) => `${count_text(count, 'section comes', 'sections come')} after the line where the ` +
+      `conversion stopped: ${count === 1 ? 'it was' : 'they were'} never reached, and no cheat file was made for ` +
+      `${count === 1 ? 'it' : 'them'}.`,
+    advice: 'Mend what stopped the conversion and convert the file again: these sections are then made too.',
+  },
+  section_name_hidden: {
+    text: ({ count }) => `${count_text(count, 'section name begins', 'section names begin')} with ".", and so ` +
+      `${count === 1 ? 'does its cheat file\'s name' : 'do their cheat files\' names'} (a section named ".." makes ` +
+      '"...dat"): Linux and macOS hide such files from plain listings.',
+  },
   action_outside_run_script: {
     text: ({ count }) => `${count_text(count, 'action', 'actions')} that ${count === 1 ? 'runs' : 'run'} at another ` +
       `time than while a cheat is on (such as when it is switched on or off) ${count === 1 ? 'was' : 'were'} left out, ` +
@@ -177,6 +188,7 @@ export const outcome_words = {
   input_not_read: 'the file could not be read to its end',
   section_not_created: 'a section\'s cheat file could not be made',
   output_not_written: 'a cheat file could not be written whole',
+  input_not_opened: 'the file could not be opened',
 };
 
 // Memory for the section names ran out: replacements were not looked for.
@@ -199,6 +211,10 @@ function cause_of(account) {
   if (account.outcome === 'input_not_read') {
     return 'The file could not be read to its end: it may have been moved, renamed or changed since it was chosen. ' +
       'Choose it again.';
+  }
+  if (account.outcome === 'input_not_opened') {
+    return 'The file could not be opened: it may have been moved, renamed or deleted since it was chosen. Choose it ' +
+      'again.';
   }
   const not_created = not_created_of(account);
   if (!not_created) {

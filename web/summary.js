@@ -25,6 +25,9 @@ function cheats_text({ files, cheats, idle }) {
 function one_file_text(outcome, counts) {
   switch (outcome.state) {
     case 'stopped':
+      if (outcome.account.outcome === 'input_not_opened') {
+        return `${state_heading(outcome)}.`;
+      }
       return `Stopped before the end of the file: ${outcome_words[outcome.account.outcome]}. ` +
         (counts.files === 0 ? 'No cheat file was completed before it.'
           : `The ${count_text(counts.files, 'cheat file', 'cheat files')} completed before it ` +

@@ -42,6 +42,8 @@ enum class Finding : std::uint8_t {
   input_is_web_page,  // a web page saved in the cheat file's place
   cheat_start_before_cheat_end,  // two records of one number
   cheat_start_in_run_script,  // its record begins on the open "1=On" line
+  section_not_reached,  // a separator behind the line where the run stopped
+  section_name_hidden,  // begins with ".", as does its file's name
 };
 
 // What is done to every file of its kind is a note; what may not be what
@@ -99,9 +101,11 @@ inline constexpr FindingFacts finding_facts_table[] = {
     {"input_is_web_page", Finding::input_is_web_page, Severity::warning, true, Scope::file},
     {"cheat_start_before_cheat_end", Finding::cheat_start_before_cheat_end, Severity::warning, true, Scope::line},
     {"cheat_start_in_run_script", Finding::cheat_start_in_run_script, Severity::warning, true, Scope::line},
+    {"section_not_reached", Finding::section_not_reached, Severity::warning, true, Scope::line},
+    {"section_name_hidden", Finding::section_name_hidden, Severity::warning, true, Scope::line},
 };
 static_assert(stands_in_kind_order(finding_facts_table) &&
-                  Finding::cheat_start_in_run_script == std::end(finding_facts_table)[-1].kind,
+                  Finding::section_name_hidden == std::end(finding_facts_table)[-1].kind,
               "finding_facts_table holds each kind at its own place, the last last");
 inline constexpr std::size_t finding_kinds = std::size(finding_facts_table);
 
@@ -115,6 +119,7 @@ enum class Outcome : std::uint8_t {
   input_not_read,  // "Error reading input XML file ..."
   section_not_created,  // "Cannot create output cheat files. ..."
   output_not_written,  // "Error writing output cheat file ..."
+  input_not_opened,  // "Error opening input XML file ...": nothing of it was read
 };
 
 inline constexpr KindName<Outcome> outcome_table[] = {
@@ -123,8 +128,9 @@ inline constexpr KindName<Outcome> outcome_table[] = {
     {Outcome::input_not_read, "input_not_read"},
     {Outcome::section_not_created, "section_not_created"},
     {Outcome::output_not_written, "output_not_written"},
+    {Outcome::input_not_opened, "input_not_opened"},
 };
-static_assert(stands_in_kind_order(outcome_table) && Outcome::output_not_written == std::end(outcome_table)[-1].kind,
+static_assert(stands_in_kind_order(outcome_table) && Outcome::input_not_opened == std::end(outcome_table)[-1].kind,
               "outcome_table holds each outcome at its own place, the last last");
 constexpr std::string_view outcome_name(Outcome outcome) { return name_in(outcome_table, outcome); }
 
@@ -180,6 +186,7 @@ struct AccountResult {
   FindingRecord findings[finding_kinds];
   // Where a run that stopped on an error stopped (input_not_read,
   // output_not_written, section_not_created): a line and a column, from 1.
+  // An input that could not be opened stopped nowhere: 0.
   std::uint64_t stop_line = 0;
   std::uint64_t stop_column = 0;
   // output_not_written: the file that was not completed (its path, NUL

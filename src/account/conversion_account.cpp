@@ -210,6 +210,8 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
   }
   if (name.empty()) {
     note_finding(account, Finding::section_name_empty, line, blanks, line_text);
+  } else if (name.starts_with('.')) {
+    note_finding(account, Finding::section_name_hidden, line, blanks, line_text);
   }
   if (has_control_character(name)) {
     note_finding(account, Finding::section_name_has_control, line, blanks, line_text);
@@ -426,6 +428,24 @@ void account_for_piece(ConversionAccount& account, const LineReader& reader, std
   note_finding(account, Finding::number_past_window, account.lines, result.blanks, line_text);
 }
 
+// A line goes on the current one while that one is read in pieces, each
+// piece's column counted behind those before it.
+void account_for_line_past_stop(ConversionAccount& account, const LineReader& reader, std::string_view line,
+                                std::string_view line_text, LineForm form) {
+  AccountWork& work = account.work;
+  if (work.in_piece) {
+    work.piece_offset += max_line_length;
+  } else {
+    work.lines_past_stop += 1;
+    work.piece_line = account.lines + work.lines_past_stop;
+    work.piece_offset = 0;
+  }
+  work.in_piece = line.size() >= max_line_length && is_piece(reader, line);
+  if (form == LineForm::section_separator) {
+    note_finding(account, Finding::section_not_reached, work.piece_line, line.size() - line_text.size(), line_text);
+  }
+}
+
 std::uint64_t idle_cheats_so_far(const ConversionAccount& account) {
   const bool open_cheat_idle = account.work.cheat_open && !account.work.cheat_has_on_line;
   return finding(account, Finding::cheat_without_pair).count + (open_cheat_idle ? 1 : 0);
@@ -484,6 +504,9 @@ void account_for_outcome(ConversionAccount& account, Outcome outcome, std::strin
   account.outcome = outcome;
   if (outcome == Outcome::converted || outcome == Outcome::converting) {
     return;
+  }
+  if (outcome == Outcome::input_not_opened) {
+    return;  // nothing was read, and no line stopped it
   }
   if (account.stop_line == 0) {
     // Not at a line's tag: a read that failed stops before the line after

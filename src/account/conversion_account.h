@@ -36,6 +36,9 @@ struct AccountWork {
   // most cheats write a pair, and their text is never copied.
   std::string_view cheat_start_text;
   bool separator_hidden = false;  // a byte order mark hid a separator
+  // Lines read past the line where the run stopped, which `lines` does not
+  // count: the run read none of them.
+  std::uint64_t lines_past_stop = 0;
   // The input's start, judged for a web page's: done, and the first bytes
   // behind the blanks (a piece may end among them).
   bool start_judged = false;
@@ -115,6 +118,13 @@ inline void account_for_line(ConversionAccount& account, LineForm form, std::str
     account_for_other_line(account, form, line_text, result);
   }
 }
+
+// Once the run has stopped at a line on an error, the account alone reads
+// on to the input's end, each line (as the reader gives it, and the form
+// of its text behind the blanks) only for a section separator, a section
+// that the run never reached.
+void account_for_line_past_stop(ConversionAccount& account, const LineReader& reader, std::string_view line,
+                                std::string_view line_text, LineForm form);
 
 // The cheats so far that wrote no pair, the cheat still open among them
 // when it wrote none, while the conversion goes on.

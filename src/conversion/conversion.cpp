@@ -82,8 +82,16 @@ ConversionStatus lines_handled(Conversion& conversion) {
   return ended(conversion, output_closed ? Outcome::converted : Outcome::output_not_written);
 }
 
+Outcome stop_outcome(const ConversionState& state) {
+  return state.not_created_cause != NotCreatedCause::none ? Outcome::section_not_created : Outcome::output_not_written;
+}
+
 // Each line goes through the account's hooks when there is one; a
-// conversion without one pays a test per line.
+// conversion without one pays a test per line. Once the run has stopped at
+// a line, the lines go to the account alone, to the input's end (a read
+// that fails there only ends them); without one, the run ends there. The
+// one loop serves both: a second caller of the line reader or of the line
+// forms kept the compiler from inlining them here, a sixth of the run.
 ConversionStatus convert_lines(Conversion& conversion) {
   ConversionState& state = conversion.state;
   ConversionAccount* const account = conversion.account;
@@ -96,6 +104,10 @@ ConversionStatus convert_lines(Conversion& conversion) {
     const std::string_view line_text = skip_blanks(line);
     const LineForm form = classify_line(line_text);
     if (account != nullptr) {
+      if (conversion.reading_past_stop) [[unlikely]] {
+        account_for_line_past_stop(*account, conversion.reader, line, line_text, form);
+        continue;
+      }
       account_for_line_start(*account, conversion.reader, line);
       result = LineResult{};
       result.for_account = true;
@@ -107,10 +119,15 @@ ConversionStatus convert_lines(Conversion& conversion) {
     if (account != nullptr) {
       account_for_line(*account, form, line_text, result);
     }
-    if (result.failed) {
-      return ended(conversion, state.not_created_cause != NotCreatedCause::none ? Outcome::section_not_created
-                                                                               : Outcome::output_not_written);
+    if (result.failed) [[unlikely]] {
+      if (account == nullptr) {
+        return ended(conversion, stop_outcome(state));
+      }
+      conversion.reading_past_stop = true;
     }
+  }
+  if (conversion.reading_past_stop) [[unlikely]] {
+    return conversion.reader.input_ended ? ended(conversion, stop_outcome(state)) : ConversionStatus::more_input;
   }
   if (account != nullptr) {
     if (conversion.reader.input_ended) {
@@ -151,10 +168,17 @@ ConversionStatus add_input_from(Conversion& conversion, std::span<const char> in
 }
 
 ConversionStatus finish_input(Conversion& conversion, InputEnd input_end) {
-  if (conversion.status == ConversionStatus::more_input) {
-    end_input(conversion.reader, input_end == InputEnd::read_failed);
-    conversion.status = convert_lines(conversion);
+  if (conversion.status != ConversionStatus::more_input) {
+    return conversion.status;
   }
+  const LineReader& reader = conversion.reader;
+  if (input_end == InputEnd::not_opened && reader.block_offset == 0 && reader.end == 0) {
+    platform::print_with_argument("Error opening input XML file ", conversion.input_name, "\n");
+    conversion.status = ended(conversion, Outcome::input_not_opened);
+    return conversion.status;
+  }
+  end_input(conversion.reader, input_end != InputEnd::complete);
+  conversion.status = convert_lines(conversion);
   return conversion.status;
 }
 

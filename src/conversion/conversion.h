@@ -25,7 +25,10 @@ enum class ConversionStatus {
 
 int exit_status(ConversionStatus status);
 
-enum class InputEnd { complete, read_failed };
+// How the input ended: read to its end, a read that failed, or none of it
+// read, for it could not be opened (only before any input was added; after,
+// it is a read that failed).
+enum class InputEnd { complete, read_failed, not_opened };
 
 // Half a megabyte, most of it the input block and the output buffer: a
 // driver keeps it in static storage, never on the stack.
@@ -36,12 +39,20 @@ struct Conversion {
   const char* input_name = "";  // as messages show it
   ConversionStatus status = ConversionStatus::more_input;
   ConversionAccount* account = nullptr;
+  // The run stopped at a line on an error, and the account reads on alone.
+  bool reading_past_stop = false;
 };
 
 // Every initial value of a run is the one its struct gives. `input_name`
 // must outlive the conversion; so must `account`, which, when given, is
 // started anew and kept through the run.
 void start_conversion(Conversion& conversion, const char* input_name, ConversionAccount* account = nullptr);
+
+// When the run stops at a line on an error (a section's file not created or
+// not written whole), it has printed its message and writes nothing more;
+// an account, when one is kept, reads the rest of the input all the same,
+// for the sections never reached, so that the run asks for more input and
+// fails at the input's end. Without an account, it ends there.
 
 // Where the next input goes; add_input then takes the `count` bytes written
 // at its start (at most its size). Empty once the conversion has ended.
@@ -54,7 +65,8 @@ ConversionStatus add_input(Conversion& conversion, std::size_t count);
 ConversionStatus add_input_from(Conversion& conversion, std::span<const char> input);
 
 // No more input will come. After a failed read the unfinished last line is
-// dropped and the run fails with the read error's message.
+// dropped and the run fails with the read error's message; an input not
+// opened fails with the message the program gives for it.
 ConversionStatus finish_input(Conversion& conversion, InputEnd input_end);
 
 // What the last call answered.

@@ -134,8 +134,9 @@ int run(int argument_count, char** arguments) {
   const char* input_path = command_line.input_path;
   const int input = platform::open_input(input_path);
   if (input == platform::no_file) {
-    platform::print_with_argument("Error opening input XML file ", input_path, "\n");
-    return 1;
+    // Nothing is reported of an input that could not be opened.
+    start_conversion(conversion, input_path);
+    return exit_status(finish_input(conversion, InputEnd::not_opened));
   }
   const int status = convert_file(input, input_path, command_line.report);
   platform::close_file(input);

@@ -57,6 +57,9 @@ EMSCRIPTEN_KEEPALIVE bool web_add_input(std::size_t count) { return has_ended(ad
 EMSCRIPTEN_KEEPALIVE bool web_finish_input(bool read_failed) {
   return has_ended(finish_input(conversion, read_failed ? InputEnd::read_failed : InputEnd::complete));
 }
+// The input could not be opened: its first slice could not be read. Ends
+// the conversion with the message and status the program gives for it.
+EMSCRIPTEN_KEEPALIVE bool web_input_not_opened() { return has_ended(finish_input(conversion, InputEnd::not_opened)); }
 EMSCRIPTEN_KEEPALIVE int web_exit_status() { return exit_status(conversion_status(conversion)); }
 
 // The account of the conversion that ended last, as JSON: web_account_json

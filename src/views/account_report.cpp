@@ -162,6 +162,13 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
       append_decimal(report, occurrence.earlier_line);
       report += " was ended by </cheat>: both records bear the same number";
       return;
+    case Finding::section_not_reached:
+      report += "section not reached: the conversion stopped before it, so its file was not made";
+      return;
+    case Finding::section_name_hidden:
+      report += "section name begins with \".\", and so does its file's name, which Linux and macOS hide from plain "
+                "listings";
+      return;
     case Finding::cheat_start_in_run_script:
       report += "cheat starts while a run script is open (its </script> is missing): its record begins on the "
                 "last \"1=On\" line, and its actions join that line";
@@ -242,6 +249,10 @@ void put_failure(std::string& report, const AccountResult& account, std::string_
       report += " of the section on line ";
       append_decimal(report, account.unwritten_file_section);
       report += " could not be written whole; the conversion stopped here";
+      break;
+    case Outcome::input_not_opened:
+      put_location(report, input_name, 0, 0, Severity::error);
+      report += "the input could not be opened; nothing of it was read";
       break;
     case Outcome::section_not_created:
       if (finding(account, Finding::section_file_not_created).count != 0) {

@@ -470,8 +470,9 @@ for (const opening of ['disk', 'served']) {
       /The file begins with a byte 0x1A \(end of text\), which ends it for the converter: nothing before it was read/);
   });
 
-  // The program's read error for it, and the files around it convert. It
-  // is larger than the files read ahead, so that it is read at its turn.
+  // The program's message for a file it cannot open, and the files around
+  // it convert. It is larger than the files read ahead, so that it is read
+  // at its turn.
   test(named('a file deleted after it was chosen, before its turn'), async (t) => {
     const { page } = await open_page(t, opening);
     const gone = path.join(scratch, `gone-${opening}.xml`);
@@ -480,11 +481,11 @@ for (const opening of ['disk', 'served']) {
     const around = native_batch([large, batch_inputs[1]]);
     assert.ok(same_files(on_page.files, around.files), 'the files around it are the native program\'s');
     assert.deepEqual(on_page.runs, [{ name: path.basename(gone), status: 1,
-      messages: `Error reading input XML file ${path.basename(gone)}\n` }, ...around.runs]);
-    // Said not to have been read, with what to do; never called empty.
+      messages: `Error opening input XML file ${path.basename(gone)}\n` }, ...around.runs]);
+    // Said not to have been opened, and why it may be; never called empty.
     const said = await page.evaluate((name) => [...document.querySelectorAll('#batch > li')]
       .find((item) => item.querySelector('strong').textContent === name).textContent, path.basename(gone));
-    assert.match(said, /could not be read to its end: it may have been moved, renamed or changed since it was chosen\. Choose it again\./);
+    assert.match(said, /Stopped: the file could not be opened.*The file could not be opened: it may have been moved, renamed or deleted since it was chosen\. Choose it again\./);
     assert.doesNotMatch(said, /empty/i);
   });
 

@@ -157,6 +157,8 @@ test('each plain state, of every outcome a batch has, and a cheat file\'s cheats
     [{ status: 'stopped', read: null }, 'stopped', 'Stopped: Stop was pressed while it was being converted', ''],
     [{ status: 1, account: { ...empty, outcome: 'input_not_read', lines: 1 } }, 'stopped',
       'Stopped: the file could not be read to its end', '1 line was read before it stopped; 0 cheat files kept'],
+    [{ status: 1, account: { ...empty, outcome: 'input_not_opened' } }, 'stopped',
+      'Stopped: the file could not be opened', ''],
     [{ status: 0, account: web_page }, 'nothing_made', 'Nothing made: it is a web page, not a cheat file', '2 lines'],
     [{ status: 0, account: empty }, 'nothing_made', 'Nothing made: the file is empty', '0 lines'],
     [{ status: 0, account: clean, made: [made(1)] }, 'ready', 'Ready', '1 cheat file, 1 cheat'],
@@ -188,20 +190,35 @@ test('each plain state, of every outcome a batch has, and a cheat file\'s cheats
 });
 
 // A read that failed is not judged by what was read: not called empty, and
-// the person is told to choose the file again.
+// the person is told to choose the file again. A file of which not a byte
+// could be read is one that could not be opened, said so.
 test('a file that could not be read is said not to have been read, and never empty', async () => {
-  const batch = create_batch(() => {});
-  const failing = async () => {
-    throw new Error('NotReadableError');
-  };
-  const { exit_status, account } = await convert_input(converter, batch, { name: 'gone.xml', size: 100 }, failing);
-  assert.equal(exit_status, 1);
-  assert.equal(account.outcome, 'input_not_read');
-  assert.equal(account.findings.input_empty.count, 0);
-  const described = describe_account(account);
-  assert.deepEqual(described.findings, []);
-  assert.match(described.cause, /moved, renamed or changed since it was chosen\. Choose it again\.$/);
-  assert.ok(!/empty/i.test(JSON.stringify(described)), JSON.stringify(described));
+  for (const failing_read of [2, 1]) {
+    let reads = 0;
+    const failing = async () => {
+      reads += 1;
+      if (reads === failing_read) {
+        throw new Error('NotReadableError');
+      }
+      return Buffer.from('\n');
+    };
+    const { exit_status, account } = await convert_input(converter, create_batch(() => {}),
+      { name: 'gone.xml', size: 100 }, failing);
+    assert.equal(exit_status, 1);
+    assert.equal(account.outcome, failing_read === 1 ? 'input_not_opened' : 'input_not_read');
+    assert.equal(account.findings.input_empty.count, 0);
+    const described = describe_account(account);
+    assert.deepEqual(described.findings, []);
+    if (failing_read === 1) {
+      assert.equal(described.outcome, 'the file could not be opened');
+      assert.match(described.cause, /^The file could not be opened: it may have been moved, renamed or deleted since it was chosen\. Choose it again\.$/);
+      assert.equal(account.lines, 0);
+      assert.equal(account.stopped_at, null);
+    } else {
+      assert.match(described.cause, /moved, renamed or changed since it was chosen\. Choose it again\.$/);
+    }
+    assert.ok(!/empty/i.test(JSON.stringify(described)), JSON.stringify(described));
+  }
 });
 
 test('a file whose sections were too many to check says so', async () => {

@@ -165,6 +165,8 @@ test('a batch: later sections replace earlier files, a name refused ends only it
   assert.equal(accounts[1].findings.section_name_not_utf8.count, 2);
   assert.equal(accounts[2].findings.section_file_not_created.first[0].cause, 'name_holds_slash');
   assert.equal(accounts[2].outcome, 'section_not_created');
+  assert.deepEqual([accounts[2].findings.section_not_reached.count, accounts[2].findings.section_not_reached.first[0].line],
+    [1, 3], 'D, behind the refused name, is counted and not made');
   assert.deepEqual(results, [[0, ''], [0, ''],
     [1, 'Cannot create output cheat files.\nManually create a "Cheats" folder and try again\n']]);
   assert.deepEqual([...kept.files.keys()].sort(), ['A.dat', 'B\ufffd.dat', 'C.dat']);
@@ -231,6 +233,41 @@ test('a web page is told by its first bytes, past a byte order mark and blanks, 
     slices_of(Buffer.from('\ufeff<!DOCTYPE html>\n<html><body>&lt;cheat desc=&quot;-= A =-&quot;/&gt;</body></html>\n'), 1));
   assert.equal(account.web_page, true);
   assert.equal(account.files, 0);
+});
+
+// What the native program prints and answers for `arguments`, in an empty
+// working folder of its own.
+function native_run(...arguments_given) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'mess2pelagon-module-'));
+  try {
+    const run = spawnSync(native_program, arguments_given, { cwd: work });
+    assert.equal(run.error, undefined, 'the native program ran');
+    return { exit_status: run.status, output: run.stdout.toString('latin1') };
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// A file of which not even the first slice can be read (deleted or moved
+// since it was chosen) is one the program could not open: its words and
+// exit status for a file that is not there, and an account that says so.
+test('an input whose first read fails is one that could not be opened, said as the program says it', async () => {
+  const name = 'Dossier/ünreadable.xml';
+  for (const with_account of [true, false]) {
+    const kept = new_batch();
+    const failing = async () => {
+      throw new Error('NotReadableError');
+    };
+    const { exit_status, output, account } = await convert_input(converter, kept.batch, { name }, failing, () => {},
+      with_account);
+    assert.deepEqual({ exit_status, output: text_of(output) }, native_run(name), `with_account: ${with_account}`);
+    assert.equal(text_of(output), `Error opening input XML file ${Buffer.from(name).toString('latin1')}\n`);
+    assert.equal(kept.files.size, 0);
+    if (with_account) {
+      assert.equal(account.outcome, 'input_not_opened');
+      assert.deepEqual([account.lines, account.stopped_at, account.findings.input_empty.count], [0, null, 0]);
+    }
+  }
 });
 
 test('a read error after the first slice: its message names the input, the section begun is closed', async () => {
