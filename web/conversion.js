@@ -96,24 +96,38 @@ export function create_batch(on_closed, on_chunk = null, on_opened = () => {}) {
   return { folder_made: false, on_opened, on_closed, on_chunk, open_files: new Map(), next_handle: 0, messages: [] };
 }
 
+// The module's functions this layer calls (src/entries/web_entry.cpp), each
+// named once, as `core.NAME` for the export web_NAME; and those only its
+// tests call. The module's test holds the two lists to what it exports.
+export const core_functions = ['input_name', 'input_name_capacity', 'start', 'input_space', 'input_room', 'add_input',
+  'finish_input', 'input_not_opened', 'exit_status', 'account_json', 'account_json_length', 'read_lines',
+  'read_sections', 'read_cheats'];
+export const core_test_functions = ['bytes_to_show', 'shown_bytes', 'shown_bytes_length'];
+
+function core_of(module) {
+  return Object.fromEntries(core_functions.map((name) => {
+    const call = module[`_web_${name}`];
+    if (typeof call !== 'function') {
+      throw new Error(`the converter lacks its function web_${name}`);
+    }
+    return [name, call];
+  }));
+}
+
 // What the conversion under way has read so far: after Stop, no account
 // comes, and the page says this instead.
-const read_so_far = (module) => ({ lines: module._web_account_line(), sections: module._web_account_sections(),
-  cheats: module._web_account_cheats() });
-
-// The cheats read so far, and how many of them write nothing: a file's own
-// are the difference between its opening and its closing.
-const cheats_so_far = (module) => ({ cheats: module._web_account_cheats(), idle: module._web_account_idle_cheats() });
+const read_so_far = (core) => ({ lines: core.read_lines(), sections: core.read_sections(), cheats: core.read_cheats() });
 
 // The functions the module's platform layer calls (src/platform/platform_web.cpp),
-// over the batch being converted. Every view they are given points into the
-// module's memory and is copied at once. Each file's CRC-32 is taken by the
-// module (four times the speed of JavaScript's) on the bytes in its memory,
-// before they are copied out.
-function platform_of(module, current, spare_chunks) {
-  const crc32_of = (crc, at, size) => module._web_crc32(crc, at, size);
+// over the batch being converted, each with what it needs: a file opened
+// with its separator's line; closed with its CRC-32 (taken by the module,
+// four times the speed of JavaScript's, on the bytes in its memory), its
+// cheats, those that write nothing, and what had been read. Every view
+// they are given points into the module's memory and is copied at once.
+// None calls back into the module.
+function platform_of(current, spare_chunks) {
   return {
-    create_output(path) {
+    create_output(path, line) {
       const batch = current.batch;
       // The converter forms "Cheats/<name>.dat"; a name that could reach
       // elsewhere never gets this far.
@@ -122,25 +136,23 @@ function platform_of(module, current, spare_chunks) {
       }
       const handle = batch.next_handle;
       batch.next_handle += 1;
-      const name_bytes = path.subarray(cheats_prefix.length);
-      const name = utf8_decoder.decode(name_bytes);
-      const file = { name, chunks: [], size: 0, crc: 0, chunk: null, chunk_used: 0, opened: cheats_so_far(module) };
+      const name = utf8_decoder.decode(path.subarray(cheats_prefix.length));
+      const file = { name, chunks: [], size: 0, chunk: null, chunk_used: 0 };
       file.hand_over = batch.on_chunk ? (chunk) => batch.on_chunk(handle, chunk) : (chunk) => file.chunks.push(chunk);
       batch.open_files.set(handle, file);
-      batch.on_opened({ id: handle, name, line: module._web_account_line() });
+      batch.on_opened({ id: handle, name, line });
       return handle;
     },
-    write_file(handle, bytes, at) {
+    write_file(handle, bytes) {
       const file = current.batch.open_files.get(handle);
       if (!file) {
         return false;
       }
-      file.crc = crc32_of(file.crc, at, bytes.length);
       append(file, bytes, file.hand_over, spare_chunks);
       file.size += bytes.length;
       return true;
     },
-    close_file(handle) {
+    close_file(handle, { crc, cheats, idle_cheats, read }) {
       const batch = current.batch;
       const file = batch.open_files.get(handle);
       if (!file) {
@@ -150,10 +162,8 @@ function platform_of(module, current, spare_chunks) {
       if (file.chunk_used > 0) {
         file.chunks.push(last_chunk(file, spare_chunks));
       }
-      const closed = cheats_so_far(module);
-      batch.on_closed({ id: handle, name: file.name, chunks: file.chunks, size: file.size, crc: file.crc >>> 0,
-        read: read_so_far(module), cheats: closed.cheats - file.opened.cheats,
-        idle_cheats: closed.idle - file.opened.idle });
+      batch.on_closed({ id: handle, name: file.name, chunks: file.chunks, size: file.size, crc, read, cheats,
+        idle_cheats });
       return true;
     },
     make_directory(path) {
@@ -172,10 +182,9 @@ function platform_of(module, current, spare_chunks) {
 export async function create_web_converter(createConverter, options = {}) {
   const current = { batch: null };
   const spare_chunks = [];
-  const platform = {};
+  const platform = platform_of(current, spare_chunks);
   const module = await createConverter({ ...options, platform });
-  Object.assign(platform, platform_of(module, current, spare_chunks));
-  return { module, current, spare_chunks };
+  return { module, core: core_of(module), current, spare_chunks };
 }
 
 function joined(messages) {
@@ -192,9 +201,8 @@ function joined(messages) {
 // src/views/account_json.h, keyed by the core's names; line texts as strings of
 // one character per byte, the JSON being ASCII) and what only the input's
 // size tells (the bytes after a 0x1A, which the converter never reads).
-function account_of(module, input_size) {
-  const json = utf8_decoder.decode(module.HEAPU8.subarray(module._web_account_json()).subarray(0,
-    module._web_account_json_length()));
+function account_of({ module, core }, input_size) {
+  const json = utf8_decoder.decode(module.HEAPU8.subarray(core.account_json()).subarray(0, core.account_json_length()));
   const account = JSON.parse(json);
   const ended_at_mark = account.findings.input_ended_at_end_mark.count > 0;
   // A web page saved in a cheat file's place is the core's finding.
@@ -205,22 +213,23 @@ function account_of(module, input_size) {
 
 // Converts one input into `batch`'s folder, read by `next_slice` (resolves
 // to a Uint8Array, or null at its end; rejects when the input cannot be
-// read: at once, as the program's input that could not be opened). `input` is { name, size }: the name messages give it, and its size
-// in bytes where known (else null). `on_read(count, read)` hears of each
+// read: at once, as the program's input that could not be opened). `input`
+// is { name, size }: the name messages give it, and its size in bytes where
+// known (else null). `on_read(count, read)` hears of each
 // slice taken, and what was read so far ({ lines, sections, cheats }).
 // Resolves to the exit status, the bytes printed and, unless `with_account`
 // is false, the account: counts, the outcome, and each kind of finding by
 // the core's name for it, with its count and first lines.
 export async function convert_input(converter, batch, input, next_slice, on_read = () => {}, with_account = true) {
   const { name, size = null } = input;
-  const { module, current } = converter;
+  const { module, core, current } = converter;
   current.batch = batch;
   batch.messages = [];
-  const encoded = new TextEncoder().encode(name).subarray(0, module._web_input_name_capacity() - 1);
-  const name_at = module._web_input_name();
+  const encoded = new TextEncoder().encode(name).subarray(0, core.input_name_capacity() - 1);
+  const name_at = core.input_name();
   module.HEAPU8.set(encoded, name_at);
   module.HEAPU8[name_at + encoded.length] = 0;
-  module._web_start(with_account);
+  core.start(with_account);
   let ended = false;
   let first_slice = true;
   while (!ended) {
@@ -230,22 +239,22 @@ export async function convert_input(converter, batch, input, next_slice, on_read
     } catch {
       // A file that cannot be read at all (deleted, moved) is one the
       // program could not open, and says so in its words.
-      ended = (first_slice ? module._web_input_not_opened() : module._web_finish_input(true)) !== 0;
+      ended = (first_slice ? core.input_not_opened() : core.finish_input(true)) !== 0;
       break;
     }
     first_slice = false;
     if (slice === null) {
-      ended = module._web_finish_input(false) !== 0;
+      ended = core.finish_input(false) !== 0;
       break;
     }
     for (let at = 0; at < slice.length && !ended;) {
-      const count = Math.min(module._web_input_room(), slice.length - at);
-      module.HEAPU8.set(slice.subarray(at, at + count), module._web_input_space());
+      const count = Math.min(core.input_room(), slice.length - at);
+      module.HEAPU8.set(slice.subarray(at, at + count), core.input_space());
       at += count;
-      ended = module._web_add_input(count) !== 0;
+      ended = core.add_input(count) !== 0;
     }
-    on_read(slice.length, read_so_far(module));
+    on_read(slice.length, read_so_far(core));
   }
-  return { exit_status: module._web_exit_status(), output: joined(batch.messages),
-    account: with_account ? account_of(module, size) : null };
+  return { exit_status: core.exit_status(), output: joined(batch.messages),
+    account: with_account ? account_of(converter, size) : null };
 }

@@ -40,10 +40,10 @@ async function convert_seconds(converter, bytes, with_account = true) {
 }
 
 // What a conversion costs to hand its input to the module, and no more.
-function copy_in_seconds(module, bytes) {
-  module._web_start(false);
-  const space = module._web_input_space();
-  const room = module._web_input_room();
+function copy_in_seconds({ module, core }, bytes) {
+  core.start(false);
+  const space = core.input_space();
+  const room = core.input_room();
   const start = process.hrtime.bigint();
   for (let at = 0; at < bytes.length; at += room) {
     module.HEAPU8.set(bytes.subarray(at, at + room), space);
@@ -114,7 +114,7 @@ async function compare(web_folder, native_program, data_folder, size, runs) {
     times.later.push(await convert_seconds(converter, bytes));
     times.no_account.push(await convert_seconds(converter, bytes, false));
     times.bare.push(await convert_seconds(bare, bytes));
-    times.copy_in.push(copy_in_seconds(converter.module, bytes));
+    times.copy_in.push(copy_in_seconds(converter, bytes));
   }
   const of = Object.fromEntries(Object.entries(times).map(([name, values]) => [name, median(values)]));
   const line = (label, seconds) => console.log(`${label.padEnd(44)} ${seconds.toFixed(3)} s  ` +

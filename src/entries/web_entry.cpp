@@ -13,7 +13,7 @@
 #include "conversion.h"
 #include "account_json.h"
 #include "conversion_account.h"
-#include "crc32.h"
+#include "platform_web.h"
 #include "shown_bytes.h"
 
 namespace {
@@ -28,6 +28,12 @@ bool has_ended(ConversionStatus status) { return status != ConversionStatus::mor
 
 // The account's JSON, written anew for each conversion that asks for it.
 std::string account_json;
+
+// What the conversion under way has read so far, for the platform layer to
+// tell of each file it opens and closes.
+platform::ReadSoFar read_so_far() {
+  return {account.lines, account.sections, account.cheats, idle_cheats_so_far(account)};
+}
 
 // Bytes to be shown, and as they are shown: only the module's tests ask.
 std::string bytes_to_show;
@@ -44,6 +50,7 @@ EMSCRIPTEN_KEEPALIVE std::size_t web_input_name_capacity() { return sizeof input
 // convert without it.
 EMSCRIPTEN_KEEPALIVE void web_start(bool with_account) {
   start_conversion(conversion, input_name, with_account ? &account : nullptr);
+  platform::set_read_so_far(with_account ? read_so_far : nullptr);
 }
 
 // Where the next slice goes, and how much of it fits: both answer at any
@@ -71,29 +78,11 @@ EMSCRIPTEN_KEEPALIVE const char* web_account_json() {
 }
 EMSCRIPTEN_KEEPALIVE std::size_t web_account_json_length() { return account_json.length(); }
 
-// The line being handled, for the platform layer's calls made while a
-// separator's file is created.
-EMSCRIPTEN_KEEPALIVE double web_account_line() { return static_cast<double>(account.lines); }
-
-// What the conversion under way has read so far, for the page to say after
-// Stop, when no account will come.
-EMSCRIPTEN_KEEPALIVE double web_account_sections() { return static_cast<double>(account.sections); }
-EMSCRIPTEN_KEEPALIVE double web_account_cheats() { return static_cast<double>(account.cheats); }
-
-// The cheats so far that wrote no pair, the cheat still open among them when
-// it wrote none: a section's file is closed at the next separator, before
-// the account has judged that section's last cheat, so the page learns how
-// many of each file's cheats do nothing.
-EMSCRIPTEN_KEEPALIVE double web_account_idle_cheats() {
-  return static_cast<double>(idle_cheats_so_far(account));
-}
-
-// The CRC-32 of a zip entry, `crc` the value of the bytes before these (0 at
-// the start): the worker takes it on each write, while the bytes are in
-// this module's memory.
-EMSCRIPTEN_KEEPALIVE std::uint32_t web_crc32(std::uint32_t crc, const unsigned char* bytes, std::size_t size) {
-  return crc32_update(crc, bytes, size);
-}
+// What the conversion under way has read so far, for the page's progress
+// and, after Stop, when no account will come.
+EMSCRIPTEN_KEEPALIVE double web_read_lines() { return static_cast<double>(account.lines); }
+EMSCRIPTEN_KEEPALIVE double web_read_sections() { return static_cast<double>(account.sections); }
+EMSCRIPTEN_KEEPALIVE double web_read_cheats() { return static_cast<double>(account.cheats); }
 
 // The core's way of showing bytes (shown_bytes.h), which the page's own
 // (web/shown_bytes.js) must match: web_bytes_to_show(size) answers where

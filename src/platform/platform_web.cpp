@@ -1,23 +1,34 @@
 // The platform layer of the web page. The page's worker keeps the batch's
 // Cheats folder and console, and supplies each operation as a function of
 // `Module.platform` (web/conversion.js); bytes cross as views of the
-// module's memory, which the worker copies before the call returns. No input
-// is opened here: the worker hands it to the conversion (web_entry.cpp).
+// module's memory, which the worker copies before the call returns, and
+// what it is told of each file comes with the call (platform_web.h). No
+// input is opened here: the worker hands it to the conversion
+// (web_entry.cpp).
+#include "platform_web.h"
+
 #include <emscripten.h>
 
+#include <cstdint>
+
+#include "crc32.h"
 #include "platform.h"
 #include "utf8.h"
 
 // Emscripten's EM_JS bodies are JavaScript, not C++: the names below are the
 // worker's.
 // NOLINTBEGIN
-EM_JS(int, web_create_output, (const char* path, std::size_t length), {
-  return Module.platform.create_output(HEAPU8.subarray(path >>> 0, (path >>> 0) + length));
+EM_JS(int, web_create_output, (const char* path, std::size_t length, double line), {
+  return Module.platform.create_output(HEAPU8.subarray(path >>> 0, (path >>> 0) + length), line);
 });
 EM_JS(int, web_write_file, (int file, const char* data, std::size_t size), {
-  return Module.platform.write_file(file, HEAPU8.subarray(data >>> 0, (data >>> 0) + size), data >>> 0) ? 1 : 0;
+  return Module.platform.write_file(file, HEAPU8.subarray(data >>> 0, (data >>> 0) + size)) ? 1 : 0;
 });
-EM_JS(int, web_close_file, (int file), { return Module.platform.close_file(file) ? 1 : 0; });
+EM_JS(int, web_close_file, (int file, std::uint32_t crc, double cheats, double idle_cheats, double lines,
+                            double sections, double cheats_read), {
+  return Module.platform.close_file(file, { crc: crc >>> 0, cheats, idle_cheats,
+    read: { lines, sections, cheats: cheats_read } }) ? 1 : 0;
+});
 EM_JS(void, web_make_directory, (const char* path, std::size_t length), {
   Module.platform.make_directory(HEAPU8.subarray(path >>> 0, (path >>> 0) + length));
 });
@@ -28,9 +39,34 @@ EM_JS(void, web_print, (const char* text, std::size_t size), {
 
 namespace platform {
 
+namespace {
+
+ReadSoFar nothing_read() { return {}; }
+ReadSoFar (*read_so_far_now)() = nothing_read;
+
+// The conversion keeps one file open at a time: what had been read when it
+// was opened, and its CRC-32 so far.
+struct OpenFile {
+  int file = no_file;
+  ReadSoFar opened;
+  std::uint32_t crc = 0;
+};
+OpenFile open_file;
+
+double as_number(std::uint64_t count) { return static_cast<double>(count); }
+
+}  // namespace
+
+void set_read_so_far(ReadSoFar (*read_so_far)()) { read_so_far_now = read_so_far != nullptr ? read_so_far : nothing_read; }
+
 int create_output(const char* path) {
-  const int file = web_create_output(path, std::string_view(path).size());
-  return file < 0 ? no_file : file;
+  const ReadSoFar opened = read_so_far_now();
+  const int file = web_create_output(path, std::string_view(path).size(), as_number(opened.lines));
+  if (file < 0) {
+    return no_file;
+  }
+  open_file = {file, opened, 0};
+  return file;
 }
 
 // The worker fails a file only before the folder is made, which the retry
@@ -41,9 +77,26 @@ NotCreatedCause why_not_created() { return NotCreatedCause::other; }
 // that are not UTF-8 meet in U+FFFD.
 void append_file_name_form(std::string& form, std::string_view file_name) { append_decoded_utf8(form, file_name); }
 
-bool write_file(int file, const char* data, std::size_t size) { return web_write_file(file, data, size) != 0; }
+bool write_file(int file, const char* data, std::size_t size) {
+  if (file == open_file.file) {
+    open_file.crc = crc32_update(open_file.crc, reinterpret_cast<const unsigned char*>(data), size);
+  }
+  return web_write_file(file, data, size) != 0;
+}
 
-bool close_file(int file) { return web_close_file(file) != 0; }
+// A file's cheats are those counted between its opening and its closing.
+bool close_file(int file) {
+  const ReadSoFar closed = read_so_far_now();
+  const OpenFile& was = open_file;
+  const bool known = file == was.file;
+  const bool done = web_close_file(file, known ? was.crc : 0, as_number(known ? closed.cheats - was.opened.cheats : 0),
+                                   as_number(known ? closed.idle_cheats - was.opened.idle_cheats : 0),
+                                   as_number(closed.lines), as_number(closed.sections), as_number(closed.cheats)) != 0;
+  if (known) {
+    open_file = {};
+  }
+  return done;
+}
 
 void make_directory(const char* path) { web_make_directory(path, std::string_view(path).size()); }
 

@@ -20,7 +20,8 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { convert_input, create_batch, create_web_converter, take_back_chunk } from '../conversion.js';
+import { convert_input, core_functions, core_test_functions, create_batch, create_web_converter, take_back_chunk }
+  from '../conversion.js';
 import { plain_crc32, slices_of } from '../fixtures/page_inputs.mjs';
 
 const [web_folder, cases_program, native_program] = process.argv.slice(2);
@@ -74,6 +75,14 @@ function tree_of({ batch, files }) {
   }
   return tree;
 }
+
+// Every function the module exports is named once, among those the page
+// calls or those only its tests call, and each name there is exported.
+test('the module exports exactly the functions the page and its tests name', () => {
+  const exported = Object.keys(converter.module).filter((key) => key.startsWith('_web_') &&
+    typeof converter.module[key] === 'function').map((key) => key.slice('_web_'.length)).sort();
+  assert.deepEqual(exported, [...core_functions, ...core_test_functions].sort());
+});
 
 test('the conversion table, with LF and CR LF, in slices of 1, 7 and 1 MiB bytes', async (t) => {
   assert.ok(cases.length > 0, 'the table has cases');
