@@ -66,7 +66,8 @@ export const finding_words = {
   },
   section_name_not_utf8: {
     text: ({ count }) => `${count_text(count, 'section name is', 'section names are')} not UTF-8: the page names ` +
-      'their files with \ufffd in place of each byte it cannot read, where the command-line program keeps the bytes.',
+      `${count === 1 ? 'its file' : 'their files'} with \ufffd in place of each byte it cannot read, where the ` +
+      'command-line program keeps the bytes.',
   },
   section_name_empty: {
     text: ({ count }) => `${count_text(count, 'section has', 'sections have')} an empty name, so ${count === 1 ? 'its' :

@@ -15,7 +15,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { create_web_converter } from '../conversion.js';
 import { state_counts, state_heading } from '../file_state.js';
-import { from_person } from '../page_state.js';
+import { entries_a_page, from_person } from '../page_state.js';
 import { read_zip_checked, run_native_batch, same_files } from '../fixtures/page_inputs.mjs';
 import { create_page_run, run_batch } from '../fixtures/page_run.mjs';
 
@@ -98,6 +98,7 @@ const before_section = [['early.xml', latin1(cheat('Infinite lives') + cheat('In
   cheat('Ammo'))]];
 const refused = [['refused.xml', latin1(section('C') + cheat('One') + section('a/b') + cheat('Two') + section('D') +
   cheat('Three'))]];
+const dots = [['dots.xml', latin1(section('..') + cheat('Lives \xff\x00') + section('.hidden \xe9') + cheat('Time'))]];
 
 // What each batch says: its top line, and each file's state and heading.
 const batches = [
@@ -118,7 +119,12 @@ const batches = [
     top: 'Stopped before the end of the file: a section\'s cheat file could not be made. The 1 cheat file completed ' +
       'before it is ready. See below what needs a look.',
     files: [['refused.xml', 'stopped', 'Stopped: a section\'s cheat file could not be made',
-      '7 lines were read before it stopped; 1 cheat file kept']] },
+      '7 lines were read before it stopped; 1 cheat file kept']],
+    said: { 'refused.xml': /1 section comes after the line where the conversion stopped: it was never reached, and no cheat file was made for it\. line 13\. Mend what stopped the conversion/ } },
+  { name: 'section names that make hidden files', inputs: dots,
+    top: 'Ready: 2 cheat files, 2 cheats. See below what needs a look.',
+    files: [['dots.xml', 'ready', 'Ready', '2 cheat files, 2 cheats']],
+    said: { 'dots.xml': /2 section names begin with "\.", and so do their cheat files' names \(a section named "\.\." makes "\.\.\.dat"\): Linux and macOS hide such files from plain listings\. line 1; line 7\./ } },
   { name: 'all three together, then the two that meet again', inputs: [...shared, ...twice, ...shared],
     top: '5 files: 2 with nothing kept, 2 with cheats left out, 1 ready. 3 cheat files, 3 cheats. 5 files need a ' +
       'look: a.xml, b.xml, Twice.xml and 2 more.',
@@ -187,4 +193,18 @@ test('Stop in a file of many sections, then the rest into the same result', asyn
   assert_numbers_are_the_zips(state, whole);
   assert.deepEqual(state.result.outcomes.map(({ state: of }) => of), ['ready', 'cheats_do_nothing', 'ready']);
   assert.equal(state.result.stopped_at, null);
+});
+
+// The buttons of a list's pages: the one pressed goes disabled on the last
+// (or first) page, and the keyboard is moved to the other, never dropped.
+test('turning a list to its last page keeps the keyboard on its buttons', async () => {
+  const inputs = Array.from({ length: entries_a_page + 1 }, (_, index) => [`${index}.xml`, latin1(`${index}\n`)]);
+  const { state, act } = await run_batch(converter, inputs);
+  assert.equal(state.result.listed.length, entries_a_page + 1);
+  const focused = (effects) => effects.filter(({ kind }) => kind === 'focus').map(({ id }) => id);
+  assert.deepEqual(focused(act(from_person.turn_page('batch', 1))), ['batch-previous']);
+  assert.equal(state.shown.batch, entries_a_page);
+  assert.deepEqual(act(from_person.turn_page('batch', 1)), [], 'no page after the last');
+  assert.deepEqual(focused(act(from_person.turn_page('batch', -1))), ['batch-next']);
+  assert.equal(state.shown.batch, 0);
 });
