@@ -183,17 +183,7 @@ async function show_file(file, index) {
   const view = await file_view(file);
   if (state.result?.cheat_files[index] === file) {
     dispatch(from_person.show_file(index, view));
-    elements.viewer.scrollIntoView({ block: 'nearest' });
   }
-}
-
-// Back to the button that opened the file, or, when its page is no longer
-// shown, to the list's heading: never to the top of the page.
-function close_viewer() {
-  const index = state.viewer?.index;
-  dispatch(from_person.close_viewer());
-  const opened_by = elements.files.querySelector(`li[data-index="${index}"] button.view`);
-  (opened_by ?? elements['files-summary']).focus();
 }
 
 // The page reads a slice of a file for the worker, when the worker cannot.
@@ -213,6 +203,16 @@ const carry_out = {
   },
   read_for_worker,
   focus: ({ id }) => elements[id].focus(),
+  show_viewer: () => {
+    elements.viewer.scrollIntoView({ block: 'nearest' });
+    elements['viewer-text'].focus();
+  },
+  // Back to the button that opened the file, or, when its page is no longer
+  // shown, to the list's heading: never to the top of the page.
+  focus_opener: ({ index }) => {
+    const opened_by = elements.files.querySelector(`li[data-index="${index}"] button.view`);
+    (opened_by ?? elements['files-summary']).focus();
+  },
   // The result's first line takes the keyboard's place, in view.
   show_result: () => {
     elements.result.scrollIntoView({ block: 'start' });
@@ -276,7 +276,7 @@ function listen() {
     elements[`${list}-previous`].addEventListener('click', () => dispatch(from_person.turn_page(list, -1)));
     elements[`${list}-next`].addEventListener('click', () => dispatch(from_person.turn_page(list, 1)));
   }
-  elements['viewer-close'].addEventListener('click', close_viewer);
+  elements['viewer-close'].addEventListener('click', () => dispatch(from_person.close_viewer()));
   elements['convert-rest'].addEventListener('click', () => dispatch(from_person.convert_rest()));
   elements.zip.addEventListener('click', () => {
     if (state.result?.zip_fits) {

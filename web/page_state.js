@@ -55,6 +55,10 @@ export const effect = {
   // brought into view first.
   focus: (id) => ({ kind: 'focus', id }),
   show_result: () => ({ kind: 'show_result' }),
+  // The file shown brought into view, with the keyboard; closed, the
+  // keyboard back on what opened cheat file `index`.
+  show_viewer: () => ({ kind: 'show_viewer' }),
+  focus_opener: (index) => ({ kind: 'focus_opener', index }),
   // The question a save of the last result asks, answered no.
   end_saving: () => ({ kind: 'end_saving' }),
 };
@@ -322,10 +326,12 @@ const by_person = {
   turn_page,
   show_file(state, { index, view }) {
     state.viewer = { index, ...view };
-    return [effect.focus('viewer-text')];
+    return [effect.show_viewer()];
   },
   close_viewer(state) {
+    const index = state.viewer?.index ?? -1;
     state.viewer = null;
+    return [effect.focus_opener(index)];
   },
   dragging(state, { over }) {
     state.dragging = over && state.batch === null;
