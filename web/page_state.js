@@ -180,11 +180,22 @@ export function rest_of(result) {
 }
 
 // The result kept of the inputs before `first`: the files of those after
-// it are made again.
+// it are made again. Which file replaced which is worked out anew, in the
+// batch's order, as if the later ones had never been made.
 function carried_of(result, first) {
-  const kept = new Map([...result.kept].filter(([, file]) => file.input < first));
   const outcomes = result.outcomes.slice(0, first).map(({ name, status, messages, account, described, read, made }) =>
     ({ name, status, messages, account, described, read, made }));
+  const kept = new Map();
+  for (const { made } of outcomes) {
+    for (const file of made) {
+      file.replaces = kept.get(file.name) ?? null;
+      file.replaced_by = null;
+      if (file.replaces) {
+        file.replaces.replaced_by = file;
+      }
+      kept.set(file.name, file);
+    }
+  }
   return { outcomes, kept };
 }
 

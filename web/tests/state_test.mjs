@@ -161,11 +161,12 @@ test('every number the page says is the zip\'s, for batches whose files meet', a
 // named and not counted; then that file again, whole, and the rest, into
 // the same result, which is the native program's run of them all.
 test('Stop in a file of many sections, then the rest into the same result', async () => {
-  const many = Array.from({ length: 120 }, (_, index) => section(`Game ${index + 1}`) + cheat('Lives') +
-    cheat('Idle', false) + cheat('Time')).join('');
+  // Its first section replaces a.xml's "Shared Game", before Stop and again after.
+  const many = section('Shared Game') + cheat('Shared') + Array.from({ length: 120 }, (_, index) =>
+    section(`Game ${index + 1}`) + cheat('Lives') + cheat('Idle', false) + cheat('Time')).join('');
   const inputs = [shared[0], ['many.xml', latin1(many)], ['after.xml', latin1(section('After') + cheat('One'))]];
   const stop_at_section = (message, state) => message.kind === 'cheat_file_opened' && state.batch.current === 1 &&
-    state.batch.made.length === 50;
+    state.batch.made.length === 51;
   const page_run = create_page_run(converter, stop_at_section);
   page_run.act({ kind: 'ready' });
   page_run.act(from_person.convert(inputs.map(([name, bytes]) => new File([bytes], name))));
@@ -175,12 +176,12 @@ test('Stop in a file of many sections, then the rest into the same result', asyn
   const stopped_zip = await zip_of(state);
   assert_numbers_are_the_zips(state, stopped_zip);
   assert.equal(Object.keys(stopped_zip).length, 2 + 50);
-  assert.ok(state.status.startsWith('Stopped while converting many.xml (file 2 of 3). The 52 cheat files completed ' +
-    'before Stop are kept. 3 files: 1 stopped, 1 ready, 1 not converted. 52 cheat files, 153 cheats (50 of them will ' +
-    'do nothing in Pelagon). 1 file needs a look: many.xml.'), state.status);
+  assert.equal(state.status, 'Stopped while converting many.xml (file 2 of 3). The 52 cheat files completed before ' +
+    'Stop are kept. 3 files: 1 stopped, 1 with cheats left out, 1 not converted. 52 cheat files, 152 cheats (50 of ' +
+    'them will do nothing in Pelagon). 2 files need a look: many.xml, a.xml.');
   const stopped = state.result.outcomes[1];
-  assert.deepEqual([stopped.state, stopped.unfinished], ['stopped', { name: 'Game 51.dat', line: 1 + 50 * 13 }]);
-  assert.deepEqual([stopped.kept.files_kept, stopped.kept.cheats_kept], [50, 150]);
+  assert.deepEqual([stopped.state, stopped.unfinished], ['stopped', { name: 'Game 51.dat', line: 7 + 50 * 13 }]);
+  assert.deepEqual([stopped.kept.files_kept, stopped.kept.cheats_kept], [51, 151]);
   const native = native_of(inputs).files;
   assert.deepEqual(Object.keys(stopped_zip).filter((name) => Buffer.compare(stopped_zip[name], native[name]) !== 0), [],
     'each file completed before Stop is whole');
@@ -191,8 +192,13 @@ test('Stop in a file of many sections, then the rest into the same result', asyn
   const whole = await zip_of(state);
   assert.ok(same_files(whole, native), 'the result is the native program\'s run of every file');
   assert_numbers_are_the_zips(state, whole);
-  assert.deepEqual(state.result.outcomes.map(({ state: of }) => of), ['ready', 'cheats_do_nothing', 'ready']);
+  assert.deepEqual(state.result.outcomes.map(({ state: of }) => of), ['part_kept', 'cheats_do_nothing', 'ready']);
   assert.equal(state.result.stopped_at, null);
+  // Which file replaced which is said as when the batch ran whole.
+  const said = (outcome) => outcome.batch_findings.map(({ kind, examples }) => [kind, examples.map(({ where }) => where)]);
+  assert.deepEqual(state.result.outcomes.map(said), [
+    [['replaced_by_later', ['Shared Game.dat of line 1, replaced by many.xml, line 1']]],
+    [['replaced_earlier', ['line 1 (Shared Game.dat) replaced the file of a.xml, line 1']]], []]);
 });
 
 // The buttons of a list's pages: the one pressed goes disabled on the last
