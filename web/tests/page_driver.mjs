@@ -94,8 +94,9 @@ export function read_shown() {
       open: item.querySelector('details')?.open ?? false,
       cause: [...item.querySelectorAll('.cause')].map((cause) => cause.textContent).join(' '),
       messages: item.querySelector('pre')?.textContent ?? '',
-      findings: Object.fromEntries([...item.querySelectorAll('li[data-kind]')].map((finding) => [finding.dataset.kind,
-        { text: finding.textContent, codes: [...finding.querySelectorAll('code')].map((code) => code.textContent) }])),
+      // A list: WebDriver need not keep an object's keys in order.
+      findings: [...item.querySelectorAll('li[data-kind]')].map((finding) => ({ kind: finding.dataset.kind,
+        text: finding.textContent, codes: [...finding.querySelectorAll('code')].map((code) => code.textContent) })),
     })),
     cheat_files: [...document.querySelectorAll('#files button.view')].map((button) => button.textContent),
   };

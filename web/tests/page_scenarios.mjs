@@ -87,8 +87,11 @@ export async function create_scenario_context({ web_folder, native_program, exam
   // Its sections' files, about 2 MB each, are handed to the page in chunks
   // while they are written: more of them than the page stores in one Blob.
   const large = write_file(path.join(scratch, 'large.xml'), [...generated_cheats(50 * 1000 * 1000, 30000)].join(''));
-  // Stop's file: its first section, about 7 MB, is open when Stop comes.
-  const stop_large = write_file(path.join(scratch, 'stop', 'large.xml'), [...generated_cheats(10 * 1000 * 1000, 30000)].join(''));
+  // Stop's file: one section of 20 MB, more than the 16 MiB that the page
+  // reads at a time for a worker that cannot (WebKit from disk), so that it
+  // is open when the first progress comes.
+  const stop_large = write_file(path.join(scratch, 'stop', 'large.xml'),
+    [...generated_cheats(20 * 1000 * 1000, Infinity)].join(''));
   // More files than a page of the result's lists shows, each of one
   // section, and one ending in an error, listed first.
   const paged_inputs = [...Array.from({ length: 1000 }, (_, index) => write_file(path.join(scratch, 'paged',
@@ -378,7 +381,7 @@ export const scenarios = [
       assert.equal(on_page.status, '3 files: 3 with nothing made. 0 cheat files, 0 cheats. 3 files need a look: ' +
         'empty.xml, not-xml.xml, end-of-text.xml.');
       const said = Object.fromEntries(on_page.files.map(({ name, findings }) =>
-        [name, Object.values(findings).map(({ text }) => text).join(' ')]));
+        [name, findings.map(({ text }) => text).join(' ')]));
       assert.match(said['empty.xml'], /The file is empty/);
       assert.match(said['not-xml.xml'], /The file holds no cheats/);
       assert.match(said['end-of-text.xml'],
@@ -420,7 +423,8 @@ export const scenarios = [
       await wait_until(page, () => [...document.querySelectorAll('#batch > li > details')]
         .every((details) => details.children.length > 1), 'each file opened to draw what it held');
       const shown = await page.run(read_shown);
-      const files = Object.fromEntries(shown.files.map((file) => [file.name, { ...file, open: !opened.includes(file.name) }]));
+      const files = Object.fromEntries(shown.files.map((file) => [file.name, { ...file, open: !opened.includes(file.name),
+        findings: Object.fromEntries(file.findings.map((finding) => [finding.kind, finding])) }]));
       // The cases share section names: later files replace earlier ones'
       // cheat files, and each file's state says what is kept of it.
       const node_outcomes = Object.fromEntries((await context.node_state_of(inputs)).result.outcomes
@@ -863,13 +867,13 @@ export const scenarios = [
       assert.deepEqual(on_page.files.map(({ name, state, heading, counts, open }) => [name, state, heading, counts, open]),
         node.result.listed.map((outcome) => [outcome.name, outcome.state, state_heading(outcome), state_counts(outcome),
           outcome.needs_look]), 'each file\'s heading is the state\'s');
-      assert.deepEqual(on_page.files.map(({ findings }) => Object.keys(findings)),
+      assert.deepEqual(on_page.files.map(({ findings }) => findings.map(({ kind }) => kind)),
         node.result.listed.map(({ batch_findings, described }) => [...batch_findings, ...described.findings]
           .map(({ kind }) => kind)), 'each file\'s findings are the state\'s');
       for (const [name, pattern] of Object.entries(batch.said ?? {})) {
         const said = on_page.files.find((file) => file.name === name).findings;
-        assert.ok(Object.values(said).some(({ text }) => pattern.test(text)),
-          `${name} says ${pattern}: ${Object.values(said).map(({ text }) => text).join('\n')}`);
+        assert.ok(said.some(({ text }) => pattern.test(text)), `${name} says ${pattern}: ${said.map(({ text }) => text)
+          .join('\n')}`);
       }
       for (const file of on_page.files.filter(({ open }) => open)) {
         assert.ok(file.whole_heading.endsWith('. Needs a look.'), `${file.name}'s heading: ${file.whole_heading}`);
