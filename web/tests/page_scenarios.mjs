@@ -144,14 +144,29 @@ function assert_native(on_page, native) {
     'every file is listed for download alone');
 }
 
+const number = (text) => Number(text.replaceAll(',', ''));
+const sum = (values) => values.reduce((total, value) => total + value, 0);
+
 // The cheat files and cheats the top line says, and those each file's
-// heading says are kept of it, added up: the zip's.
+// heading says are kept of it, added up: the zip's. A file that stopped
+// counts only its cheat files kept.
 function assert_counts_are_the_zips(status, shown_files, zip) {
   const in_zip = kept_in_zip(zip);
-  assert.deepEqual(counts_said(status), in_zip, `the top line counts the zip's: ${status}`);
-  const kept = shown_files.map(({ counts }) => file_counts_said(counts) ?? { files: 0, cheats: 0 })
-    .reduce((sum, { files, cheats }) => ({ files: sum.files + files, cheats: sum.cheats + cheats }), { files: 0, cheats: 0 });
-  assert.deepEqual(kept, { files: in_zip.files, cheats: in_zip.cheats }, 'each file\'s counts add up to the zip\'s');
+  const said = counts_said(status);
+  const completed = /The ([\d,]+) cheat files? completed before/.exec(status);
+  assert.ok(said || completed, `the top line counts the cheat files: ${status}`);
+  if (said) {
+    assert.deepEqual(said, in_zip, `the top line counts the zip's: ${status}`);
+  }
+  if (completed) {
+    assert.equal(number(completed[1]), in_zip.files, `the top line counts the zip's: ${status}`);
+  }
+  const files_kept = shown_files.map(({ counts }) => number(/([\d,]+) cheat files?\b/.exec(counts)?.[1] ?? '0'));
+  assert.equal(sum(files_kept), in_zip.files, 'each file\'s cheat files add up to the zip\'s');
+  if (shown_files.every(({ state }) => state !== 'stopped')) {
+    assert.equal(sum(shown_files.map(({ counts }) => file_counts_said(counts)?.cheats ?? 0)), in_zip.cheats,
+      'each file\'s cheats add up to the zip\'s');
+  }
 }
 
 // In each scheme the browser can be put in; the page's own background must
@@ -271,7 +286,7 @@ async function save_into_opfs(page, browser, context) {
 
 // A batch's inputs ([name, bytes]) written each into a folder of its own,
 // so that two of one name can stand in one batch.
-function write_batch(context, batch_name, inputs) {
+function write_batch(context, inputs) {
   const folder = fs.mkdtempSync(path.join(context.scratch, 'meeting-'));
   return inputs.map(([name, bytes], index) => write_file(path.join(folder, String(index), name), bytes));
 }
@@ -746,6 +761,7 @@ export const scenarios = [
       const zipped = Object.keys(stopped_zip).length.toLocaleString('en-US');
       assert.match(stopped.status, new RegExp(`The ${zipped} cheat files completed before Stop are kept\\..* ${zipped} ` +
         'cheat files, '));
+      assert_counts_are_the_zips(stopped.status, stopped.files, stopped_zip);
       assert.match(stopped.files[0].counts, /^read [\d,]+ lines? before Stop: /);
       // The section open at Stop is named, with its line in the input, and
       // is not in the result.
@@ -853,7 +869,7 @@ export const scenarios = [
   // its own after its heading.
   ...meeting_batches.map((batch) => ({ name: `files that meet: ${batch.name}`, openings: disk,
     run: async ({ page, context }) => {
-      const inputs = write_batch(context, batch.name, batch.inputs);
+      const inputs = write_batch(context, batch.inputs);
       const on_page = await convert(page, context, inputs);
       assert_native(on_page, context.native_batch(inputs));
       assert.deepEqual((batch.zip_names ?? []).filter((name) => on_page.zip[name] === undefined), [],
@@ -861,9 +877,7 @@ export const scenarios = [
       const node = await context.node_state_of(inputs);
       assert.equal(on_page.status, node.status, 'the top line is the state\'s');
       assert.equal(on_page.status, batch.top);
-      if (counts_said(on_page.status)) {
-        assert_counts_are_the_zips(on_page.status, on_page.files, on_page.zip);
-      }
+      assert_counts_are_the_zips(on_page.status, on_page.files, on_page.zip);
       assert.deepEqual(on_page.files.map(({ name, state, heading, counts, open }) => [name, state, heading, counts, open]),
         node.result.listed.map((outcome) => [outcome.name, outcome.state, state_heading(outcome), state_counts(outcome),
           outcome.needs_look]), 'each file\'s heading is the state\'s');
@@ -871,7 +885,8 @@ export const scenarios = [
         node.result.listed.map(({ batch_findings, described }) => [...batch_findings, ...described.findings]
           .map(({ kind }) => kind)), 'each file\'s findings are the state\'s');
       for (const [name, pattern] of Object.entries(batch.said ?? {})) {
-        const said = on_page.files.find((file) => file.name === name).findings;
+        const { findings: said, open } = on_page.files.find((file) => file.name === name);
+        assert.equal(open, true, `${name} needs a look, and is open`);
         assert.ok(said.some(({ text }) => pattern.test(text)), `${name} says ${pattern}: ${said.map(({ text }) => text)
           .join('\n')}`);
       }
