@@ -412,9 +412,11 @@ export const scenarios = [
       fs.writeFileSync(gone, fs.readFileSync(context.batch_inputs[0], 'latin1').padEnd(2 << 20, ' '), 'latin1');
       const on_page = await convert(page, context, [context.large, gone, context.batch_inputs[1]], async () => fs.rmSync(gone));
       const around = context.native_batch([context.large, context.batch_inputs[1]]);
+      const gone_shown = on_page.files.find(({ name }) => name === path.basename(gone));
       assert.ok(same_files(on_page.zip, around.files), 'the files around it are the native program\'s');
       assert.deepEqual(runs_of(on_page), [{ name: path.basename(gone), status: 1,
-        messages: `Error opening input XML file ${path.basename(gone)}\n` }, ...around.runs]);
+        messages: `Error opening input XML file ${path.basename(gone)}\n` }, ...around.runs],
+      `the page says of it: ${gone_shown?.whole_heading} ${gone_shown?.findings.map(({ text }) => text).join(' ')}`);
       // Said not to have been opened, and why it may be; never called empty.
       const said = await page.run((name) => [...document.querySelectorAll('#batch > li')]
         .find((item) => item.querySelector('strong').textContent === name).textContent, path.basename(gone));
