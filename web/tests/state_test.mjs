@@ -16,7 +16,9 @@ import { test } from 'node:test';
 import { create_web_converter } from '../conversion.js';
 import { state_counts, state_heading } from '../file_state.js';
 import { entries_a_page, from_person } from '../page_state.js';
-import { read_zip_checked, run_native_batch, same_files } from '../fixtures/page_inputs.mjs';
+import { counts_said, file_counts_said, kept_in_zip, read_zip_checked, run_native_batch, same_files }
+  from '../fixtures/page_inputs.mjs';
+import { cheat, meeting_batches, section, shared } from '../fixtures/meeting_batches.mjs';
 import { create_page_run, run_batch } from '../fixtures/page_run.mjs';
 
 const [web_folder, native_program] = process.argv.slice(2);
@@ -26,15 +28,6 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'state-test-'));
 process.on('exit', () => fs.rmSync(scratch, { recursive: true, force: true }));
 
 const latin1 = (text) => Buffer.from(text, 'latin1');
-const pair = '<script state="run">\n<action>XXXXXXXX1F0123=05</action>\n</script>\n';
-const cheat = (description, writes = true) => `<cheat desc="${description}">\n${writes ? pair : ''}</cheat>\n`;
-const section = (name) => `<cheat desc="-= ${name} =-"/>\n`;
-
-// A .dat file's cheats, and those that write nothing, read from its bytes.
-function cheats_in_dat(bytes) {
-  const blocks = latin1('').toString.call(Buffer.from(bytes), 'latin1').split(/\[\d+\]\r\nName=/).slice(1);
-  return { cheats: blocks.length, idle: blocks.filter((block) => !block.includes('\r\n1=On,')).length };
-}
 
 async function zip_of(state) {
   const bytes = Buffer.from(await new Blob(state.result.zip_parts).arrayBuffer());
@@ -51,29 +44,23 @@ function native_of(inputs) {
   return run_native_batch(native_program, scratch, paths);
 }
 
-const number = (text) => Number(text.replaceAll(',', ''));
-
 // Every number of the result said as the zip holds it: the top line's
 // cheat files, cheats and those that do nothing, the files listed, and
 // each file's own counts, which add up to the same.
 function assert_numbers_are_the_zips(state, zip) {
-  const in_zip = Object.values(zip).map(cheats_in_dat);
-  const zip_counts = { files: in_zip.length, cheats: in_zip.reduce((sum, { cheats }) => sum + cheats, 0),
-    idle: in_zip.reduce((sum, { idle }) => sum + idle, 0) };
+  const zip_counts = kept_in_zip(zip);
   const { status, result } = state;
-  const said = /(?:^|\. |Ready: )([\d,]+) cheat files?, ([\d,]+) cheats?(?: \(([\d,]+) of them will do nothing in Pelagon\))?\./
-    .exec(status);
+  const said = counts_said(status);
   const one_file = /^Made ([\d,]+) cheat files?, but /.exec(status);
   const completed = /The ([\d,]+) cheat files? completed before/.exec(status);
   assert.ok(said || one_file || completed, `the top line counts the cheat files: ${status}`);
   if (said) {
-    assert.deepEqual({ files: number(said[1]), cheats: number(said[2]), idle: number(said[3] ?? '0') }, zip_counts,
-      `the top line: ${status}`);
+    assert.deepEqual(said, zip_counts, `the top line: ${status}`);
   } else if (one_file) {
-    assert.equal(number(one_file[1]), zip_counts.files, status);
+    assert.equal(Number(one_file[1].replaceAll(',', '')), zip_counts.files, status);
   }
   if (completed) {
-    assert.equal(number(completed[1]), zip_counts.files, status);
+    assert.equal(Number(completed[1].replaceAll(',', '')), zip_counts.files, status);
   }
   assert.deepEqual(result.cheat_files.map(({ name }) => `Cheats/${name}`), Object.keys(zip).sort());
   const kept = result.outcomes.reduce((sum, { kept: of }) => ({ files: sum.files + of.files_kept,
@@ -81,76 +68,34 @@ function assert_numbers_are_the_zips(state, zip) {
   assert.deepEqual(kept, zip_counts, 'each file\'s kept cheat files and cheats add up to the zip\'s');
   for (const outcome of result.outcomes) {
     const counts = state_counts(outcome);
-    const files_said = /^([\d,]+) cheat files?, ([\d,]+) cheats?/.exec(counts);
+    const files_said = file_counts_said(counts);
     if (files_said) {
-      assert.deepEqual([number(files_said[1]), number(files_said[2])], [outcome.kept.files_kept, outcome.kept.cheats_kept],
+      assert.deepEqual(files_said, { files: outcome.kept.files_kept, cheats: outcome.kept.cheats_kept },
         `${outcome.name}: ${counts}`);
     }
   }
 }
 
-const shared = [
-  ['a.xml', latin1(section('Shared Game') + cheat('Lives') + cheat('Time') + section('Only A') + cheat('Ammo'))],
-  ['b.xml', latin1(section('Shared Game') + cheat('Lives \xe9\xff'))],
-];
-const twice = [['Twice.xml', latin1(section('Twice') + cheat('First') + section('Twice') + cheat('Second'))]];
-const before_section = [['early.xml', latin1(cheat('Infinite lives') + cheat('Invincible', false) + section('Game') +
-  cheat('Ammo'))]];
-const refused = [['refused.xml', latin1(section('C') + cheat('One') + section('a/b') + cheat('Two') + section('D') +
-  cheat('Three'))]];
-const dots = [['dots.xml', latin1(section('..') + cheat('Lives \xff\x00') + section('.hidden \xe9') + cheat('Time'))]];
-
-// What each batch says: its top line, and each file's state and heading.
-const batches = [
-  { name: 'two files with a section of one name', inputs: shared,
-    top: '2 files: 1 with cheats left out, 1 ready. 2 cheat files, 2 cheats. 2 files need a look: a.xml, b.xml.',
-    files: [['a.xml', 'part_kept', 'Part kept: 2 of its 3 cheats are not in the result', '1 cheat file, 1 cheat kept'],
-      ['b.xml', 'ready', 'Ready', '1 cheat file, 1 cheat']],
-    said: { 'a.xml': /Shared Game\.dat of line 1, replaced by b\.xml, line 1\. Rename one of the two sections/,
-      'b.xml': /line 1 \(Shared Game\.dat\) replaced the file of a\.xml, line 1\./ } },
-  { name: 'one file naming a section twice', inputs: twice,
-    top: 'Part kept: 1 of its 2 cheats is not in the result. Ready: 1 cheat file, 1 cheat. See below what needs a look.',
-    files: [['Twice.xml', 'part_kept', 'Part kept: 1 of its 2 cheats is not in the result', '1 cheat file, 1 cheat kept']] },
-  { name: 'cheats before the first section', inputs: before_section,
-    top: 'Part kept: 2 of its 3 cheats are not in the result. Ready: 1 cheat file, 1 cheat. See below what needs a look.',
-    files: [['early.xml', 'part_kept', 'Part kept: 2 of its 3 cheats are not in the result', '1 cheat file, 1 cheat kept']],
-    said: { 'early.xml': /2 cheats come before the first section and were not written: no cheat file is open for them yet \(the first: "Infinite lives"(, "Invincible")?\)\. line 1; .* Add a line such as <cheat desc="-= Game name =-"\/> above the first cheat/ } },
-  { name: 'a section name refused', inputs: refused,
-    top: 'Stopped before the end of the file: a section\'s cheat file could not be made. The 1 cheat file completed ' +
-      'before it is ready. See below what needs a look.',
-    files: [['refused.xml', 'stopped', 'Stopped: a section\'s cheat file could not be made',
-      '7 lines were read before it stopped; 1 cheat file kept']],
-    said: { 'refused.xml': /1 section comes after the line where the conversion stopped: it was never reached, and no cheat file was made for it\. line 13\. Mend what stopped the conversion/ } },
-  { name: 'section names that make hidden files', inputs: dots,
-    top: 'Ready: 2 cheat files, 2 cheats. See below what needs a look.',
-    files: [['dots.xml', 'ready', 'Ready', '2 cheat files, 2 cheats']],
-    said: { 'dots.xml': /2 section names begin with "\.", and so do their cheat files' names \(a section named "\.\." makes "\.\.\.dat"\): Linux and macOS hide such files from plain listings\. line 1; line 7\./ } },
-  { name: 'all three together, then the two that meet again', inputs: [...shared, ...twice, ...shared],
-    top: '5 files: 2 with nothing kept, 2 with cheats left out, 1 ready. 3 cheat files, 3 cheats. 5 files need a ' +
-      'look: a.xml, b.xml, Twice.xml and 2 more.',
-    files: [['a.xml', 'nothing_kept', 'Nothing kept: later files replaced its 2 cheat files', '0 cheat files, 0 cheats kept'],
-      ['b.xml', 'nothing_kept', 'Nothing kept: a later file replaced its cheat file', '0 cheat files, 0 cheats kept'],
-      ['Twice.xml', 'part_kept', 'Part kept: 1 of its 2 cheats is not in the result', '1 cheat file, 1 cheat kept'],
-      ['a.xml', 'part_kept', 'Part kept: 2 of its 3 cheats are not in the result', '1 cheat file, 1 cheat kept'],
-      ['b.xml', 'ready', 'Ready', '1 cheat file, 1 cheat']] },
-];
+// A finding in words, its first lines with their text, as the page draws it.
+const finding_words = ({ text, advice, examples }) =>
+  `${text} ${examples.map(({ where, text: line }) => (line ? `${where}: ${line}` : where)).join('; ')}. ${advice}`;
 
 test('every number the page says is the zip\'s, for batches whose files meet', async (t) => {
-  for (const batch of batches) {
+  for (const batch of meeting_batches) {
     await t.test(batch.name, async () => {
       const { state } = await run_batch(converter, batch.inputs);
       assert.equal(state.phase, 'done');
       const zip = await zip_of(state);
       assert.ok(same_files(zip, native_of(batch.inputs).files), 'the zip is the native program\'s run');
+      assert.deepEqual((batch.zip_names ?? []).filter((name) => zip[name] === undefined), [], 'the zip holds its names');
       assert_numbers_are_the_zips(state, zip);
       assert.equal(state.status, batch.top);
       assert.deepEqual(state.result.outcomes.map((outcome) => [outcome.name, outcome.state, state_heading(outcome),
         state_counts(outcome)]), batch.files);
       for (const [name, pattern] of Object.entries(batch.said ?? {})) {
         const outcome = state.result.outcomes.find((of) => of.name === name);
-        const words = [...outcome.batch_findings, ...outcome.described.findings].map(({ text, advice, examples }) =>
-          `${text} ${examples.map(({ where }) => where).join('; ')}. ${advice}`).join(' ');
-        assert.match(words, pattern, name);
+        const said = [...outcome.batch_findings, ...outcome.described.findings].map(finding_words);
+        assert.ok(said.some((words) => pattern.test(words)), `${name}: ${said.join('\n')}`);
         assert.equal(outcome.needs_look, true, `${name} needs a look`);
       }
     });

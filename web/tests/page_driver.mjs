@@ -1,0 +1,103 @@
+// What the page's browser tests ask of a browser, whichever drives it
+// (page_driver_puppeteer.mjs: Chromium and Firefox; page_driver_webdriver.mjs:
+// WebKit). A browser is
+//   { name, schemes (the colour schemes it can be put in), can(capability),
+//     open(t, url, options) → page, close() }
+// and `open` resolves once the page is ready (options.before_page, a
+// function run in the page before its own scripts, needs `script_before_page`;
+// options.ready false takes the page as it comes; options.phone opens it at
+// a phone's size). A page is
+//   { url, run(fn, ...args) → what fn returns in the page (fn stands alone:
+//     it is sent as its source), choose_files(paths), choose_folder(path),
+//     drop(paths), press(id) (a click on the element), key('Tab' | 'Enter'),
+//     download(action) → the bytes of the file the page offers while
+//     `action` runs, inject(source), set_scheme(scheme), screenshot(file),
+//     requests (the URLs it asked for, with `request_log`) }
+// and is closed when the test `t` ends.
+
+// What a browser can do beyond the plain interface, by name: the scenarios
+// that need one say so, and run only where it is.
+export const capability = {
+  // The folder field given a folder (DevTools protocol only).
+  choose_folder: 'choose_folder',
+  // Files and folders dropped as the operating system drops them.
+  drop_from_system: 'drop_from_system',
+  // The page offers "Save into a folder…": the browser has a folder picker.
+  folder_picker: 'folder_picker',
+  // Every request the page makes, seen from outside it.
+  request_log: 'request_log',
+  // A script run in the page before the page's own.
+  script_before_page: 'script_before_page',
+  // A phone's screen, touch and all, emulated.
+  device_emulation: 'device_emulation',
+};
+
+// A wait's limit only ends a test that hung: past it, the wait throws and
+// says what it waited for.
+export async function wait_until(page, predicate, what, limit_ms = 60000, ...args) {
+  const start = Date.now();
+  for (;;) {
+    if (await page.run(predicate, ...args)) {
+      return;
+    }
+    if (Date.now() - start > limit_ms) {
+      throw new Error(`waited ${limit_ms / 1000} s for ${what}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// Run in the page once it is ready: counts the batches that have ended
+// (the state left "converting"), so that a test waits for the end of the
+// batch it began, however soon it ends.
+export function count_batches_ended() {
+  window.test_batches_ended = 0;
+  let last = document.body.dataset.state;
+  new MutationObserver(() => {
+    const now = document.body.dataset.state;
+    if (last === 'converting' && now !== 'converting') {
+      window.test_batches_ended += 1;
+    }
+    last = now;
+  }).observe(document.body, { attributes: true, attributeFilter: ['data-state'] });
+}
+
+// Resolves once a batch more than `ended_before` has ended.
+export async function wait_for_batch_end(page, ended_before, what, limit_ms = 300000) {
+  await wait_until(page, (before) => window.test_batches_ended > before, `${what} to end`, limit_ms, ended_before);
+}
+
+export const batches_ended = (page) => page.run(() => window.test_batches_ended);
+
+// The page as it shows itself, as data: its state and lines, each file's
+// heading and findings, the cheat files listed and where the keyboard is.
+export function read_shown() {
+  const text = (id) => document.getElementById(id).textContent;
+  const shown = (id) => !document.getElementById(id).hidden;
+  return {
+    state: document.body.dataset.state,
+    status: text('status'),
+    summary: text('summary'),
+    focused: document.activeElement?.id || document.activeElement?.textContent || '',
+    zip_offered: shown('zip'),
+    save_offered: shown('save'),
+    convert_rest: shown('convert-rest') ? text('convert-rest') : null,
+    batch_summary: text('batch-summary'),
+    files_summary: text('files-summary'),
+    files: [...document.querySelectorAll('#batch > li')].map((item) => ({
+      name: item.querySelector('strong').textContent,
+      status: item.dataset.status,
+      state: item.dataset.state,
+      heading: item.querySelector('.state').textContent,
+      counts: item.querySelector('.counts')?.textContent ?? '',
+      whole_heading: item.querySelector('.heading').textContent,
+      open: item.querySelector('details')?.open ?? false,
+      cause: [...item.querySelectorAll('.cause')].map((cause) => cause.textContent).join(' '),
+      messages: item.querySelector('pre')?.textContent ?? '',
+      // A list: WebDriver need not keep an object's keys in order.
+      findings: [...item.querySelectorAll('li[data-kind]')].map((finding) => ({ kind: finding.dataset.kind,
+        text: finding.textContent, codes: [...finding.querySelectorAll('code')].map((code) => code.textContent) })),
+    })),
+    cheat_files: [...document.querySelectorAll('#files button.view')].map((button) => button.textContent),
+  };
+}
