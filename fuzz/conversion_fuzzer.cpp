@@ -197,7 +197,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(account.outcome != Outcome::converted ||
             account.sections == files_written(account) + finding(account, Finding::section_replaced).count,
         "each section of a converted run made a file or replaced one");
-  check(account.pairs <= account.run_script_actions && account.sections_opened <= account.sections,
+  // A script of another state inside a run script writes pairs that are
+  // not run-script actions.
+  check(account.pairs <= account.run_script_actions + account.work.other_script_pairs &&
+            account.sections_opened <= account.sections,
         "the account's counts hold together");
   std::string report;
   write_account_report(account, input_name, report);

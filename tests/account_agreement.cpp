@@ -9,6 +9,8 @@ ReferenceOccurrence reference_occurrence(const Occurrence& occurrence) {
   reference.line = occurrence.line;
   reference.column = static_cast<std::uint32_t>(occurrence.column);
   reference.earlier_line = occurrence.earlier_line;
+  reference.cheat_line = occurrence.cheat_line;
+  reference.action_form = std::string(action_form_name(occurrence.action_form));
   reference.cause = std::string(not_created_cause_name(occurrence.cause));
   reference.hidden_form = std::string(line_form_name(occurrence.hidden_form));
   reference.taken_to_line_end = occurrence.taken_to_line_end;
@@ -19,7 +21,8 @@ ReferenceOccurrence reference_occurrence(const Occurrence& occurrence) {
 
 std::string shown(const ReferenceOccurrence& occurrence) {
   std::ostringstream out;
-  out << occurrence.line << ':' << occurrence.column << " earlier " << occurrence.earlier_line << " cause "
+  out << occurrence.line << ':' << occurrence.column << " earlier " << occurrence.earlier_line << " cheat "
+      << occurrence.cheat_line << " form " << occurrence.action_form << " cause "
       << occurrence.cause << " hidden " << occurrence.hidden_form << " to end " << occurrence.taken_to_line_end
       << " cut " << occurrence.text_cut << " text [" << occurrence.text << ']';
   return out.str();

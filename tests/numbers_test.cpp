@@ -214,36 +214,53 @@ TEST(ReadHexPair, ReadsNothingPastTheEndOfItsText) {
     char written[hex_pair_room];
     EXPECT_EQ(write_hex_pair(exact, written) != 0, count == 2);
     EXPECT_EQ(write_hex_pair_by_reading(exact, written) != 0, count == 2);
-    EXPECT_FALSE(number_runs_past_window(exact));  // nothing lies behind its window
+    // Nothing lies behind the window: the whole text means what it gives.
+    EXPECT_EQ(read_action_meaning(exact), count == 2 ? ActionReading::as_meant : ActionReading::no_pair_meant);
   }
 }
 
-// What lies behind the window says whether the number read there was cut:
-// a hex digit behind a value that reaches the window's end, or a digit or
-// "=" behind an address that fills it.
-TEST(NumberRunsPastWindow, WhenTheLineGoesOnWithTheNumber) {
+// The whole text, read with numbers of any length, against what the
+// window of 9 gives: a pair cut by it, whether written wrong or not at all,
+// is told from one written as meant and from a text that means no pair.
+TEST(ReadActionMeaning, HoldsTheWindowToTheWholeText) {
+  using enum ActionReading;
   const struct {
     std::string_view text;  // from the window's start
-    bool past;
+    ActionReading reading;
   } cases[] = {
-      {"1F0123=05</action>", false},
-      {"1F0123=FFFF</action>", true},
-      {"1F01234=05</action>", true},
-      {"1F0123=05AB", true},
-      {"1F0123=05 AB", false},
-      {"1F0123456=05", true},
-      {"1F01234567", true},
-      {"1F012345 =05", false},
-      {"1F=5 ABCD12", false},  // the value ended well inside the window
-      {"1F=0000005F", true},
-      {"1F0123=0x5", false},  // "0x" and no digit within the window: no value read
-      {"1F0123=05", false},
-      {"zz0123=05F", false},
-      {"1F0123=-5F", true},
-      {"1F0123= 5F", true},
+      {"1F0123=05</action>", as_meant},
+      {"1F0123=FFFF</action>", cut_by_window},
+      {"1F01234=05</action>", cut_by_window},  // the value is read as 0
+      {"1F0123=05AB", cut_by_window},
+      {"1F0123=05 AB", as_meant},
+      {"1F0123456=05", cut_by_window},  // no "=" in the window: nothing written
+      {"1F01234567", no_pair_meant},
+      {"1F012345 =05", no_pair_meant},  // "=" must follow the address at once
+      {"1F=5 ABCD12", as_meant},
+      {"1F=0000005F", cut_by_window},
+      {"1F0123=0x5</action>", cut_by_window},  // the window splits "0x5": no value read there
+      {"12345=0x1F</action>", cut_by_window},  // written 12345:1
+      {"1F01=+0x12</action>", cut_by_window},  // written 1F01:1
+      {"1F01=-0x12</action>", cut_by_window},  // written 1F01:FFFFFFFF
+      {"1F0123=+0x12</action>", cut_by_window},  // written 1F0123:0
+      {"1234567=0x5</action>", cut_by_window},  // written 1234567:0
+      {"0x1F0123=05</action>", cut_by_window},
+      {"1F0123=000</action>", as_meant},  // leading zeros change nothing
+      {"1F0123=00005</action>", cut_by_window},
+      {"1F=-1</action>", as_meant},  // minus one is written FFFFFFFF, as meant
+      {"1F=-100000000</action>", cut_by_window},  // past 32 bits, however it is written
+      {"1=0000000005", cut_by_window},
+      {"1F=5</action>99", as_meant},  // what stands behind </action> is not its text
+      {"1F0123=</action>", no_pair_meant},
+      {"=1</action>", no_pair_meant},
+      {"zz0123=05F", no_pair_meant},
+      {"1F0123=-5F", cut_by_window},
+      {"1F0123= 5F", cut_by_window},
+      {"1F\xC3\xA9=05", no_pair_meant},
+      {"", no_pair_meant},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(number_runs_past_window(c.text), c.past) << c.text;
+    EXPECT_EQ(read_action_meaning(c.text), c.reading) << c.text;
   }
 }
 

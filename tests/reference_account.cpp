@@ -1,6 +1,7 @@
 #include "reference_account.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -144,17 +145,100 @@ bool reads_pair(std::string_view text) {
   return text.size() >= 16 && read_window(text.substr(16, 9)).second_end.has_value();
 }
 
-// Whether the address or value goes on behind the 9 characters read.
-bool number_runs_past_window(std::string_view text) {
-  if (text.size() <= 25) {
-    return false;
+// A number as its text gives it: its sign and its digits, leading zeros
+// dropped, however many.
+struct Number {
+  bool negative = false;
+  std::string digits;
+};
+
+std::optional<Number> number_at(std::string_view text, std::size_t& at) {
+  while (at < text.size() && is_number_blank(text[at])) {
+    ++at;
   }
-  const char behind = text[25];
-  const WindowReading reading = read_window(text.substr(16, 9));
-  if (reading.first_end == 9U) {
-    return behind == '=' || is_hex_digit(behind);
+  Number number;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+    number.negative = text[at] == '-';
+    ++at;
   }
-  return reading.second_end == 9U && is_hex_digit(behind);
+  if (at + 1 < text.size() && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+    at += 2;
+  }
+  const std::size_t first_digit = at;
+  while (at < text.size() && is_hex_digit(text[at])) {
+    ++at;
+  }
+  if (at == first_digit) {
+    return std::nullopt;
+  }
+  number.digits = std::string(text.substr(first_digit, at - first_digit));
+  number.digits.erase(0, std::min(number.digits.find_first_not_of('0'), number.digits.size() - 1));
+  std::transform(number.digits.begin(), number.digits.end(), number.digits.begin(),
+                 [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; });
+  return number;
+}
+
+std::optional<std::pair<Number, Number>> pair_in(std::string_view text) {
+  std::size_t at = 0;
+  const std::optional<Number> address = number_at(text, at);
+  if (!address || at >= text.size() || text[at] != '=') {
+    return std::nullopt;
+  }
+  ++at;
+  const std::optional<Number> value = number_at(text, at);
+  if (!value) {
+    return std::nullopt;
+  }
+  return std::make_pair(*address, *value);
+}
+
+// How a number is written: its last eight digits, a minus sign taken as the
+// two's complement, upper case without leading zeros.
+std::string written_form(const Number& number) {
+  const std::string last = number.digits.size() > 8 ? number.digits.substr(number.digits.size() - 8) : number.digits;
+  std::uint32_t value = static_cast<std::uint32_t>(std::stoul(last, nullptr, 16));
+  if (number.negative) {
+    value = 0U - value;
+  }
+  char text[9];
+  std::snprintf(text, sizeof text, "%X", value);
+  return text;
+}
+
+// The form of what it means: only a number of eight digits or fewer has one.
+std::optional<std::string> meant_form(const Number& number) {
+  if (number.digits.size() > 8) {
+    return std::nullopt;
+  }
+  return written_form(number);
+}
+
+enum class ActionMeaning { as_meant, no_pair, cut };
+
+// What the action's whole text (behind its 8 skipped characters, up to
+// </action>) means, against what its window of 9 writes.
+ActionMeaning action_meaning(std::string_view text) {
+  std::string_view whole = text.size() > 16 ? text.substr(16) : std::string_view();
+  whole = whole.substr(0, whole.find("</action>"));
+  const auto meant = pair_in(whole);
+  if (!meant) {
+    return ActionMeaning::no_pair;
+  }
+  const auto written = pair_in(whole.substr(0, 9));
+  if (!written) {
+    return ActionMeaning::cut;
+  }
+  const bool same = meant_form(meant->first) == written_form(written->first) &&
+                    meant_form(meant->second) == written_form(written->second);
+  return same ? ActionMeaning::as_meant : ActionMeaning::cut;
+}
+
+std::string action_form_of(std::string_view text) {
+  std::string_view whole = text.size() > 16 ? text.substr(16) : std::string_view();
+  if (whole.substr(0, whole.find("</action>")).find('@') != std::string_view::npos) {
+    return "other_dialect";
+  }
+  return whole.starts_with('=') && text.size() >= 16 && is_hex_digit(text[15]) ? "address_in_skipped" : "none";
 }
 
 std::string section_name(const std::string& text) {
@@ -277,7 +361,22 @@ struct Run {
   std::optional<ReferenceOccurrence> open_cheat;
   bool open_cheat_wrote_pair = false;
   std::map<std::string, std::uint64_t> made_sections;  // name, line of its latest section
+  std::map<std::string, std::uint64_t> names_upper_case;  // as Windows tells names apart, and their latest line
   bool separator_hidden = false;
+  // What the file holds last: a pair with no line end behind it, in the
+  // record of the cheat on `record_line` (0: before its first record).
+  bool line_open = false;
+  std::uint64_t record_line = 0;
+  std::uint64_t run_script_line = 0;  // of the open run script
+  std::uint64_t glued_to = 0;  // the run script whose open line the open one began on
+  bool run_script_astray = false;  // began outside the cheat it writes into
+  std::uint64_t other_script_line = 0;  // a script of another state inside the run script
+  bool astray_said = false;
+  // The numbering: cheat ends since the section began, the number the next
+  // record should bear, and the first cheat end since that ended no cheat.
+  std::uint64_t cheat_ends = 0;
+  std::uint64_t next_number = 0;
+  std::uint64_t idle_end_line = 0;
 };
 
 void note(Run& run, const std::string& kind, const ReferenceOccurrence& occurrence) {
@@ -295,12 +394,63 @@ void end_cheat(Run& run) {
   run.open_cheat.reset();
 }
 
+ReferenceOccurrence damage_at(const Piece& piece, std::uint64_t earlier_line, std::uint64_t cheat_line) {
+  ReferenceOccurrence occurrence = occurrence_at(piece);
+  occurrence.earlier_line = earlier_line;
+  occurrence.cheat_line = cheat_line;
+  return occurrence;
+}
+
+void close_run_script(Run& run) {
+  run.run_script_line = 0;
+  run.glued_to = 0;
+  run.run_script_astray = false;
+  run.other_script_line = 0;
+}
+
+// The end of a section's file: one that ends on a pair ends its last line
+// without a line end.
+void end_file(Run& run, const Piece& piece) {
+  if (run.line_open) {
+    note(run, "run_script_open_at_end", damage_at(piece, run.run_script_line, run.record_line));
+  }
+  run.line_open = false;
+  run.record_line = 0;
+  run.cheat_ends = 0;
+  run.next_number = 0;
+  run.idle_end_line = 0;
+  close_run_script(run);
+}
+
+bool refused_on_windows(const std::string& name) {
+  if (has_control(name) || name.find_first_of("<>:\"|?*") != std::string::npos) {
+    return true;
+  }
+  std::string base = name.substr(0, name.find('.'));
+  while (!base.empty() && base.back() == ' ') {
+    base.pop_back();
+  }
+  for (char& c : base) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  for (const char* device : {"con", "prn", "aux", "nul", "conin$", "conout$"}) {
+    if (base == device) {
+      return true;
+    }
+  }
+  return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '0' && base[3] <= '9';
+}
+
 void on_byte_order_mark(Run& run, const Piece& piece) {
   if (!piece.text.starts_with(byte_order_mark)) {
     return;
   }
-  const std::string rest = piece.text.substr(byte_order_mark.size());
-  const FormPrefix* hidden = form_of(rest.substr(std::min(rest.find_first_not_of(" \t"), rest.size())));
+  std::string rest = piece.text;
+  while (rest.starts_with(byte_order_mark)) {
+    rest = rest.substr(byte_order_mark.size());
+    rest = rest.substr(std::min(rest.find_first_not_of(" \t"), rest.size()));
+  }
+  const FormPrefix* hidden = form_of(rest);
   if (hidden == nullptr) {
     return;
   }
@@ -312,6 +462,9 @@ void on_byte_order_mark(Run& run, const Piece& piece) {
 
 void on_separator(Run& run, const Piece& piece) {
   ++run.account.sections;
+  if (run.section_seen) {
+    end_file(run, piece);
+  }
   run.section_seen = true;
   end_cheat(run);
   run.in_run_script = false;
@@ -336,7 +489,8 @@ void on_separator(Run& run, const Piece& piece) {
     return;
   }
   const auto earlier = run.made_sections.find(name);
-  if (earlier != run.made_sections.end()) {
+  const bool replaces = earlier != run.made_sections.end();
+  if (replaces) {
     ReferenceOccurrence occurrence = occurrence_at(piece);
     occurrence.earlier_line = earlier->second;
     note(run, "section_replaced", occurrence);
@@ -351,27 +505,75 @@ void on_separator(Run& run, const Piece& piece) {
   if (has_control(name)) {
     note(run, "section_name_has_control", occurrence_at(piece));
   }
+  if (refused_on_windows(name)) {
+    note(run, "section_name_not_on_windows", occurrence_at(piece));
+  }
+  std::string upper = name;
+  for (char& c : upper) {
+    c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  const auto twin = run.names_upper_case.find(upper);
+  if (twin != run.names_upper_case.end() && !replaces) {
+    ReferenceOccurrence occurrence = occurrence_at(piece);
+    occurrence.earlier_line = twin->second;
+    note(run, "section_name_case_twin", occurrence);
+  }
+  run.names_upper_case[upper] = piece.line;
 }
 
 void on_cheat_start(Run& run, const Piece& piece) {
   ++run.account.cheats;
   const std::string after_prefix = piece.text.substr(13);
+  if (run.open_cheat) {
+    ReferenceOccurrence occurrence = occurrence_at(piece);
+    occurrence.earlier_line = run.open_cheat->line;
+    occurrence.cheat_line = piece.line;
+    note(run, "cheat_start_before_cheat_end", occurrence);
+  }
+  if (run.line_open) {
+    note(run, "cheat_start_in_run_script", damage_at(piece, run.run_script_line, run.record_line));
+  }
+  if (run.cheat_ends > run.next_number) {
+    note(run, "cheat_number_skipped", damage_at(piece, run.idle_end_line, piece.line));
+  }
+  run.next_number = run.cheat_ends + 1;
+  run.idle_end_line = 0;
+  end_cheat(run);
+  run.open_cheat = occurrence_at(piece);
+  run.open_cheat_wrote_pair = false;
+  run.record_line = piece.line;
+  run.line_open = false;
+  if (run.in_run_script) {
+    run.run_script_astray = true;
+    run.astray_said = false;
+  }
   if (after_prefix.find("\">") == std::string::npos) {
     ReferenceOccurrence occurrence = occurrence_at(piece);
     occurrence.taken_to_line_end = after_prefix.find('"') == std::string::npos;
     note(run, "cheat_start_without_terminator", occurrence);
   }
-  if (run.open_cheat) {
-    ReferenceOccurrence occurrence = occurrence_at(piece);
-    occurrence.earlier_line = run.open_cheat->line;
-    note(run, "cheat_start_before_cheat_end", occurrence);
-  }
-  if (run.in_run_script && run.first_pair_written) {
-    note(run, "cheat_start_in_run_script", occurrence_at(piece));
-  }
+}
+
+void on_cheat_end(Run& run, const Piece& piece) {
   end_cheat(run);
-  run.open_cheat = occurrence_at(piece);
-  run.open_cheat_wrote_pair = false;
+  if (run.cheat_ends >= run.next_number && run.idle_end_line == 0) {
+    run.idle_end_line = piece.line;
+  }
+  ++run.cheat_ends;
+  if (run.in_run_script) {
+    run.run_script_astray = true;
+    run.astray_said = false;
+  }
+}
+
+void on_run_script_start(Run& run, const Piece& piece) {
+  run.glued_to = run.line_open ? run.run_script_line : 0;
+  run.run_script_line = piece.line;
+  run.run_script_astray = !run.open_cheat.has_value();
+  run.other_script_line = 0;
+  run.astray_said = false;
+  run.in_run_script = true;
+  run.first_pair_written = false;
 }
 
 void on_action(Run& run, const Piece& piece) {
@@ -379,7 +581,6 @@ void on_action(Run& run, const Piece& piece) {
     note(run, "action_outside_run_script", occurrence_at(piece));
     return;
   }
-  ++run.account.run_script_actions;
   const bool wrote_pair = reads_pair(piece.text);
   if (wrote_pair) {
     ++run.account.pairs;
@@ -387,13 +588,34 @@ void on_action(Run& run, const Piece& piece) {
     // one that goes on an earlier cheat's open line does not.
     if (!run.first_pair_written) {
       run.open_cheat_wrote_pair = true;
+      if (run.line_open) {
+        note(run, "run_script_start_in_run_script", damage_at(piece, run.glued_to, run.record_line));
+      }
     }
     run.first_pair_written = true;
+    run.line_open = true;
   }
-  if (number_runs_past_window(piece.text)) {
-    note(run, "number_past_window", occurrence_at(piece));
-  } else if (!wrote_pair) {
-    note(run, "action_without_pair", occurrence_at(piece));
+  if (run.other_script_line != 0) {
+    if (!wrote_pair) {
+      note(run, "action_outside_run_script", occurrence_at(piece));
+    } else if (!run.astray_said) {
+      note(run, "script_start_in_run_script", damage_at(piece, run.other_script_line, run.record_line));
+      run.astray_said = true;
+    }
+    return;
+  }
+  ++run.account.run_script_actions;
+  if (wrote_pair && run.run_script_astray && !run.astray_said) {
+    note(run, "run_script_outside_cheat", damage_at(piece, run.run_script_line, run.record_line));
+    run.astray_said = true;
+  }
+  const ActionMeaning meaning = action_meaning(piece.text);
+  if (meaning == ActionMeaning::cut) {
+    note(run, "number_past_window", damage_at(piece, 0, run.record_line));
+  } else if (meaning == ActionMeaning::no_pair) {
+    ReferenceOccurrence occurrence = damage_at(piece, 0, run.record_line);
+    occurrence.action_form = action_form_of(piece.text);
+    note(run, "action_without_pair", occurrence);
   }
 }
 
@@ -403,6 +625,12 @@ void on_piece(Run& run, const Piece& piece) {
   on_byte_order_mark(run, piece);
   const FormPrefix* form = form_of(piece.text);
   if (form == nullptr) {
+    // A script of another state does not end an open run script, whose
+    // line its actions then write on.
+    if (run.in_run_script && run.section_seen && piece.text.starts_with("<script")) {
+      run.other_script_line = piece.line;
+      run.astray_said = false;
+    }
     return;
   }
   const bool before_section = !run.section_seen && form->form != Form::section_separator;
@@ -415,13 +643,19 @@ void on_piece(Run& run, const Piece& piece) {
     ++run.account.cheats_before_section;
   } else if (form->form == Form::cheat_start) {
     on_cheat_start(run, piece);
-  } else if (form->form == Form::run_script_start) {
+  } else if (form->form == Form::run_script_start && before_section) {
     run.in_run_script = true;
     run.first_pair_written = false;
+  } else if (form->form == Form::run_script_start) {
+    on_run_script_start(run, piece);
   } else if (form->form == Form::action && !before_section) {
     on_action(run, piece);
   } else if (form->form == Form::script_end) {
     run.in_run_script = false;
+    run.line_open = false;
+    close_run_script(run);
+  } else if (form->form == Form::cheat_end && !before_section) {
+    on_cheat_end(run, piece);
   } else if (form->form == Form::cheat_end) {
     end_cheat(run);
   }
@@ -474,6 +708,7 @@ ReferenceAccount reference_account(std::string_view input, std::size_t longest_f
   for (const std::vector<std::string>& pieces : lines_in_pieces(text)) {
     ++line;
     run.account.lines += run.stopped ? 0 : 1;
+    bool pieces_said = false;
     for (std::size_t index = 0; index < pieces.size(); ++index) {
       const Piece piece = piece_of(line, index, pieces[index]);
       if (run.stopped) {
@@ -483,8 +718,11 @@ ReferenceAccount reference_account(std::string_view input, std::size_t longest_f
         }
         continue;
       }
-      if (index == 0 && pieces.size() > 1) {
+      // Said where the line's text begins: a first piece of blanks alone
+      // holds none of it.
+      if (pieces.size() > 1 && !pieces_said && !piece.text.empty()) {
         note(run, "line_in_pieces", occurrence_at(piece));
+        pieces_said = true;
       }
       on_piece(run, piece);
     }
@@ -494,6 +732,14 @@ ReferenceAccount reference_account(std::string_view input, std::size_t longest_f
     return run.account;
   }
   end_cheat(run);
+  if (run.line_open) {
+    ReferenceOccurrence occurrence;
+    occurrence.line = run.account.lines;
+    occurrence.column = 1;
+    occurrence.earlier_line = run.run_script_line;
+    occurrence.cheat_line = run.record_line;
+    note(run, "run_script_open_at_end", occurrence);
+  }
   if (run.account.sections == 0) {
     note_file_finding(run, input, read_bytes);
   }

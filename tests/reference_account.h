@@ -14,7 +14,9 @@
 struct ReferenceOccurrence {
   std::uint64_t line = 0;          // 0: the whole file
   std::uint32_t column = 0;        // from 1; 0 only for a finding of the whole file
-  std::uint64_t earlier_line = 0;  // section_replaced, cheat_start_before_cheat_end
+  std::uint64_t earlier_line = 0;  // section_replaced, cheat_start_before_cheat_end, the run scripts' kinds ...
+  std::uint64_t cheat_line = 0;    // the cheat whose record a finding concerns
+  std::string action_form = "none";  // action_without_pair
   std::string cause = "none";      // section_file_not_created
   std::string hidden_form = "none";  // tag_behind_byte_order_mark
   bool taken_to_line_end = false;  // separator_without_terminator, cheat_start_without_terminator

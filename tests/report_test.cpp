@@ -251,7 +251,7 @@ TEST(ReportOptions, CauseOfAFileNotCreatedIsTheSameOnEverySystem) {
       EXPECT_EQ(result.output,
                 console_text("Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n"));
       EXPECT_NE(result.errors.find(finding + "\"count\":1,\"first\":[{\"line\":1,\"column\":1,\"earlier_line\":0,"
-                                             "\"cause\":\"" + c.cause + "\""),
+                                             "\"cheat_line\":0,\"action_form\":\"none\",\"cause\":\"" + c.cause + "\""),
                 std::string::npos)
           << result.errors;
     }
@@ -296,15 +296,24 @@ TEST(ReportOptions, FullDiskSaysWhichFileAndWhereTheRunStopped) {
     std::uint64_t files;
     std::uint64_t not_reached;
   } cases[] = {
-      // A's file is closed at B's separator; its pair never reached the disk.
-      {"A.dat", "in.xml:10:1: warning: section not reached: the conversion stopped before it, so its file was not "
+      // A's file is closed at B's separator; its cheat and pair never
+      // reached the disk, and the run stopped before B's file was made.
+      {"A.dat", "in.xml:7:1: warning: section not reached: the conversion stopped before it, so its file was not "
+                "made: <cheat desc=\"-= B =-\"/>\n"
+                "in.xml:10:1: warning: section not reached: the conversion stopped before it, so its file was not "
                 "made: <cheat desc=\"-= C =-\"/>\n"
                 "in.xml:7:1: error: the cheat file Cheats/A.dat of the section on line 1 could not be written whole; "
                 "the conversion stopped here\n",
-       "in.xml: 7 lines, 2 sections, 0 files written, 1 cheat, 0 address-and-value pairs\n", 0, 1},
-      {"B.dat", "in.xml:10:1: error: the cheat file Cheats/B.dat of the section on line 7 could not be written whole; "
+       "in.xml: 7 lines, 2 sections, 0 files written, 0 cheats, 0 address-and-value pairs (of the files written "
+       "whole)\n",
+       0, 2},
+      {"B.dat", "in.xml:10:1: warning: section not reached: the conversion stopped before it, so its file was not "
+                "made: <cheat desc=\"-= C =-\"/>\n"
+                "in.xml:10:1: error: the cheat file Cheats/B.dat of the section on line 7 could not be written whole; "
                 "the conversion stopped here\n",
-       "in.xml: 10 lines, 3 sections, 1 file written, 2 cheats, 1 address-and-value pair\n", 1, 0},
+       "in.xml: 10 lines, 3 sections, 1 file written, 1 cheat, 1 address-and-value pair (of the files written "
+       "whole)\n",
+       1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.full);

@@ -20,8 +20,8 @@
 #include "vocabulary.h"
 
 enum class Finding : std::uint8_t {
-  action_without_pair,  // in a run script, but no address=value in its window
-  number_past_window,  // the address or value runs past the window read
+  action_without_pair,  // in a run script, and its whole text gives no address=value
+  number_past_window,  // its text gives a pair, but the window cut what was written
   cheat_line_before_section,
   section_replaced,  // by a later section whose name is the same file's
   section_file_not_created,
@@ -44,6 +44,19 @@ enum class Finding : std::uint8_t {
   cheat_start_in_run_script,  // its record begins on the open "1=On" line
   section_not_reached,  // a separator behind the line where the run stopped
   section_name_hidden,  // begins with ".", as does its file's name
+  // A script of another state begun inside an open run script: its
+  // actions' pairs went into the on setting.
+  script_start_in_run_script,
+  // A run script begun while an earlier one's "1=On" line was open: its
+  // own "1=On," went onto that line.
+  run_script_start_in_run_script,
+  run_script_open_at_end,  // a section's file ends on an open "1=On" line
+  cheat_number_skipped,  // a </cheat> that ended no cheat moved the numbering on
+  // A pair of a run script begun in an earlier cheat or outside any: it
+  // went into another cheat's record.
+  run_script_outside_cheat,
+  section_name_not_on_windows,  // made here, refused there
+  section_name_case_twin,  // one file on Windows with an earlier section's
 };
 
 // What is done to every file of its kind is a note; what may not be what
@@ -103,9 +116,18 @@ inline constexpr FindingFacts finding_facts_table[] = {
     {"cheat_start_in_run_script", Finding::cheat_start_in_run_script, Severity::warning, true, Scope::line},
     {"section_not_reached", Finding::section_not_reached, Severity::warning, true, Scope::line},
     {"section_name_hidden", Finding::section_name_hidden, Severity::warning, true, Scope::line},
+    {"script_start_in_run_script", Finding::script_start_in_run_script, Severity::warning, true, Scope::line},
+    {"run_script_start_in_run_script", Finding::run_script_start_in_run_script, Severity::warning, true, Scope::line},
+    {"run_script_open_at_end", Finding::run_script_open_at_end, Severity::warning, true, Scope::line},
+    {"cheat_number_skipped", Finding::cheat_number_skipped, Severity::warning, true, Scope::line},
+    {"run_script_outside_cheat", Finding::run_script_outside_cheat, Severity::warning, true, Scope::line},
+    // Notes: the file is what the input says here; only another system
+    // will not hold it so.
+    {"section_name_not_on_windows", Finding::section_name_not_on_windows, Severity::note, false, Scope::line},
+    {"section_name_case_twin", Finding::section_name_case_twin, Severity::note, false, Scope::line},
 };
 static_assert(stands_in_kind_order(finding_facts_table) &&
-                  Finding::section_name_hidden == std::end(finding_facts_table)[-1].kind,
+                  Finding::section_name_case_twin == std::end(finding_facts_table)[-1].kind,
               "finding_facts_table holds each kind at its own place, the last last");
 inline constexpr std::size_t finding_kinds = std::size(finding_facts_table);
 
@@ -143,12 +165,34 @@ inline constexpr std::size_t action_skipped_characters = action_window_start - a
 // blanks that may fill this many bytes.
 inline constexpr std::size_t web_page_start_limit = 4096;
 
+// How an action that gives no address and value stands, for what to do.
+enum class ActionForm : std::uint8_t {
+  none,
+  other_dialect,  // "maincpu.pb@1F0123=05": an address Pelagon's files cannot hold
+  address_in_skipped,  // "<action>12345678=1": the address among the characters passed over
+};
+
+inline constexpr KindName<ActionForm> action_form_table[] = {
+    {ActionForm::none, "none"},
+    {ActionForm::other_dialect, "other_dialect"},
+    {ActionForm::address_in_skipped, "address_in_skipped"},
+};
+static_assert(stands_in_kind_order(action_form_table), "action_form_table holds each form at its own place");
+constexpr std::string_view action_form_name(ActionForm form) { return name_in(action_form_table, form); }
+
 struct Occurrence {
   std::uint64_t line = 0;  // 0: the whole file
   // Where the line's tag begins, from 1, counted from the whole line's start
   // (a piece of a long line starts behind the pieces before it).
   std::uint64_t column = 0;
-  std::uint64_t earlier_line = 0;  // section_replaced, cheat_start_before_cheat_end
+  // section_replaced, cheat_start_before_cheat_end, section_name_case_twin:
+  // the earlier section or cheat; the kinds of a run script's: the script
+  // begun but not closed; cheat_number_skipped: the </cheat> that ended none.
+  std::uint64_t earlier_line = 0;
+  // The cheat whose record the finding concerns (0: none, or before the
+  // file's first record).
+  std::uint64_t cheat_line = 0;
+  ActionForm action_form = ActionForm::none;  // action_without_pair
   NotCreatedCause cause = NotCreatedCause::none;  // section_file_not_created
   LineForm hidden_form = LineForm::none;  // tag_behind_byte_order_mark
   // separator_without_terminator, cheat_start_without_terminator: no

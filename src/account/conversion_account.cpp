@@ -21,12 +21,13 @@ std::uint64_t files_written(const AccountResult& account) {
 void start_account(ConversionAccount& account) {
   static_cast<AccountResult&>(account) = AccountResult{};
   account.work = AccountWork{};
-  NameTable& names = account.names;
-  if (names.remembered > 0) {
-    std::fill_n(names.slots, names.capacity, RememberedName{});
+  for (NameTable* names : {&account.names, &account.names_on_windows}) {
+    if (names->remembered > 0) {
+      std::fill_n(names->slots, names->capacity, RememberedName{});
+    }
+    names->remembered = 0;
+    names->forms_used = 0;
   }
-  names.remembered = 0;
-  names.forms_used = 0;
 }
 
 namespace {
@@ -143,10 +144,11 @@ bool make_room(NameTable& names, std::size_t form_length) {
 
 }  // namespace
 
-std::uint64_t remember_section_name(ConversionAccount& account, std::string_view name, std::uint64_t line) {
-  NameTable& names = account.names;
-  std::string form;
-  platform::append_file_name_form(form, name);
+namespace {
+
+// The line of the earlier name of the same form in `names`, or 0; the form
+// is remembered as of `line`. 0 too when memory ran out.
+std::uint64_t remember_form(ConversionAccount& account, NameTable& names, std::string_view form, std::uint64_t line) {
   if (!make_room(names, form.size())) {
     account.names_unchecked = true;
     return 0;
@@ -169,6 +171,14 @@ std::uint64_t remember_section_name(ConversionAccount& account, std::string_view
   return 0;
 }
 
+}  // namespace
+
+std::uint64_t remember_section_name(ConversionAccount& account, std::string_view name, std::uint64_t line) {
+  std::string form;
+  platform::append_file_name_form(form, name);
+  return remember_form(account, account.names, form, line);
+}
+
 namespace {
 
 bool has_control_character(std::string_view name) {
@@ -186,11 +196,98 @@ void note_unclosed(ConversionAccount& account, Finding kind, std::uint64_t line,
   }
 }
 
+// Windows refuses a file whose name holds one of these, a control
+// character, or, before its first dot and trailing blanks, a device's name.
+bool windows_refuses_name(std::string_view name) {
+  constexpr std::string_view refused = "<>:\"|?*";
+  if (has_control_character(name) || name.find_first_of(refused) != std::string_view::npos) {
+    return true;
+  }
+  std::string base(name.substr(0, name.find('.')));
+  while (base.ends_with(' ')) {
+    base.pop_back();
+  }
+  std::transform(base.begin(), base.end(), base.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  constexpr std::string_view devices[] = {"con", "prn", "aux", "nul", "conin$", "conout$"};
+  if (std::find(std::begin(devices), std::end(devices), base) != std::end(devices)) {
+    return true;
+  }
+  return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '0' && base[3] <= '9';
+}
+
+// Where this system tells apart names that Windows would not: said, so that
+// a collection made here can be mended before it reaches Windows.
+void judge_name_for_windows(ConversionAccount& account, std::string_view name, std::string_view line_text,
+                            std::uint64_t line, std::size_t blanks, bool replaced) {
+  if (platform::names_files_by_code_page) {
+    return;  // Windows itself made the file, or said why not
+  }
+  if (windows_refuses_name(name)) {
+    note_finding(account, Finding::section_name_not_on_windows, line, blanks, line_text);
+  }
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  const std::uint64_t earlier_line = remember_form(account, account.names_on_windows, folded, line);
+  if (earlier_line != 0 && !replaced) {
+    Occurrence* kept = note_finding(account, Finding::section_name_case_twin, line, blanks, line_text);
+    if (kept != nullptr) {
+      kept->earlier_line = earlier_line;
+    }
+  }
+}
+
+void set_pairs_astray(AccountWork& work) { work.pairs_astray = work.run_script_astray || work.other_script_line != 0; }
+
+void close_run_script(AccountWork& work) {
+  work.run_script_line = 0;
+  work.run_script_glued_to = 0;
+  work.run_script_astray = false;
+  work.other_script_line = 0;
+  set_pairs_astray(work);
+}
+
+// Notes a finding of what a line did to a record, or NULL when it is not
+// kept: `earlier_line` the line the damage comes from, `cheat_line` the
+// record's cheat.
+void note_damage(ConversionAccount& account, Finding kind, std::uint64_t line, std::size_t blanks,
+                 std::string_view line_text, std::uint64_t earlier_line, std::uint64_t cheat_line) {
+  Occurrence* kept = note_finding(account, kind, line, blanks, line_text);
+  if (kept != nullptr) {
+    kept->earlier_line = earlier_line;
+    kept->cheat_line = cheat_line;
+  }
+}
+
+// A file that ends on a pair ends without the line end of its "1=On" line.
+void end_section_file(ConversionAccount& account, std::uint64_t line, std::size_t blanks, std::string_view line_text) {
+  AccountWork& work = account.work;
+  if (work.line_open) {
+    note_damage(account, Finding::run_script_open_at_end, line, blanks, line_text, work.run_script_line,
+                work.record_line);
+    // At the input's end: its last line, which holds no tag of its own.
+    const FindingRecord& record = finding(account, Finding::run_script_open_at_end);
+    if (line_text.empty() && record.count <= occurrences_kept) {
+      account.findings[static_cast<std::size_t>(Finding::run_script_open_at_end)].first[record.count - 1].column = 1;
+    }
+  }
+  work.line_open = false;
+  work.record_line = 0;
+  work.cheat_ends = 0;
+  work.next_number = 0;
+  work.idle_cheat_end_line = 0;
+  close_run_script(work);
+}
+
 void account_for_section(ConversionAccount& account, std::string_view line_text, const LineResult& result,
                          std::uint64_t line) {
   account.sections += 1;
   end_open_cheat(account);
   const std::size_t blanks = result.blanks;
+  if (account.sections_opened > 0) {
+    end_section_file(account, line, blanks, line_text);
+  }
   if (!result.terminator_closed) {
     note_unclosed(account, Finding::separator_without_terminator, line, line_text, result);
   }
@@ -206,7 +303,10 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
     return;
   }
   if (result.failed) {
-    return;  // the file before it could not be written whole
+    // The file before it could not be written whole: the run stopped here,
+    // before this section's file was made.
+    note_finding(account, Finding::section_not_reached, line, blanks, line_text);
+    return;
   }
   if (name.empty()) {
     note_finding(account, Finding::section_name_empty, line, blanks, line_text);
@@ -219,6 +319,7 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
   account.sections_opened += 1;
   account.work.open_section_line = line;
   account.work.pairs_at_section_open = account.pairs;
+  account.work.cheats_at_section_open = account.cheats;
   const std::uint64_t earlier_line = remember_section_name(account, name, line);
   if (earlier_line != 0) {
     Occurrence* kept = note_finding(account, Finding::section_replaced, line, blanks, line_text);
@@ -226,6 +327,7 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
       kept->earlier_line = earlier_line;
     }
   }
+  judge_name_for_windows(account, name, line_text, line, blanks, earlier_line != 0);
 }
 
 void account_for_cheat_start(ConversionAccount& account, std::string_view line_text, const LineResult& result,
@@ -236,11 +338,19 @@ void account_for_cheat_start(ConversionAccount& account, std::string_view line_t
     Occurrence* kept = note_finding(account, Finding::cheat_start_before_cheat_end, line, blanks, line_text);
     if (kept != nullptr) {
       kept->earlier_line = work.cheat_start.line;
+      kept->cheat_line = line;
     }
   }
-  if (result.pair_line_was_open) {
-    note_finding(account, Finding::cheat_start_in_run_script, line, blanks, line_text);
+  // Its number line goes behind the last pair, onto the earlier record's line.
+  if (work.line_open) {
+    note_damage(account, Finding::cheat_start_in_run_script, line, blanks, line_text, work.run_script_line,
+                work.record_line);
   }
+  if (work.cheat_ends > work.next_number) {
+    note_damage(account, Finding::cheat_number_skipped, line, blanks, line_text, work.idle_cheat_end_line, line);
+  }
+  work.next_number = work.cheat_ends + 1;
+  work.idle_cheat_end_line = 0;
   end_open_cheat(account);
   account.cheats += 1;
   work.cheat_open = true;
@@ -248,8 +358,109 @@ void account_for_cheat_start(ConversionAccount& account, std::string_view line_t
   work.cheat_start.line = line;
   work.cheat_start.column = column_of(account, line, blanks);
   work.cheat_start_text = line_text;
+  work.record_line = line;
+  work.line_open = false;
+  // A run script still open goes on into this cheat, which does not mean it.
+  if (result.was_in_run_script) {
+    work.run_script_astray = true;
+    work.astray_said = false;
+    set_pairs_astray(work);
+  }
   if (!result.terminator_closed) {
     note_unclosed(account, Finding::cheat_start_without_terminator, line, line_text, result);
+  }
+}
+
+void account_for_cheat_end(ConversionAccount& account, const LineResult& result, std::uint64_t line) {
+  AccountWork& work = account.work;
+  end_open_cheat(account);
+  if (work.cheat_ends >= work.next_number && work.idle_cheat_end_line == 0) {
+    work.idle_cheat_end_line = line;
+  }
+  work.cheat_ends += 1;
+  if (result.was_in_run_script) {
+    work.run_script_astray = true;
+    work.astray_said = false;
+    set_pairs_astray(work);
+  }
+}
+
+void account_for_run_script_start(ConversionAccount& account, std::uint64_t line) {
+  AccountWork& work = account.work;
+  work.run_script_glued_to = work.line_open ? work.run_script_line : 0;
+  work.run_script_line = line;
+  work.run_script_astray = !work.cheat_open;
+  work.other_script_line = 0;
+  work.astray_said = false;
+  set_pairs_astray(work);
+}
+
+// A script of another state that begins inside a run script does not end
+// it: its actions are written as the run script's.
+void account_for_other_script(ConversionAccount& account, const LineResult& result, std::uint64_t line) {
+  if (result.was_in_run_script && account.sections > 0) {
+    account.work.other_script_line = line;
+    account.work.astray_said = false;
+    set_pairs_astray(account.work);
+  }
+}
+
+ActionForm action_form_of(std::string_view line_text) {
+  const std::string_view text = line_text.substr(std::min(line_text.size(), action_window_start));
+  if (text.substr(0, text.find(action_suffix)).find('@') != std::string_view::npos) {
+    return ActionForm::other_dialect;
+  }
+  if (text.starts_with('=') && is_hex_digit(line_text[action_window_start - 1])) {
+    return ActionForm::address_in_skipped;
+  }
+  return ActionForm::none;
+}
+
+// An action in a run script: what it wrote, and where, against what its
+// whole text and its place among the scripts mean.
+void account_for_action(ConversionAccount& account, std::string_view line_text, const LineResult& result,
+                        std::uint64_t line) {
+  AccountWork& work = account.work;
+  const std::size_t blanks = result.blanks;
+  if (result.pair_written) {
+    account.pairs += 1;
+    work.cheat_has_on_line |= !result.pair_line_was_open;
+    if (work.line_open && !result.pair_line_was_open) {
+      note_damage(account, Finding::run_script_start_in_run_script, line, blanks, line_text,
+                  work.run_script_glued_to, work.record_line);
+    }
+    work.line_open = true;
+  }
+  if (work.other_script_line != 0) {
+    work.other_script_pairs += result.pair_written ? 1 : 0;
+    if (!result.pair_written) {
+      note_finding(account, Finding::action_outside_run_script, line, blanks, line_text);
+    } else if (!work.astray_said) {
+      note_damage(account, Finding::script_start_in_run_script, line, blanks, line_text, work.other_script_line,
+                  work.record_line);
+      work.astray_said = true;
+    }
+    return;
+  }
+  account.run_script_actions += 1;
+  if (result.pair_written && work.run_script_astray && !work.astray_said) {
+    note_damage(account, Finding::run_script_outside_cheat, line, blanks, line_text, work.run_script_line,
+                work.record_line);
+    work.astray_said = true;
+  }
+  if (result.pair_written && !result.pair_may_be_cut) {
+    return;
+  }
+  const std::string_view text = line_text.substr(std::min(line_text.size(), action_window_start));
+  const ActionReading reading = read_action_meaning(text);
+  if (reading == ActionReading::cut_by_window) {
+    note_damage(account, Finding::number_past_window, line, blanks, line_text, 0, work.record_line);
+  } else if (reading == ActionReading::no_pair_meant) {
+    Occurrence* kept = note_finding(account, Finding::action_without_pair, line, blanks, line_text);
+    if (kept != nullptr) {
+      kept->cheat_line = work.record_line;
+      kept->action_form = action_form_of(line_text);
+    }
   }
 }
 
@@ -267,26 +478,22 @@ void account_for_cheat_line(ConversionAccount& account, LineForm form, std::stri
     case LineForm::cheat_start:
       account_for_cheat_start(account, line_text, result, line);
       break;
+    case LineForm::run_script_start:
+      account_for_run_script_start(account, line);
+      break;
     case LineForm::action:
       if (!result.was_in_run_script) {
         note_finding(account, Finding::action_outside_run_script, line, blanks, line_text);
         break;
       }
-      account.run_script_actions += 1;
-      if (result.pair_written) {
-        account.pairs += 1;
-        account.work.cheat_has_on_line |= !result.pair_line_was_open;
-      }
-      // An address too long for the window leaves no room for its value:
-      // that, rather than a missing pair, is what the line shows.
-      if (result.number_past_window) {
-        note_finding(account, Finding::number_past_window, line, blanks, line_text);
-      } else if (!result.pair_written) {
-        note_finding(account, Finding::action_without_pair, line, blanks, line_text);
-      }
+      account_for_action(account, line_text, result, line);
+      break;
+    case LineForm::script_end:
+      account.work.line_open = false;
+      close_run_script(account.work);
       break;
     case LineForm::cheat_end:
-      end_open_cheat(account);
+      account_for_cheat_end(account, result, line);
       break;
     default:
       break;
@@ -301,7 +508,12 @@ void account_for_byte_order_mark(ConversionAccount& account, std::string_view li
   if (!line_text.starts_with(byte_order_mark)) {
     return;
   }
-  const LineForm hidden = form_by_prefixes(skip_blanks(line_text.substr(byte_order_mark.size())));
+  // A file saved twice "with BOM" carries the mark twice.
+  std::string_view behind = line_text;
+  while (behind.starts_with(byte_order_mark)) {
+    behind = skip_blanks(behind.substr(byte_order_mark.size()));
+  }
+  const LineForm hidden = form_by_prefixes(behind);
   if (hidden == LineForm::none) {
     return;
   }
@@ -378,12 +590,18 @@ void account_for_piece(ConversionAccount& account, const LineReader& reader, std
     account.lines += 1;
     work.piece_line = account.lines;
     work.piece_offset = 0;
-    if (piece) {
-      const std::string_view line_text = skip_blanks(line);
-      note_finding(account, Finding::line_in_pieces, account.lines, line.size() - line_text.size(), line_text);
-    }
+    work.pieces_unsaid = piece;
   } else {
     work.piece_offset += max_line_length;
+  }
+  // Said where the line's text begins: a first piece of blanks alone holds
+  // none of it.
+  if (work.pieces_unsaid) {
+    const std::string_view line_text = skip_blanks(line);
+    if (!line_text.empty() && line_text != "\n") {
+      note_finding(account, Finding::line_in_pieces, account.lines, line.size() - line_text.size(), line_text);
+      work.pieces_unsaid = false;
+    }
   }
   work.in_piece = piece;
 }
@@ -418,14 +636,12 @@ void account_for_piece(ConversionAccount& account, const LineReader& reader, std
     account_for_section(account, line_text, result, line);
   } else if (form == LineForm::none) {
     account_for_byte_order_mark(account, line_text, result, line);
+    if (line_text.starts_with("<script")) {
+      account_for_other_script(account, result, line);
+    }
   } else {
     account_for_cheat_line(account, form, line_text, result, line);
   }
-}
-
-[[gnu::noinline]] void account_for_pair_past_window(ConversionAccount& account, std::string_view line_text,
-                                                    const LineResult& result) {
-  note_finding(account, Finding::number_past_window, account.lines, result.blanks, line_text);
 }
 
 // A line goes on the current one while that one is read in pieces, each
@@ -485,6 +701,9 @@ void judge_file_without_section(ConversionAccount& account, const EndMark& end_m
 // judged by what was read of it.
 [[gnu::noinline]] void account_for_input_end(ConversionAccount& account, const EndMark& end_mark, bool read_failed) {
   end_open_cheat(account);
+  if (!read_failed) {
+    end_section_file(account, account.lines, 0, {});
+  }
   if (account.sections == 0 && !read_failed) {
     judge_file_without_section(account, end_mark);
   }
@@ -519,7 +738,8 @@ void account_for_outcome(ConversionAccount& account, Outcome outcome, std::strin
     std::copy_n(unwritten_file.data(), length, account.unwritten_file);
     account.unwritten_file[length] = '\0';
     account.unwritten_file_section = account.work.open_section_line;
-    // Its pairs are not on the disk.
+    // Its cheats and pairs are not on the disk.
     account.pairs = account.work.pairs_at_section_open;
+    account.cheats = account.work.cheats_at_section_open;
   }
 }

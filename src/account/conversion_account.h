@@ -27,6 +27,7 @@ struct AccountWork {
   std::size_t last_line_length = 0;  // of the last piece taken
   std::uint64_t open_section_line = 0;  // of the section whose file is open
   std::uint64_t pairs_at_section_open = 0;
+  std::uint64_t cheats_at_section_open = 0;
   bool cheat_open = false;
   // The open cheat wrote a pair that began a "1=On" line: one that only
   // went on an earlier cheat's open line gives it none of its own.
@@ -35,6 +36,30 @@ struct AccountWork {
   // The open cheat's line as the reader holds it, until its block moves on:
   // most cheats write a pair, and their text is never copied.
   std::string_view cheat_start_text;
+  // What was written last, for where the next writing lands: a pair left
+  // its "1=On" line without its line end, on the record of the cheat that
+  // began on `record_line` (0: before the file's first record).
+  bool line_open = false;
+  std::uint64_t record_line = 0;
+  // The run script open: the line of its start (0: none), and, when it
+  // began while an earlier one's "1=On" line was open, that one's.
+  std::uint64_t run_script_line = 0;
+  std::uint64_t run_script_glued_to = 0;
+  // Pairs the open run script writes do not belong where they go: it began
+  // outside the open cheat, or a script of another state began inside it
+  // (on `other_script_line`); said once for each such script.
+  bool run_script_astray = false;
+  std::uint64_t other_script_line = 0;
+  bool astray_said = false;
+  bool pairs_astray = false;  // either of the two
+  std::uint64_t other_script_pairs = 0;  // written by such scripts' actions
+  // The section's numbering as the cheat ends move it on, the number the
+  // next record should bear, and the first </cheat> since that ended none.
+  std::uint64_t cheat_ends = 0;
+  std::uint64_t next_number = 0;
+  std::uint64_t idle_cheat_end_line = 0;
+  // A piece of blanks alone: the line's tag, if any, is in a later piece.
+  bool pieces_unsaid = false;
   bool separator_hidden = false;  // a byte order mark hid a separator
   // Lines read past the line where the run stopped, which `lines` does not
   // count: the run read none of them.
@@ -68,6 +93,9 @@ struct NameTable {
 struct ConversionAccount : AccountResult {
   AccountWork work;
   NameTable names;
+  // The names as Windows tells them apart, where the system does not:
+  // names that differ in letter case alone are one file there.
+  NameTable names_on_windows;
 };
 
 // Every field as the struct gives it; the name table emptied, its memory kept.
@@ -94,27 +122,25 @@ inline void account_for_line_start(ConversionAccount& account, const LineReader&
 }
 
 // The lines most files are made of take the inline path: an action that
-// wrote its pair (so it stood in a run script, in a section), a script's
-// start and end within a section, and a line of no form that does not
-// begin with a byte order mark. The rest go out of line.
+// wrote its pair where its run script means it, within the window, and a
+// line of no form that does not begin with a byte order mark, nor with a
+// script inside a run script. The rest go out of line.
 void account_for_other_line(ConversionAccount& account, LineForm form, std::string_view line_text,
                             const LineResult& result);
-void account_for_pair_past_window(ConversionAccount& account, std::string_view line_text, const LineResult& result);
 inline void account_for_line(ConversionAccount& account, LineForm form, std::string_view line_text,
                              const LineResult& result) {
-  if (result.pair_written && !result.failed) {
+  AccountWork& work = account.work;
+  if (result.pair_written && !result.failed && !result.pair_may_be_cut && !work.pairs_astray &&
+      work.line_open == result.pair_line_was_open) {
     account.run_script_actions += 1;
     account.pairs += 1;
-    account.work.cheat_has_on_line |= !result.pair_line_was_open;
-    if (result.number_past_window) [[unlikely]] {
-      account_for_pair_past_window(account, line_text, result);
-    }
+    work.cheat_has_on_line |= !result.pair_line_was_open;
+    work.line_open = true;
   } else if (form == LineForm::none) {
-    if (line_text.starts_with('\xEF')) [[unlikely]] {
+    if (line_text.starts_with('\xEF') || (result.was_in_run_script && line_text.starts_with("<script"))) [[unlikely]] {
       account_for_other_line(account, form, line_text, result);
     }
-  } else if ((form != LineForm::run_script_start && form != LineForm::script_end) || account.sections == 0 ||
-             result.failed) {
+  } else {
     account_for_other_line(account, form, line_text, result);
   }
 }

@@ -49,14 +49,15 @@ namespace {
 
 // A number can run past the window only where a digit of it is the
 // window's last character, a digit or what a number follows stands before
-// that, and a hex digit follows ("ABC=12</a" then "ction" is no such
-// number). One branch, almost never taken: a branch on each byte, mixed as
-// windows are, cost a tenth of the loop's time in mispredictions.
+// that, and a hex digit (or the "x" of an "0x") follows ("ABC=12</a" then
+// "ction" is no such number). One branch, almost never taken: a branch on
+// each byte, mixed as windows are, cost a tenth of the loop's time in
+// mispredictions.
 bool may_run_past_window(std::string_view line_text) {
   constexpr std::size_t behind_window = action_window_start + action_window_size;
   const auto byte = [line_text](std::size_t at) { return static_cast<unsigned char>(line_text[at]); };
   return line_text.size() > behind_window &&
-         (hex_digit_table[byte(behind_window)] & hex_digit_table[byte(behind_window - 1)] &
+         (behind_window_table[byte(behind_window)] & hex_digit_table[byte(behind_window - 1)] &
           before_last_digit_table[byte(behind_window - 2)]) != 0;
 }
 
@@ -75,9 +76,6 @@ void add_action(ConversionState& state, std::string_view line_text, LineResult& 
   char* pair = out + (state.first_pair_written ? 1 : 5);
   const std::size_t pair_length = write_hex_pair(line_text.substr(action_window_start), pair);
   if (pair_length == 0) {
-    // An address that fills the window, leaving no room for its "=", is
-    // such a number too.
-    result.number_past_window = number_runs_past_window(line_text.substr(action_window_start));
     return;
   }
   if (state.first_pair_written) {
@@ -89,7 +87,7 @@ void add_action(ConversionState& state, std::string_view line_text, LineResult& 
   state.first_pair_written = true;
   result.pair_written = true;
   if (result.for_account && may_run_past_window(line_text)) [[unlikely]] {
-    result.number_past_window = number_runs_past_window(line_text.substr(action_window_start));
+    result.pair_may_be_cut = true;
   }
 }
 

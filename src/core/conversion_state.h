@@ -25,8 +25,7 @@ struct ConversionState {
 // What the handler of a recognised line decided, for the account: each
 // field is set by the handler of its line form (the loop sets the first
 // four and the blanks), so that nothing has to read the line again to learn
-// it. Small, as
-// it is made anew for every line an account is kept of.
+// it. Small, as it is made anew for every line an account is kept of.
 struct LineResult {
   // Set by the loop when an account is kept: the handlers then also judge
   // what only the account asks (whether a number runs past the window).
@@ -43,9 +42,9 @@ struct LineResult {
   bool terminator_closed = true;
   bool taken_to_line_end = false;
   // An action: whether its window gave a pair, and whether a number of it
-  // runs on past the window (then what is written is not what it holds).
+  // may run on past the window, which the account then reads whole.
   bool pair_written = false;
-  bool number_past_window = false;
+  bool pair_may_be_cut = false;
   // A separator: why its file was not made (none when it was), and the
   // length of its name as read, which stands right behind the prefix.
   NotCreatedCause not_created_cause = NotCreatedCause::none;

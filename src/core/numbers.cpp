@@ -72,25 +72,75 @@ bool read_hex(std::string_view text, std::size_t& pos, std::uint32_t& number) {
 
 }  // namespace
 
-bool number_runs_past_window(std::string_view text) {
-  if (text.size() <= action_window_size) {
+namespace {
+
+// A number as the whole text gives it, however long: its sign and its
+// digits without leading zeros.
+struct WholeNumber {
+  bool negative = false;
+  std::string_view digits;
+};
+
+// Reads one number at `pos` the way read_hex does, without a bound on its
+// digits, and moves `pos` behind it.
+bool read_whole_hex(std::string_view text, std::size_t& pos, WholeNumber& number) {
+  while (pos < text.size() && byte_class(text[pos]) == blank) {
+    ++pos;
+  }
+  number.negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    number.negative = text[pos] == '-';
+    ++pos;
+  }
+  if (pos + 1 < text.size() && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
+    pos += 2;
+  }
+  const std::size_t digits_start = pos;
+  while (pos < text.size() && byte_class(text[pos]) < blank) {
+    ++pos;
+  }
+  if (pos == digits_start) {
     return false;
   }
-  const std::string_view window = text.substr(0, action_window_size);
-  const char behind = text[action_window_size];
+  std::size_t first_significant = digits_start;
+  while (first_significant + 1 < pos && text[first_significant] == '0') {
+    ++first_significant;
+  }
+  number.digits = text.substr(first_significant, pos - first_significant);
+  return true;
+}
+
+// Whether `written` is what the number means: its digits fit 32 bits, and
+// a minus sign gives the two's complement.
+bool written_as_meant(const WholeNumber& number, std::uint32_t written) {
+  if (number.digits.size() > max_hex_length) {
+    return false;
+  }
+  std::uint32_t magnitude = 0;
+  for (const char digit : number.digits) {
+    magnitude = (magnitude << 4) | byte_class(digit);
+  }
+  return (number.negative ? 0U - magnitude : magnitude) == written;
+}
+
+}  // namespace
+
+ActionReading read_action_meaning(std::string_view text) {
+  text = text.substr(0, text.find(action_suffix));
   std::size_t pos = 0;
-  std::uint32_t number = 0;
-  if (!read_hex(window, pos, number)) {
-    return false;
+  WholeNumber address;
+  WholeNumber value;
+  const bool pair_meant = read_whole_hex(text, pos, address) && pos < text.size() && text[pos] == '=' &&
+                          read_whole_hex(text, ++pos, value);
+  if (!pair_meant) {
+    return ActionReading::no_pair_meant;
   }
-  if (pos == window.size()) {
-    return behind == '=' || byte_class(behind) < blank;
-  }
-  if (window[pos] != '=') {
-    return false;
-  }
-  pos += 1;
-  return read_hex(window, pos, number) && pos == window.size() && byte_class(behind) < blank;
+  std::uint32_t written_address = 0;
+  std::uint32_t written_value = 0;
+  const bool pair_written = read_hex_pair(text.substr(0, action_window_size), written_address, written_value) == 2;
+  return pair_written && written_as_meant(address, written_address) && written_as_meant(value, written_value)
+             ? ActionReading::as_meant
+             : ActionReading::cut_by_window;
 }
 
 std::size_t format_decimal(std::int32_t number, char* into) {

@@ -36,23 +36,37 @@ inline constexpr auto hex_digit_table = [] {
   return table;
 }();
 inline bool is_hex_digit(char c) { return hex_digit_table[static_cast<unsigned char>(c)] != 0; }
+// What can stand behind the window when a number of it runs on: a digit
+// of it, or the "x" of an "0x" whose "0" the window ends with.
+inline constexpr auto behind_window_table = [] {
+  std::array<unsigned char, 256> table = hex_digit_table;
+  table['x'] = 1;
+  table['X'] = 1;
+  return table;
+}();
 // What can stand just before a window's last character when a number runs
 // on past it: a digit of it, or what the number follows ("=", a sign, a
-// blank).
+// blank, the "x" of an "0x").
 inline constexpr auto before_last_digit_table = [] {
   std::array<unsigned char, 256> table = hex_digit_table;
-  for (const char c : {'=', '+', '-', ' ', '\t', '\v', '\f', '\r'}) {
+  for (const char c : {'=', '+', '-', 'x', 'X', ' ', '\t', '\v', '\f', '\r'}) {
     table[static_cast<unsigned char>(c)] = 1;
   }
   return table;
 }();
 
-// Whether a number that the window of `text` reads goes on past the window:
-// its last character is a digit of the address or value read, and a hex
-// digit follows it, so that what the action writes is not what its line
-// holds. An address that fills the window, leaving no room for its "=",
-// counts too.
-bool number_runs_past_window(std::string_view text);
+// The end of an action's text: what stands behind it is not read for its
+// meaning.
+inline constexpr std::string_view action_suffix = "</action>";
+
+// An action's whole text, from its window's start to "</action>" or the
+// line's end, read as "%X=%X" reads it but with numbers of any length,
+// against what its window gives: the pair it means written as it means
+// it, no pair meant at all, or a pair meant that the window cut (a number
+// that runs past it, a value whose "0x" it splits), so that what is
+// written, or that nothing is, is not what the line says.
+enum class ActionReading : std::uint8_t { as_meant, no_pair_meant, cut_by_window };
+ActionReading read_action_meaning(std::string_view text);
 
 // What an action writes for its window, the first action_window_size
 // characters of `text`: the two numbers read_hex_pair reads there, each as

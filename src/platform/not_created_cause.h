@@ -23,6 +23,7 @@ enum class NotCreatedCause : std::uint8_t {
   name_too_long,
   name_not_taken,  // a character the file system refuses in a name
   disk_full,
+  device_in_the_way,  // a device, not a file, answers at the file's path
   other,
 };
 
@@ -38,6 +39,7 @@ inline constexpr KindName<NotCreatedCause> not_created_cause_table[] = {
     {NotCreatedCause::name_too_long, "name_too_long"},
     {NotCreatedCause::name_not_taken, "name_not_taken"},
     {NotCreatedCause::disk_full, "disk_full"},
+    {NotCreatedCause::device_in_the_way, "device_in_the_way"},
     {NotCreatedCause::other, "other"},
 };
 static_assert(stands_in_kind_order(not_created_cause_table) && NotCreatedCause::other == std::end(not_created_cause_table)[-1].kind,

@@ -26,6 +26,8 @@ int open_retrying(const char* path, int flags, mode_t mode) {
 namespace {
 
 int last_create_error = 0;
+// Why the folder was not made; 0 when it was, or was there already.
+int last_folder_error = 0;
 
 }  // namespace
 
@@ -35,14 +37,21 @@ int create_output(const char* path) {
   return file < 0 ? no_file : file;
 }
 
-NotCreatedCause why_not_created() { return descriptor::cause_of_create_error(last_create_error); }
+// A file whose folder is missing fails for want of the folder: what the
+// system said when the folder was to be made is the cause.
+NotCreatedCause why_not_created() {
+  const bool folder_missing = last_create_error == ENOENT && last_folder_error != 0;
+  return descriptor::cause_of_create_error(folder_missing ? last_folder_error : last_create_error);
+}
 
 // A name is its bytes.
 void append_file_name_form(std::string& form, std::string_view file_name) { form += file_name; }
 
 bool close_file(int file) { return close(file) == 0; }
 
-void make_directory(const char* path) { mkdir(path, 0777); }
+void make_directory(const char* path) {
+  last_folder_error = mkdir(path, 0777) == 0 || errno == EEXIST ? 0 : errno;
+}
 
 bool is_special_file_name(std::string_view) { return false; }
 

@@ -58,6 +58,8 @@ bool is_port_number(wchar_t c) { return (c >= L'0' && c <= L'9') || c == L'\u00B
 namespace {
 
 NotCreatedCause last_create_failure = NotCreatedCause::none;
+NotCreatedCause last_folder_failure = NotCreatedCause::none;
+int last_create_errno = 0;
 
 DWORD attributes_of(std::string_view path) { return GetFileAttributesW(from_code_page(CP_ACP, path).c_str()); }
 
@@ -99,19 +101,27 @@ NotCreatedCause create_failure(int error, const char* path) {
 int create_output(const char* path) {
   const int file = _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
   if (file < 0) {
+    last_create_errno = errno;
     last_create_failure = create_failure(errno, path);
     return no_file;
   }
+  // What the system opened tells the cause, not what the name looks like:
+  // a device's name is refused before any file is tried.
   if (!is_disk_file(file)) {
     _close(file);
-    last_create_failure = NotCreatedCause::name_special_on_windows;
+    last_create_failure = NotCreatedCause::device_in_the_way;
+    last_create_errno = 0;
     return no_file;
   }
   last_create_failure = NotCreatedCause::none;
+  last_create_errno = 0;
   return file;
 }
 
-NotCreatedCause why_not_created() { return last_create_failure; }
+NotCreatedCause why_not_created() {
+  return last_create_errno == ENOENT && last_folder_failure != NotCreatedCause::none ? last_folder_failure
+                                                                                      : last_create_failure;
+}
 
 // Windows reads the name through the code page and tells names apart
 // without their letter case, as the invariant locale's upper case gives it.
@@ -128,7 +138,12 @@ void append_file_name_form(std::string& form, std::string_view file_name) {
 
 bool close_file(int file) { return _close(file) == 0; }
 
-void make_directory(const char* path) { _mkdir(path); }
+void make_directory(const char* path) {
+  // A file whose folder could not be made fails for want of it: what the
+  // system said of the folder is the cause.
+  last_folder_failure = _mkdir(path) != 0 && errno != EEXIST ? descriptor::cause_of_create_error(errno)
+                                                               : NotCreatedCause::none;
+}
 
 bool is_special_file_name(std::string_view file_name) {
   // The bytes reach the file system through the ANSI code page: judge the

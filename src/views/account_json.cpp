@@ -64,6 +64,9 @@ void put_occurrence(std::string& json, const Occurrence& occurrence) {
   put_field(json, "line", occurrence.line, true);
   put_field(json, "column", occurrence.column);
   put_field(json, "earlier_line", occurrence.earlier_line);
+  put_field(json, "cheat_line", occurrence.cheat_line);
+  put_key(json, "action_form");
+  put_name(json, action_form_name(occurrence.action_form));
   put_key(json, "cause");
   put_name(json, not_created_cause_name(occurrence.cause));
   put_key(json, "hidden_form");

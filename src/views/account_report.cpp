@@ -6,6 +6,7 @@
 #include "line_reader.h"
 #include "platform.h"
 #include "shown_bytes.h"
+#include "utf8.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ std::string_view cause_words(NotCreatedCause cause) {
       return ": its name holds a character that the file system refuses";
     case NotCreatedCause::disk_full:
       return ": the disk is full";
+    case NotCreatedCause::device_in_the_way:
+      return ": a device, not a file, answers at its path";
     case NotCreatedCause::none:
     case NotCreatedCause::other:
       break;
@@ -72,13 +75,20 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
   switch (kind) {
     case Finding::action_without_pair:
       report += "action in a run script gave no address and value; left out";
+      if (occurrence.action_form == ActionForm::other_dialect) {
+        report += ". Its address is in the form CPU@ADDRESS, which Pelagon's cheat files cannot hold";
+      } else if (occurrence.action_form == ActionForm::address_in_skipped) {
+        report += ". Its address stands among the ";
+        append_decimal(report, action_skipped_characters);
+        report += " characters after <action>, which are passed over: move it behind them";
+      }
       return;
     case Finding::number_past_window:
-      report += "the address or value runs past the ";
+      report += "the address and value this action gives are not what its cheat writes: only the ";
       append_decimal(report, action_window_size);
-      report += " characters read after <action> and ";
+      report += " characters after <action> and ";
       append_decimal(report, action_skipped_characters);
-      report += " more; the cheat writes only what lies within them";
+      report += " more are read, and a number runs past them";
       return;
     case Finding::cheat_line_before_section:
       report += "cheat line before the first section; no file was open for it, so nothing was written";
@@ -106,7 +116,7 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
                 "Windows refuses such names";
       return;
     case Finding::input_ended_at_end_mark:
-      report += "byte 0x1A (end of text) at byte offset ";
+      report += "byte 0x1A (Ctrl-Z, an end-of-file mark) at byte offset ";
       append_decimal(report, account.end_mark_offset);
       report += " ends the input; nothing after it was read";
       return;
@@ -150,8 +160,8 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
       report += ": the line was read as no tag; save the file without the mark (\"UTF-8\", not \"UTF-8 with BOM\")";
       return;
     case Finding::nothing_before_end_mark:
-      report += "the file begins with byte 0x1A (end of text), which ends the input: nothing before it was read, "
-                "and nothing was written";
+      report += "the file begins with byte 0x1A (Ctrl-Z, an end-of-file mark), which ends the input: nothing after it "
+                "was read, and nothing was written";
       return;
     case Finding::input_is_web_page:
       report += "the file is a web page (it begins <!DOCTYPE html or <html), not a cheat file; nothing was written. "
@@ -170,24 +180,78 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
                 "listings";
       return;
     case Finding::cheat_start_in_run_script:
-      report += "cheat starts while a run script is open (its </script> is missing): its record begins on the "
-                "last \"1=On\" line, and its actions join that line";
+      report += "cheat starts while the run script on line ";
+      append_decimal(report, occurrence.earlier_line);
+      report += " has its \"1=On\" line open (its </script> is missing): this record's number went onto the end of "
+                "that line, which breaks the record of the cheat on line ";
+      append_decimal(report, occurrence.cheat_line);
+      return;
+    case Finding::script_start_in_run_script:
+      report += "action of the script on line ";
+      append_decimal(report, occurrence.earlier_line);
+      report += ", which began while a run script was open (its </script> is missing), was written into the \"1=On\" "
+                "line of the cheat on line ";
+      append_decimal(report, occurrence.cheat_line);
+      report += " as if it ran while the cheat is on";
+      return;
+    case Finding::run_script_start_in_run_script:
+      report += "action's \"1=On,\" went onto the end of the open \"1=On\" line of the run script on line ";
+      append_decimal(report, occurrence.earlier_line);
+      report += " (its </script> is missing), which breaks the record of the cheat on line ";
+      append_decimal(report, occurrence.cheat_line);
+      return;
+    case Finding::run_script_open_at_end:
+      report += "the cheat file ends here while the run script on line ";
+      append_decimal(report, occurrence.earlier_line);
+      report += " has its \"1=On\" line open (its </script> is missing): that line, of the cheat on line ";
+      append_decimal(report, occurrence.cheat_line);
+      report += ", has no line end";
+      return;
+    case Finding::cheat_number_skipped:
+      report += "cheat's record skips a number: the </cheat> on line ";
+      append_decimal(report, occurrence.earlier_line);
+      report += " ended no cheat";
+      return;
+    case Finding::run_script_outside_cheat:
+      report += "action of the run script on line ";
+      append_decimal(report, occurrence.earlier_line);
+      report += ", which did not begin inside this cheat (an earlier cheat's </script> is missing, or it stands outside "
+                "any cheat), went into the record of ";
+      if (occurrence.cheat_line == 0) {
+        report += "no cheat, before the file's first record";
+      } else {
+        report += "the cheat on line ";
+        append_decimal(report, occurrence.cheat_line);
+      }
+      return;
+    case Finding::section_name_not_on_windows:
+      report += "section name is one Windows refuses for a file (a device's name such as CON, or one of < > : \" | ? * "
+                "or a control character): its file was made here, but cannot be copied to Windows";
+      return;
+    case Finding::section_name_case_twin:
+      report += "section name differs from the one on line ";
+      append_decimal(report, occurrence.earlier_line);
+      report += " only in letter case: two files here, but one on Windows, where the later replaces the earlier";
       return;
   }
 }
 
 // The input's name as given, so that a tool that reads the report can open
-// the file; only a byte that would end or break the line is escaped.
+// the file; only a byte that would end or break the line, or that is not
+// UTF-8 (the report is), is escaped.
 void put_input_name(std::string& report, std::string_view input_name) {
   constexpr char hex[] = "0123456789ABCDEF";
-  for (const char byte : input_name) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code < 0x20 || code == 0x7F) {
+  while (!input_name.empty()) {
+    const std::size_t length = decode_utf8(input_name).length;
+    const auto code = static_cast<unsigned char>(input_name.front());
+    if (length == 0 || code < 0x20 || code == 0x7F) {
       report += "\\x";
       report += hex[code >> 4];
       report += hex[code & 15];
+      input_name.remove_prefix(1);
     } else {
-      report += byte;
+      report += input_name.substr(0, length);
+      input_name.remove_prefix(length);
     }
   }
 }
@@ -288,6 +352,9 @@ void put_summary(std::string& report, const AccountResult& account, std::string_
   }
   report += ", ";
   put_count(report, account.pairs, "address-and-value pair", "address-and-value pairs");
+  if (account.outcome == Outcome::output_not_written) {
+    report += " (of the files written whole)";
+  }
   report += '\n';
 }
 
