@@ -151,8 +151,49 @@ std::vector<AccountCase> make_cases() {
                  "<cheat desc=\"B\">\n<action>XXXXXXXX2F=06</action>\n</script>\n</cheat>\n",
        0, 8, 1, 1, 2, 2, 2,
        {{Finding::cheat_start_before_cheat_end, 1, 5, "<cheat desc=\"B\">", 2},
-        {Finding::cheat_start_in_run_script, 1, 5, "<cheat desc=\"B\">"},
-        {Finding::cheat_without_pair, 1, 5, "<cheat desc=\"B\">"}}},
+        {Finding::cheat_start_in_run_script, 1, 5, "<cheat desc=\"B\">", 3},
+        {Finding::cheat_without_pair, 1, 5, "<cheat desc=\"B\">"},
+        {Finding::run_script_outside_cheat, 1, 6, "<action>XXXXXXXX2F=06</action>", 3}}},
+      // An off script inside an open run script: its action is written as
+      // an on pair ("1=On,100:1,100:0"), and is no run-script action.
+      {"ScriptOfAnotherStateInsideAnOpenRunScript",
+       section + "<cheat desc=\"A\">\n<script state=\"run\">\n<action>XXXXXXXX100=1</action>\n"
+                 "<script state=\"off\">\n<action>XXXXXXXX100=0</action>\n</script>\n</cheat>\n",
+       0, 8, 1, 1, 1, 1, 2,
+       {{Finding::script_start_in_run_script, 1, 6, "<action>XXXXXXXX100=0</action>", 5}}},
+      // Two run scripts without a close between: "1=On,100:11=On,200:2".
+      {"RunScriptBegunOnAnOpenOnLine",
+       section + "<cheat desc=\"A\">\n<script state=\"run\">\n<action>XXXXXXXX100=1</action>\n"
+                 "<script state=\"run\">\n<action>XXXXXXXX200=2</action>\n</script>\n</cheat>\n",
+       0, 8, 1, 1, 1, 2, 2,
+       {{Finding::run_script_start_in_run_script, 1, 6, "<action>XXXXXXXX200=2</action>", 3}}},
+      // A run script left open at the next section and at the file's end:
+      // each file's last line has no line end. A run script that wrote no
+      // pair leaves nothing open.
+      {"RunScriptOpenAtTheEndOfEachFile",
+       section + "<cheat desc=\"A\">\n<script state=\"run\">\n<action>XXXXXXXX100=1</action>\n</cheat>\n"
+                 "<cheat desc=\"-= Two =-\"/>\n<cheat desc=\"B\">\n<script state=\"run\">\n"
+                 "<action>XXXXXXXX200=2</action>\n</cheat>\n",
+       0, 10, 2, 2, 2, 2, 2,
+       {{Finding::run_script_open_at_end, 2, 6, "<cheat desc=\"-= Two =-\"/>", 3}}},
+      // A </cheat> that ends no cheat moves the numbering on: [0], then [2].
+      {"CheatEndTwiceSkipsANumber",
+       section + "<cheat desc=\"A\">\n<script state=\"run\">\n<action>XXXXXXXX100=1</action>\n</script>\n"
+                 "</cheat>\n</cheat>\n<cheat desc=\"B\">\n<script state=\"run\">\n<action>XXXXXXXX200=2</action>\n"
+                 "</script>\n</cheat>\n",
+       0, 12, 1, 1, 2, 2, 2,
+       {{Finding::cheat_number_skipped, 1, 8, "<cheat desc=\"B\">", 7}}},
+      // Values the window cuts inside their "0x" or behind a sign are written
+      // wrong (12345:1, 1F01:1, 1F0123:0) or not at all (1F0123=0x5); an
+      // address among the skipped characters gives no pair at all.
+      {"ValuesTheWindowCuts",
+       section + "<cheat desc=\"Cut\">\n<script state=\"run\">\n"
+                 "<action>XXXXXXXX12345=0x1F</action>\n<action>XXXXXXXX1F01=+0x12</action>\n"
+                 "<action>XXXXXXXX1F0123=+0x12</action>\n<action>XXXXXXXX1F0123=0x5</action>\n"
+                 "<action>12345678=1</action>\n<action>XXXXXXXX1F=-1</action>\n</script>\n</cheat>\n",
+       0, 11, 1, 1, 1, 6, 4,
+       {{Finding::number_past_window, 4, 4, "<action>XXXXXXXX12345=0x1F</action>"},
+        {Finding::action_without_pair, 1, 8, "<action>12345678=1</action>"}}},
       {"DescriptionWithoutAnyQuotationMark",
        section + "<cheat desc=\"Open\n<cheat desc=\"-= T\n",
        0, 3, 2, 2, 1, 0, 0,

@@ -319,11 +319,11 @@ TEST(AccountReport, WholeReportOfAFileThatStopped) {
                                          ? "Windows names its file by reading each byte in the ANSI code page"
                                          : "its file is named with its bytes as they stand";
   const std::string expected =
-      "G\xC3\xA4me \xE2\x82\xAC.xml:4:1: warning: action in a run script gave no address and value; left out: "
+      "G\xC3\xA4me \xE2\x82\xAC.xml:4:1: warning: action in a run script gave no address and value; left out. Its address is in the form CPU@ADDRESS, which Pelagon's cheat files cannot hold: "
       "<action>maincpu.pb@1=2</action>\n"
-      "G\xC3\xA4me \xE2\x82\xAC.xml:5:1: warning: action in a run script gave no address and value; left out: "
+      "G\xC3\xA4me \xE2\x82\xAC.xml:5:1: warning: action in a run script gave no address and value; left out. Its address is in the form CPU@ADDRESS, which Pelagon's cheat files cannot hold: "
       "<action>maincpu.pb@2=2</action>\n"
-      "G\xC3\xA4me \xE2\x82\xAC.xml:6:1: warning: action in a run script gave no address and value; left out: "
+      "G\xC3\xA4me \xE2\x82\xAC.xml:6:1: warning: action in a run script gave no address and value; left out. Its address is in the form CPU@ADDRESS, which Pelagon's cheat files cannot hold: "
       "<action>maincpu.pb@3=2</action>\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml: note: 2 more of this kind, 5 in all\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml:1:1: warning: section name is not UTF-8; " + not_utf8_words +
@@ -384,12 +384,12 @@ TEST(AccountReport, SaysWhatWasDecidedWhereItWasDecided) {
            ": 1 line, 1 section, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
       // Behind the 18 bytes of "  <cheat desc=\"A\">".
       {"a 0x1A behind a line's text", section + "  <cheat desc=\"A\">\x1A\n",
-       ":2:19: warning: byte 0x1A (end of text) at byte offset 42 ends the input; nothing after it was read\n"
+       ":2:19: warning: byte 0x1A (Ctrl-Z, an end-of-file mark) at byte offset 42 ends the input; nothing after it was read\n"
        ":2:3: warning: cheat wrote no address and value: Pelagon can switch it on, to no effect: <cheat desc=\"A\">\n"
        ": 2 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs\n"},
       {"a 0x1A first", "\x1A<cheat desc=\"-= A =-\"/>\n",
-       ":1:1: warning: byte 0x1A (end of text) at byte offset 0 ends the input; nothing after it was read\n"
-       ": warning: the file begins with byte 0x1A (end of text), which ends the input: nothing before it was read, "
+       ":1:1: warning: byte 0x1A (Ctrl-Z, an end-of-file mark) at byte offset 0 ends the input; nothing after it was read\n"
+       ": warning: the file begins with byte 0x1A (Ctrl-Z, an end-of-file mark), which ends the input: nothing after it was read, "
        "and nothing was written\n"
        ": 0 lines, 0 sections, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
       {"sections past a refused name", "<cheat desc=\"-= a/b =-\"/>\n<cheat desc=\"A\">\n\t<cheat desc=\"-= B =-\">\n",
@@ -435,16 +435,16 @@ TEST(AccountReport, InputThatCouldNotBeOpened) {
 }
 
 // The input's name stands as it was given, so that an editor can open it;
-// only what would break the line is escaped.
+// only what would break the line, or is not UTF-8, is escaped.
 TEST(AccountReport, NamesTheInputAsGiven) {
   const WorkingFolder folder;
   testing::internal::CaptureStdout();
   convert("<cheat desc=\"-= S =-\"/>\n<action>XXXXXXXX1=2</action>\n", 64);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(report_of("caf\xE9 x\n\x7F.xml"),
-            "caf\xE9 x\\x0A\\x7F.xml:2:1: note: action outside a run script left out, as such actions always are: "
+            "caf\\xE9 x\\x0A\\x7F.xml:2:1: note: action outside a run script left out, as such actions always are: "
             "<action>XXXXXXXX1=2</action>\n"
-            "caf\xE9 x\\x0A\\x7F.xml: 2 lines, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs\n");
+            "caf\\xE9 x\\x0A\\x7F.xml: 2 lines, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs\n");
 }
 
 TEST(AccountReport, ShowsUtf8AndEscapesEverythingElse) {
