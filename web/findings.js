@@ -20,7 +20,9 @@ export const finding_kinds = ['action_without_pair', 'number_past_window', 'chea
   'section_name_has_control', 'input_ended_at_end_mark', 'line_in_pieces', 'separator_without_terminator',
   'cheat_start_without_terminator', 'cheat_without_pair', 'input_empty', 'no_section', 'cheats_without_section',
   'tag_behind_byte_order_mark', 'nothing_before_end_mark', 'input_is_web_page', 'cheat_start_before_cheat_end',
-  'cheat_start_in_run_script', 'section_not_reached', 'section_name_hidden', 'action_outside_run_script'];
+  'cheat_start_in_run_script', 'section_not_reached', 'section_name_hidden', 'script_start_in_run_script',
+  'run_script_start_in_run_script', 'run_script_open_at_end', 'cheat_number_skipped', 'run_script_outside_cheat',
+  'section_name_not_on_windows', 'section_name_case_twin', 'action_outside_run_script'];
 
 // The variables of each kind's words, of its record ({ count, first }) and
 // the whole account; the count alone where none is named here.
@@ -32,12 +34,27 @@ const finding_variables = {
   cheat_without_pair: ({ count }, account) => ({ count, cheats: account.cheats }),
   cheats_without_section: (record, account) => ({ cheats: account.cheats_before_section }),
 };
-// Kinds with advice ("finding-KIND-advice") and with their own words for
-// an example line ("finding-KIND-example").
-const kinds_with_advice = new Set(['action_without_pair', 'number_past_window', 'input_empty', 'no_section',
-  'tag_behind_byte_order_mark', 'nothing_before_end_mark', 'input_is_web_page', 'cheat_start_before_cheat_end',
-  'cheat_start_in_run_script', 'section_not_reached']);
-const kinds_with_example = new Set(['section_replaced', 'section_file_not_created', 'cheat_start_before_cheat_end']);
+// Kinds with advice ("finding-KIND-advice"; action_without_pair's is
+// chosen by its actions' forms) and with their own words for an example
+// line ("finding-KIND-example"), which name its cause or its earlier line
+// (and the cheat whose record it went into).
+const kinds_with_advice = new Set(['number_past_window', 'input_empty', 'no_section', 'tag_behind_byte_order_mark',
+  'nothing_before_end_mark', 'input_is_web_page', 'cheat_start_before_cheat_end', 'cheat_start_in_run_script',
+  'section_not_reached', 'script_start_in_run_script', 'run_script_start_in_run_script', 'run_script_open_at_end',
+  'cheat_number_skipped', 'run_script_outside_cheat', 'section_name_not_on_windows', 'section_name_case_twin']);
+const kinds_with_example = new Set(['section_replaced', 'section_file_not_created', 'cheat_start_before_cheat_end',
+  'cheat_start_in_run_script', 'script_start_in_run_script', 'run_script_start_in_run_script', 'run_script_open_at_end',
+  'cheat_number_skipped', 'run_script_outside_cheat', 'section_name_case_twin']);
+const kinds_with_cause_example = new Set(['section_file_not_created']);
+
+// How the text of an action that gave no address and value stands, by the
+// core's names: 'none' gives neither at all, and nothing can be said to
+// mend it; the others each have advice of their own.
+const action_form_advice = {
+  other_dialect: 'finding-action_without_pair-advice',
+  address_in_skipped: 'finding-action_without_pair-advice-skipped',
+};
+export const action_forms = ['none', ...Object.keys(action_form_advice)];
 
 function finding_text(kind, record, account) {
   if (kind === 'cheat_line_before_section' && account.cheats_before_section > 0) {
@@ -47,11 +64,19 @@ function finding_text(kind, record, account) {
   return say(`finding-${kind}`, (finding_variables[kind] ?? (({ count }) => ({ count })))(record, account));
 }
 
-function finding_advice(kind, account) {
+// Only the first occurrences are kept, so their forms stand for all: advice
+// for a form none of them shows would be a guess.
+function action_without_pair_advice({ first }, account) {
+  const skipped = account.limits.action_skipped;
+  const example = `<action>${'X'.repeat(skipped)}1F0123=05</action>`;
+  const forms = new Set(first.map(({ action_form }) => action_form));
+  return sentences(...Object.entries(action_form_advice).filter(([form]) => forms.has(form))
+    .map(([, id]) => say(id, { skipped, example })));
+}
+
+function finding_advice(kind, record, account) {
   if (kind === 'action_without_pair') {
-    const skipped = account.limits.action_skipped;
-    return say('finding-action_without_pair-advice',
-      { skipped, example: `<action>${'X'.repeat(skipped)}1F0123=05</action>` });
+    return action_without_pair_advice(record, account);
   }
   if (kind === 'cheats_without_section' || (kind === 'cheat_line_before_section' && account.cheats_before_section > 0)) {
     return say('place-for-cheats-advice');
@@ -59,9 +84,11 @@ function finding_advice(kind, account) {
   return kinds_with_advice.has(kind) ? say(`finding-${kind}-advice`) : '';
 }
 
+// An earlier line the core could not give (0) is not named.
 function example_of(kind, occurrence) {
-  const where = kinds_with_example.has(kind)
-    ? say(`finding-${kind}-example`, { line: occurrence.line, earlier_line: occurrence.earlier_line ?? 0,
+  const earlier_line = occurrence.earlier_line ?? 0;
+  const where = kinds_with_example.has(kind) && (kinds_with_cause_example.has(kind) || earlier_line > 0)
+    ? say(`finding-${kind}-example`, { line: occurrence.line, earlier_line, cheat_line: occurrence.cheat_line ?? 0,
       cause: cause_text(occurrence.cause) })
     : say('line', { line: occurrence.line });
   return { where, text: occurrence.shown };
@@ -70,8 +97,8 @@ function example_of(kind, occurrence) {
 // Why a section's cheat file could not be made, by the core's names, each
 // said by "cause-CAUSE" ('none' by nothing).
 export const cause_names = ['name_holds_slash', 'name_holds_backslash', 'name_holds_nul', 'name_special_on_windows',
-  'cheats_not_a_folder', 'folder_in_the_way', 'permission_denied', 'name_too_long', 'name_not_taken', 'disk_full',
-  'other'];
+  'cheats_not_a_folder', 'folder_in_the_way', 'device_in_the_way', 'permission_denied', 'name_too_long',
+  'name_not_taken', 'disk_full', 'other'];
 export const cause_text = (cause) => (cause_names.includes(cause) ? say(`cause-${cause}`) : '');
 
 // What ended a file's conversion, said in its heading by "outcome-OUTCOME".
@@ -80,8 +107,9 @@ export const outcome_names = ['converting', 'converted', 'input_not_read', 'sect
 export const outcome_text = (outcome) => (outcome_names.includes(outcome) ? say(`outcome-${outcome}`) : '');
 
 // Causes that lie in the section's name: another folder will not help.
+// Windows finds its devices by the name alone, in whatever folder.
 const name_causes = new Set(['name_holds_slash', 'name_holds_backslash', 'name_holds_nul', 'name_special_on_windows',
-  'name_too_long', 'name_not_taken']);
+  'device_in_the_way', 'name_too_long', 'name_not_taken']);
 
 
 const not_created_of = (account) => (account.outcome === 'section_not_created'
@@ -116,7 +144,7 @@ export function describe_account(account) {
     if (record.count === 0) {
       continue;
     }
-    findings.push({ kind, text: finding_text(kind, record, account), advice: finding_advice(kind, account),
+    findings.push({ kind, text: finding_text(kind, record, account), advice: finding_advice(kind, record, account),
       // What concerns the whole file stands at no line (line 0).
       examples: record.first.filter(({ line }) => line > 0).map((occurrence) => example_of(kind, occurrence)) });
   }

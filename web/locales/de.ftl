@@ -53,10 +53,11 @@ finding-action_without_pair = { $count } von { $actions ->
     } ausgelassen.
 # { $skipped } ist die Zahl der Zeichen vor der Adresse; { $example } die Beispielaktion.
 finding-action_without_pair-advice = Solche Aktionen geben ihre Adresse in der Form maincpu.pb@ADDRESS=VALUE an, die Cheat-Dateien von Pelagon nicht aufnehmen können: Eine Aktion lässt sich konvertieren, wenn Adresse und Wert nach den ersten { $skipped } Zeichen stehen, wie in { $example }.
+finding-action_without_pair-advice-skipped = Steht die Adresse einer Aktion innerhalb der ersten { $skipped } Zeichen nach <action>, die übersprungen werden, verschieben Sie sie dahinter, wie in { $example }.
 finding-number_past_window = { $count ->
-        [one] { $count } Aktion enthält
-       *[other] { $count } Aktionen enthalten
-    } eine Adresse oder einen Wert, der länger ist als die { $window } Zeichen, die davon gelesen werden: Der Cheat schreibt nur, was innerhalb dieser Zeichen liegt, und das entspricht nicht dem, was in der Zeile steht.
+        [one] { $count } Aktion gibt eine Adresse und einen Wert an, doch der Cheat schreibt sie nicht so, wie es in der Zeile steht
+       *[other] { $count } Aktionen geben eine Adresse und einen Wert an, doch der Cheat schreibt sie nicht so, wie es in den Zeilen steht
+    }: Eine Zahl reicht über die { $window } Zeichen hinaus, die gelesen werden, oder ein Wert ist mitten in seinem "0x" abgeschnitten oder mit Vorzeichen geschrieben.
 finding-number_past_window-advice = Eine Adresse mit bis zu 6 Ziffern, "=" und ein Wert mit bis zu 2 Ziffern passen hinein.
 # { $names } ist cheat-names oder leer.
 finding-cheat_line_before_section-cheats = { $count ->
@@ -139,7 +140,8 @@ finding-cheat_start_before_cheat_end-advice = Fügen Sie über dieser Zeile das 
 finding-cheat_start_in_run_script = { $count ->
         [one] { $count } Cheat beginnt,
        *[other] { $count } Cheats beginnen,
-    } während ein Run-Skript darüber noch offen ist (sein </script> fehlt): Der Eintrag setzt sich ab der letzten Zeile "1=On" fort, seine Aktionen kommen zu dieser Zeile hinzu, und so tut keiner der beiden Cheats, was er verspricht.
+    } während die Zeile "1=On" des Run-Skripts darüber noch nicht abgeschlossen ist (sein </script> fehlt): Die Nummer des Cheats wird ans Ende dieser Zeile geschrieben, und der Eintrag des Cheats darüber wird dadurch unbrauchbar.
+finding-cheat_start_in_run_script-example = Zeile { $line }, während das Run-Skript aus Zeile { $earlier_line } noch offen ist
 finding-cheat_start_in_run_script-advice = Fügen Sie über dieser Zeile das fehlende </script> ein.
 finding-section_not_reached = { $count ->
         [one] { $count } Abschnitt steht hinter der Zeile, an der die Konvertierung abbrach: Er wurde nie erreicht, und für ihn wurde keine Cheat-Datei erstellt.
@@ -150,6 +152,50 @@ finding-section_name_hidden = { $count ->
         [one] { $count } Abschnittsname beginnt mit ".", und damit auch der Name seiner Cheat-Datei
        *[other] { $count } Abschnittsnamen beginnen mit ".", und damit auch die Namen ihrer Cheat-Dateien
     } (ein Abschnitt namens ".." ergibt "...dat"): Linux und macOS blenden solche Dateien in normalen Auflistungen aus.
+finding-script_start_in_run_script = { $count ->
+        [one] { $count } Skript, das nicht läuft, solange der Cheat eingeschaltet ist, sondern zu einem anderen Zeitpunkt (etwa beim Ein- oder Ausschalten), beginnt, während noch ein Run-Skript offen ist (sein </script> fehlt): Seine Aktionen wurden in die Zeile "1=On" des Cheats geschrieben, als liefen sie, solange der Cheat eingeschaltet ist.
+       *[other] { $count } Skripte, die nicht laufen, solange der Cheat eingeschaltet ist, sondern zu einem anderen Zeitpunkt (etwa beim Ein- oder Ausschalten), beginnen, während noch ein Run-Skript offen ist (sein </script> fehlt): Ihre Aktionen wurden in die Zeile "1=On" des Cheats geschrieben, als liefen sie, solange der Cheat eingeschaltet ist.
+    }
+finding-script_start_in_run_script-example = Zeile { $line }, im Skript aus Zeile { $earlier_line }
+finding-script_start_in_run_script-advice = Schließen Sie das Run-Skript mit </script>, bevor das andere Skript beginnt.
+finding-run_script_start_in_run_script = { $count ->
+        [one] { $count } Run-Skript beginnt,
+       *[other] { $count } Run-Skripte beginnen,
+    } während die Zeile "1=On" des Run-Skripts darüber noch nicht abgeschlossen ist (sein </script> fehlt): Das "1=On," des neuen Skripts wurde ans Ende dieser Zeile geschrieben, und der Eintrag des Cheats wird dadurch unbrauchbar.
+finding-run_script_start_in_run_script-example = Zeile { $line }, während das Run-Skript aus Zeile { $earlier_line } noch offen ist
+finding-run_script_start_in_run_script-advice = Fügen Sie das fehlende </script> ein, bevor das nächste Run-Skript beginnt.
+finding-run_script_open_at_end = { $count ->
+        [one] { $count } Abschnitt endet, während die Zeile "1=On" eines Run-Skripts noch nicht abgeschlossen ist (sein </script> fehlt): Die letzte Zeile seiner Cheat-Datei hat keinen Zeilenumbruch, und Pelagon liest den letzten Cheat darin womöglich nicht.
+       *[other] { $count } Abschnitte enden, während die Zeile "1=On" eines Run-Skripts noch nicht abgeschlossen ist (sein </script> fehlt): Die letzte Zeile ihrer Cheat-Dateien hat jeweils keinen Zeilenumbruch, und Pelagon liest den letzten Cheat darin womöglich nicht.
+    }
+finding-run_script_open_at_end-example = Zeile { $line }, während das Run-Skript aus Zeile { $earlier_line } noch offen ist
+finding-run_script_open_at_end-advice = Fügen Sie das fehlende </script> am Ende des Run-Skripts ein.
+finding-cheat_number_skipped = { $count ->
+        [one] { $count } Cheat-Eintrag trägt in der Cheat-Datei eine zu hohe Nummer, weil ein </cheat> darüber keinen Cheat beendet hat (ein Cheat wurde zweimal beendet, oder ein </cheat> steht vor dem ersten Cheat des Abschnitts): Die Nummerierung hat eine Lücke.
+       *[other] { $count } Cheat-Einträge tragen in der Cheat-Datei eine zu hohe Nummer, weil jeweils ein </cheat> darüber keinen Cheat beendet hat (ein Cheat wurde zweimal beendet, oder ein </cheat> steht vor dem ersten Cheat des Abschnitts): Die Nummerierung hat eine Lücke.
+    }
+finding-cheat_number_skipped-example = Zeile { $line }, nach dem überzähligen </cheat> in Zeile { $earlier_line }
+finding-cheat_number_skipped-advice = Entfernen Sie das überzählige </cheat>.
+finding-run_script_outside_cheat = { $count ->
+        [one] { $count } Aktion eines Run-Skripts, das nicht in ihrem Cheat begann, hat ihre Adresse und ihren Wert geschrieben (das Skript begann in einem früheren Cheat und wurde nie mit </script> geschlossen, oder es steht außerhalb jedes Cheats): Adresse und Wert landeten im Eintrag eines Cheats, zu dem das Skript nicht gehört, oder vor dem ersten Eintrag der Cheat-Datei.
+       *[other] { $count } Aktionen eines Run-Skripts, das nicht in ihrem Cheat begann, haben ihre Adresse und ihren Wert geschrieben (das Skript begann in einem früheren Cheat und wurde nie mit </script> geschlossen, oder es steht außerhalb jedes Cheats): Adressen und Werte landeten im Eintrag eines Cheats, zu dem das Skript nicht gehört, oder vor dem ersten Eintrag der Cheat-Datei.
+    }
+finding-run_script_outside_cheat-example = { $cheat_line ->
+        [0] Zeile { $line }, im Run-Skript aus Zeile { $earlier_line }, vor dem ersten Eintrag
+       *[other] Zeile { $line }, im Run-Skript aus Zeile { $earlier_line }, im Eintrag des Cheats aus Zeile { $cheat_line }
+    }
+finding-run_script_outside_cheat-advice = Schließen Sie jedes Run-Skript innerhalb seines eigenen Cheats mit </script>.
+finding-section_name_not_on_windows = { $count ->
+        [one] { $count } Abschnittsname kann unter Windows kein Dateiname sein (ein Gerätename wie CON, NUL, COM1 oder LPT1, auch mit Dateiendung, oder ein Name mit einem der Zeichen < > : " | ? * oder einem Steuerzeichen): Die Cheat-Datei des Abschnitts wird hier erstellt, doch Windows weist sie zurück, auch beim Entpacken.
+       *[other] { $count } Abschnittsnamen können unter Windows keine Dateinamen sein (ein Gerätename wie CON, NUL, COM1 oder LPT1, auch mit Dateiendung, oder ein Name mit einem der Zeichen < > : " | ? * oder einem Steuerzeichen): Die Cheat-Dateien dieser Abschnitte werden hier erstellt, doch Windows weist sie zurück, auch beim Entpacken.
+    }
+finding-section_name_not_on_windows-advice = Benennen Sie den Abschnitt in der XML-Datei in seiner Zeile um, bevor Sie die Dateien weitergeben oder unter Windows entpacken.
+finding-section_name_case_twin = { $count ->
+        [one] { $count } Abschnittsname unterscheidet sich vom Namen eines früheren Abschnitts nur in der Groß- und Kleinschreibung: Hier ergibt er eine eigene Cheat-Datei, unter Windows ergeben beide Namen aber dieselbe Datei, und die spätere ersetzt die frühere.
+       *[other] { $count } Abschnittsnamen unterscheiden sich vom Namen eines früheren Abschnitts jeweils nur in der Groß- und Kleinschreibung: Hier ergibt jeder eine eigene Cheat-Datei, unter Windows ergeben beide Namen aber dieselbe Datei, und die spätere ersetzt die frühere.
+    }
+finding-section_name_case_twin-example = Zeile { $line }, wie Zeile { $earlier_line } bis auf die Groß- und Kleinschreibung
+finding-section_name_case_twin-advice = Benennen Sie einen der beiden Abschnitte in der XML-Datei um.
 finding-action_outside_run_script = { $count ->
         [one] { $count } Aktion, die nicht läuft, solange ein Cheat eingeschaltet ist, sondern zu einem anderen Zeitpunkt (etwa beim Ein- oder Ausschalten), wurde ausgelassen
        *[other] { $count } Aktionen, die nicht laufen, solange ein Cheat eingeschaltet ist, sondern zu einem anderen Zeitpunkt (etwa beim Ein- oder Ausschalten), wurden ausgelassen
@@ -168,6 +214,7 @@ cause-name_holds_nul = der Abschnittsname enthält ein NUL-Byte, das einen Datei
 cause-name_special_on_windows = der Abschnittsname ist ein Name, den Windows für ein Gerät reserviert, oder enthält ein ":"
 cause-cheats_not_a_folder = wo der Ordner sein sollte, liegt eine Datei namens Cheats
 cause-folder_in_the_way = wo die Datei sein sollte, liegt ein Ordner mit ihrem Namen
+cause-device_in_the_way = laut System liegt dort, wo die Datei sein sollte, ein Gerät und keine Datei
 cause-permission_denied = das System hat den Schreibzugriff auf die Datei verweigert
 cause-name_too_long = der Abschnittsname ist länger, als ein Dateiname sein darf
 cause-name_not_taken = der Abschnittsname enthält ein Zeichen, das in Dateinamen nicht erlaubt ist

@@ -53,10 +53,12 @@ finding-action_without_pair = { $count } of { $actions ->
     } left out.
 # { $skipped } is the count of characters before the address; { $example } the example action.
 finding-action_without_pair-advice = Such actions give their address in the form maincpu.pb@ADDRESS=VALUE, which Pelagon's cheat files cannot hold: an action converts when its address and value stand after the first { $skipped } characters, as in { $example }.
+# { $skipped } and { $example } as above; said of an action whose address stands among the characters passed over.
+finding-action_without_pair-advice-skipped = Where an action's address stands within the first { $skipped } characters after <action>, which are passed over, move it behind them, as in { $example }.
 finding-number_past_window = { $count ->
-        [one] { $count } action holds
-       *[other] { $count } actions hold
-    } an address or value longer than the { $window } characters that are read of it: the cheat writes only what lies within them, which is not what the line says.
+        [one] { $count } action gives an address and value, but the cheat does not write them as the line says
+       *[other] { $count } actions give an address and value, but the cheat does not write them as the lines say
+    }: a number runs past the { $window } characters that are read, or a value is cut off inside its "0x" or written with a sign.
 finding-number_past_window-advice = An address of up to 6 digits, "=" and a value of up to 2 digits fit.
 # { $names } is cheat-names, or nothing.
 finding-cheat_line_before_section-cheats = { $count ->
@@ -134,9 +136,10 @@ finding-cheat_start_before_cheat_end = { $count ->
 finding-cheat_start_before_cheat_end-example = line { $line }, inside the cheat of line { $earlier_line }
 finding-cheat_start_before_cheat_end-advice = Add the missing </cheat> above the line.
 finding-cheat_start_in_run_script = { $count ->
-        [one] { $count } cheat starts while a run script above it
-       *[other] { $count } cheats start while a run script above them
-    } is still open (its </script> is missing): the record runs on from the last "1=On" line, and its actions join that line, so neither cheat does what it says.
+        [one] { $count } cheat starts while the run script above it still has its "1=On" line open (its </script> is missing): the cheat's number is written onto the end of that line, and the record of the cheat above breaks.
+       *[other] { $count } cheats start while the run script above them still has its "1=On" line open (its </script> is missing): each cheat's number is written onto the end of that line, and the record of the cheat above breaks.
+    }
+finding-cheat_start_in_run_script-example = line { $line }, while the run script of line { $earlier_line } is open
 finding-cheat_start_in_run_script-advice = Add the missing </script> above the line.
 finding-section_not_reached = { $count ->
         [one] { $count } section comes after the line where the conversion stopped: it was never reached, and no cheat file was made for it.
@@ -147,6 +150,51 @@ finding-section_name_hidden = { $count ->
         [one] { $count } section name begins with ".", and so does its cheat file's name
        *[other] { $count } section names begin with ".", and so do their cheat files' names
     } (a section named ".." makes "...dat"): Linux and macOS hide such files from plain listings.
+finding-script_start_in_run_script = { $count ->
+        [one] { $count } script that runs at another time than while a cheat is on (such as when it is switched on or off) begins while a run script is still open (its </script> is missing): its actions were written into the cheat's "1=On" line, as if they ran while the cheat is on.
+       *[other] { $count } scripts that run at another time than while a cheat is on (such as when it is switched on or off) begin while a run script is still open (its </script> is missing): their actions were written into the cheat's "1=On" line, as if they ran while the cheat is on.
+    }
+finding-script_start_in_run_script-example = line { $line }, in the script of line { $earlier_line }
+finding-script_start_in_run_script-advice = Close the run script with </script> before the other script begins.
+finding-run_script_start_in_run_script = { $count ->
+        [one] { $count } run script starts while the run script above it still has its "1=On" line open (its </script> is missing): its own "1=On," was written onto the end of that line, and the cheat's record breaks.
+       *[other] { $count } run scripts start while the run script above them still has its "1=On" line open (its </script> is missing): each one's own "1=On," was written onto the end of that line, and the cheat's record breaks.
+    }
+finding-run_script_start_in_run_script-example = line { $line }, while the run script of line { $earlier_line } is open
+finding-run_script_start_in_run_script-advice = Add the missing </script> before the later run script begins.
+finding-run_script_open_at_end = { $count ->
+        [one] { $count } section ends while a run script's "1=On" line is still open (its </script> is missing): the last line of its cheat file has no line end, and Pelagon may not read its last cheat.
+       *[other] { $count } sections end while a run script's "1=On" line is still open (its </script> is missing): the last line of each one's cheat file has no line end, and Pelagon may not read its last cheat.
+    }
+finding-run_script_open_at_end-example = line { $line }, with the run script of line { $earlier_line } still open
+finding-run_script_open_at_end-advice = Add the missing </script> where the run script ends.
+finding-cheat_number_skipped = { $count ->
+        [one] { $count } cheat's record skips a number in the cheat file, because a </cheat> above it ended no cheat (a cheat ended twice, or a </cheat> before the section's first cheat).
+       *[other] { $count } cheats' records skip a number in the cheat file, because a </cheat> above each ended no cheat (a cheat ended twice, or a </cheat> before the section's first cheat).
+    }
+finding-cheat_number_skipped-example = line { $line }, after the extra </cheat> of line { $earlier_line }
+finding-cheat_number_skipped-advice = Remove the extra </cheat>.
+finding-run_script_outside_cheat = { $count ->
+        [one] { $count } action wrote its address and value for a run script that did not begin in its cheat (the run script began in an earlier cheat and was never closed by </script>, or stands outside any cheat): the pair went into the record of a cheat that the run script is not part of, or before the cheat file's first record.
+       *[other] { $count } actions wrote their address and value for a run script that did not begin in their cheat (the run script began in an earlier cheat and was never closed by </script>, or stands outside any cheat): the pairs went into the record of a cheat that the run script is not part of, or before the cheat file's first record.
+    }
+# { $cheat_line } is the line of the cheat whose record the pair went into; 0 before the first record.
+finding-run_script_outside_cheat-example = { $cheat_line ->
+        [0] line { $line }, in the run script of line { $earlier_line }, before the first record
+       *[other] line { $line }, in the run script of line { $earlier_line }, into the record of the cheat of line { $cheat_line }
+    }
+finding-run_script_outside_cheat-advice = Close each run script with </script> inside its own cheat.
+finding-section_name_not_on_windows = { $count ->
+        [one] { $count } section name cannot be a file name on Windows (a device's name such as CON, NUL, COM1 or LPT1, also with an extension, or a name that holds one of < > : " | ? * or a control character): its cheat file is made here, but Windows, and unzipping on Windows, will refuse it.
+       *[other] { $count } section names cannot be file names on Windows (a device's name such as CON, NUL, COM1 or LPT1, also with an extension, or a name that holds one of < > : " | ? * or a control character): their cheat files are made here, but Windows, and unzipping on Windows, will refuse them.
+    }
+finding-section_name_not_on_windows-advice = Before you share the files or unzip them on Windows, rename the section in the XML file, at its line.
+finding-section_name_case_twin = { $count ->
+        [one] { $count } section name differs from an earlier section's only in letter case: here it makes a cheat file of its own, but on Windows the two names make one file, and the later replaces the earlier.
+       *[other] { $count } section names each differ from an earlier section's only in letter case: here each makes a cheat file of its own, but on Windows the two names make one file, and the later replaces the earlier.
+    }
+finding-section_name_case_twin-example = line { $line }, as line { $earlier_line } but for letter case
+finding-section_name_case_twin-advice = Rename one of the two sections in the XML file.
 finding-action_outside_run_script = { $count ->
         [one] { $count } action that runs at another time than while a cheat is on (such as when it is switched on or off) was left out
        *[other] { $count } actions that run at another time than while a cheat is on (such as when it is switched on or off) were left out
@@ -165,6 +213,7 @@ cause-name_holds_nul = the section name holds a NUL byte, which ends a file name
 cause-name_special_on_windows = the section name is one Windows keeps for a device, or holds a ":"
 cause-cheats_not_a_folder = a file named Cheats stands where the folder should be
 cause-folder_in_the_way = a folder of the file's name stands where the file should be
+cause-device_in_the_way = the system says a device, not a file, stands where the file should be
 cause-permission_denied = the system denied permission to write the file
 cause-name_too_long = the section name is longer than a file name may be
 cause-name_not_taken = the section name holds a character that file names cannot hold

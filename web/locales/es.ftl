@@ -56,11 +56,12 @@ finding-action_without_pair = { $count } de { $actions ->
     }.
 # { $skipped } es el número de caracteres que hay antes de la dirección; { $example }, la acción de ejemplo.
 finding-action_without_pair-advice = Estas acciones indican su dirección con la forma maincpu.pb@ADDRESS=VALUE, que los archivos de trucos de Pelagon no admiten: una acción se convierte cuando su dirección y su valor van después de los primeros { $skipped } caracteres, como en { $example }.
+finding-action_without_pair-advice-skipped = Si la dirección de una acción está dentro de los primeros { $skipped } caracteres tras <action>, que no se leen, muévela detrás de ellos, como en { $example }.
 finding-number_past_window = { $count ->
-        [one] { $count } acción contiene
-        [many] { $count } de acciones contienen
-       *[other] { $count } acciones contienen
-    } una dirección o un valor más largo que los { $window } caracteres que se leen: el truco escribe solo lo que cabe en ellos, que no es lo que dice la línea.
+        [one] { $count } acción indica una dirección y un valor, pero el truco no los escribe tal como dice la línea
+        [many] { $count } de acciones indican una dirección y un valor, pero el truco no los escribe tal como dicen las líneas
+       *[other] { $count } acciones indican una dirección y un valor, pero el truco no los escribe tal como dicen las líneas
+    }: un número se sale de los { $window } caracteres que se leen, o un valor queda cortado dentro de su "0x" o lleva signo.
 finding-number_past_window-advice = Caben una dirección de hasta 6 dígitos, el "=" y un valor de hasta 2 dígitos.
 # { $names } es cheat-names, o nada.
 finding-cheat_line_before_section-cheats = { $count ->
@@ -155,10 +156,11 @@ finding-cheat_start_before_cheat_end = { $count ->
 finding-cheat_start_before_cheat_end-example = línea { $line }, dentro del truco de la línea { $earlier_line }
 finding-cheat_start_before_cheat_end-advice = Añade el </cheat> que falta encima de esa línea.
 finding-cheat_start_in_run_script = { $count ->
-        [one] { $count } truco empieza
-        [many] { $count } de trucos empiezan
-       *[other] { $count } trucos empiezan
-    } mientras un script de ejecución anterior sigue abierto (falta su </script>): el registro continúa desde la última línea "1=On" y sus acciones se suman a esa línea, así que ninguno de los dos trucos hace lo que dice.
+        [one] { $count } truco empieza mientras el script de ejecución anterior aún tiene abierta su línea "1=On" (falta su </script>): el número del truco se escribe al final de esa línea, y el registro del truco anterior queda roto.
+        [many] { $count } de trucos empiezan mientras el script de ejecución anterior aún tiene abierta su línea "1=On" (falta su </script>): el número de cada truco se escribe al final de esa línea, y el registro del truco anterior queda roto.
+       *[other] { $count } trucos empiezan mientras el script de ejecución anterior aún tiene abierta su línea "1=On" (falta su </script>): el número de cada truco se escribe al final de esa línea, y el registro del truco anterior queda roto.
+    }
+finding-cheat_start_in_run_script-example = línea { $line }, con el script de ejecución de la línea { $earlier_line } aún abierto
 finding-cheat_start_in_run_script-advice = Añade el </script> que falta encima de esa línea.
 finding-section_not_reached = { $count ->
         [one] { $count } sección viene después de la línea en la que se detuvo la conversión: nunca se llegó a ella y no se creó ningún archivo de trucos para ella.
@@ -171,6 +173,57 @@ finding-section_name_hidden = { $count ->
         [many] { $count } de nombres de sección empiezan por ".", y también los nombres de sus archivos de trucos
        *[other] { $count } nombres de sección empiezan por ".", y también los nombres de sus archivos de trucos
     } (una sección llamada ".." da "...dat"): Linux y macOS ocultan esos archivos en los listados normales.
+finding-script_start_in_run_script = { $count ->
+        [one] { $count } script que no se ejecuta mientras el truco está activado, sino en otro momento (por ejemplo, al activarlo o desactivarlo), empieza mientras un script de ejecución sigue abierto (falta su </script>): sus acciones se escribieron en la línea "1=On" del truco, como si se ejecutaran mientras está activado.
+        [many] { $count } de scripts que no se ejecutan mientras el truco está activado, sino en otro momento (por ejemplo, al activarlo o desactivarlo), empiezan mientras un script de ejecución sigue abierto (falta su </script>): sus acciones se escribieron en la línea "1=On" del truco, como si se ejecutaran mientras está activado.
+       *[other] { $count } scripts que no se ejecutan mientras el truco está activado, sino en otro momento (por ejemplo, al activarlo o desactivarlo), empiezan mientras un script de ejecución sigue abierto (falta su </script>): sus acciones se escribieron en la línea "1=On" del truco, como si se ejecutaran mientras está activado.
+    }
+finding-script_start_in_run_script-example = línea { $line }, en el script de la línea { $earlier_line }
+finding-script_start_in_run_script-advice = Cierra el script de ejecución con </script> antes de que empiece el otro script.
+finding-run_script_start_in_run_script = { $count ->
+        [one] { $count } script de ejecución empieza mientras el script de ejecución anterior aún tiene abierta su línea "1=On" (falta su </script>): su propio "1=On," se escribió al final de esa línea, y el registro del truco queda roto.
+        [many] { $count } de scripts de ejecución empiezan mientras el script de ejecución anterior aún tiene abierta su línea "1=On" (falta su </script>): el "1=On," de cada uno se escribió al final de esa línea, y el registro del truco queda roto.
+       *[other] { $count } scripts de ejecución empiezan mientras el script de ejecución anterior aún tiene abierta su línea "1=On" (falta su </script>): el "1=On," de cada uno se escribió al final de esa línea, y el registro del truco queda roto.
+    }
+finding-run_script_start_in_run_script-example = línea { $line }, con el script de ejecución de la línea { $earlier_line } aún abierto
+finding-run_script_start_in_run_script-advice = Añade el </script> que falta antes de que empiece el siguiente script de ejecución.
+finding-run_script_open_at_end = { $count ->
+        [one] { $count } sección termina mientras la línea "1=On" de un script de ejecución sigue abierta (falta su </script>): la última línea de su archivo de trucos no tiene salto de línea, y puede que Pelagon no lea su último truco.
+        [many] { $count } de secciones terminan mientras la línea "1=On" de un script de ejecución sigue abierta (falta su </script>): en el archivo de trucos de cada una, la última línea no tiene salto de línea, y puede que Pelagon no lea su último truco.
+       *[other] { $count } secciones terminan mientras la línea "1=On" de un script de ejecución sigue abierta (falta su </script>): en el archivo de trucos de cada una, la última línea no tiene salto de línea, y puede que Pelagon no lea su último truco.
+    }
+finding-run_script_open_at_end-example = línea { $line }, con el script de ejecución de la línea { $earlier_line } aún abierto
+finding-run_script_open_at_end-advice = Añade el </script> que falta donde termina el script de ejecución.
+finding-cheat_number_skipped = { $count ->
+        [one] { $count } registro de truco se salta un número en el archivo de trucos, porque un </cheat> anterior no cerró ningún truco (un truco cerrado dos veces, o un </cheat> antes del primer truco de la sección).
+        [many] { $count } de registros de trucos se saltan un número en el archivo de trucos, porque un </cheat> anterior a cada uno no cerró ningún truco (un truco cerrado dos veces, o un </cheat> antes del primer truco de la sección).
+       *[other] { $count } registros de trucos se saltan un número en el archivo de trucos, porque un </cheat> anterior a cada uno no cerró ningún truco (un truco cerrado dos veces, o un </cheat> antes del primer truco de la sección).
+    }
+finding-cheat_number_skipped-example = línea { $line }, tras el </cheat> que sobra en la línea { $earlier_line }
+finding-cheat_number_skipped-advice = Quita el </cheat> que sobra.
+finding-run_script_outside_cheat = { $count ->
+        [one] { $count } acción de un script de ejecución que no empezó dentro de su truco escribió su dirección y su valor (el script empezó en un truco anterior y nunca se cerró con </script>, o está fuera de cualquier truco): esa dirección y ese valor fueron a parar al registro de un truco al que el script no pertenece, o antes del primer registro del archivo de trucos.
+        [many] { $count } de acciones de un script de ejecución que no empezó dentro de su truco escribieron su dirección y su valor (el script empezó en un truco anterior y nunca se cerró con </script>, o está fuera de cualquier truco): esas direcciones y esos valores fueron a parar al registro de un truco al que el script no pertenece, o antes del primer registro del archivo de trucos.
+       *[other] { $count } acciones de un script de ejecución que no empezó dentro de su truco escribieron su dirección y su valor (el script empezó en un truco anterior y nunca se cerró con </script>, o está fuera de cualquier truco): esas direcciones y esos valores fueron a parar al registro de un truco al que el script no pertenece, o antes del primer registro del archivo de trucos.
+    }
+finding-run_script_outside_cheat-example = { $cheat_line ->
+        [0] línea { $line }, en el script de ejecución de la línea { $earlier_line }, antes del primer registro
+       *[other] línea { $line }, en el script de ejecución de la línea { $earlier_line }, dentro del registro del truco de la línea { $cheat_line }
+    }
+finding-run_script_outside_cheat-advice = Cierra cada script de ejecución con </script> dentro de su propio truco.
+finding-section_name_not_on_windows = { $count ->
+        [one] { $count } nombre de sección no puede ser un nombre de archivo en Windows (un nombre de dispositivo como CON, NUL, COM1 o LPT1, también con extensión, o un nombre que contiene alguno de los caracteres < > : " | ? * o un carácter de control): su archivo de trucos se crea aquí, pero Windows lo rechazará, también al descomprimir.
+        [many] { $count } de nombres de sección no pueden ser nombres de archivo en Windows (un nombre de dispositivo como CON, NUL, COM1 o LPT1, también con extensión, o un nombre que contiene alguno de los caracteres < > : " | ? * o un carácter de control): sus archivos de trucos se crean aquí, pero Windows los rechazará, también al descomprimir.
+       *[other] { $count } nombres de sección no pueden ser nombres de archivo en Windows (un nombre de dispositivo como CON, NUL, COM1 o LPT1, también con extensión, o un nombre que contiene alguno de los caracteres < > : " | ? * o un carácter de control): sus archivos de trucos se crean aquí, pero Windows los rechazará, también al descomprimir.
+    }
+finding-section_name_not_on_windows-advice = Antes de compartir los archivos o descomprimirlos en Windows, cambia el nombre de la sección en el archivo XML, en su línea.
+finding-section_name_case_twin = { $count ->
+        [one] { $count } nombre de sección solo se distingue del de una sección anterior en mayúsculas y minúsculas: aquí tiene su propio archivo de trucos, pero en Windows los dos nombres corresponden al mismo archivo, y el posterior reemplaza al anterior.
+        [many] { $count } de nombres de sección solo se distinguen del de una sección anterior en mayúsculas y minúsculas: aquí cada uno tiene su propio archivo de trucos, pero en Windows los dos nombres corresponden al mismo archivo, y el posterior reemplaza al anterior.
+       *[other] { $count } nombres de sección solo se distinguen del de una sección anterior en mayúsculas y minúsculas: aquí cada uno tiene su propio archivo de trucos, pero en Windows los dos nombres corresponden al mismo archivo, y el posterior reemplaza al anterior.
+    }
+finding-section_name_case_twin-example = línea { $line }, igual que la línea { $earlier_line } salvo en mayúsculas y minúsculas
+finding-section_name_case_twin-advice = Cambia el nombre de una de las dos secciones en el archivo XML.
 finding-action_outside_run_script = { $count ->
         [one] Se omitió { $count } acción que no se ejecuta mientras el truco está activado, sino en otro momento (por ejemplo, al activarlo o desactivarlo)
         [many] Se omitieron { $count } de acciones que no se ejecutan mientras el truco está activado, sino en otro momento (por ejemplo, al activarlo o desactivarlo)
@@ -190,6 +243,7 @@ cause-name_holds_nul = el nombre de la sección contiene un byte NUL, que termin
 cause-name_special_on_windows = el nombre de la sección es uno de los que Windows reserva para un dispositivo, o contiene ":"
 cause-cheats_not_a_folder = hay un archivo llamado Cheats donde debería estar la carpeta
 cause-folder_in_the_way = hay una carpeta con el nombre del archivo donde debería estar el archivo
+cause-device_in_the_way = el sistema indica que donde debería estar el archivo hay un dispositivo, no un archivo
 cause-permission_denied = el sistema denegó el permiso para escribir el archivo
 cause-name_too_long = el nombre de la sección es más largo de lo que puede ser un nombre de archivo
 cause-name_not_taken = el nombre de la sección contiene un carácter que no puede aparecer en un nombre de archivo

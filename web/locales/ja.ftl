@@ -46,7 +46,8 @@ place-for-cheats-advice = 最初のチートの上に<cheat desc="-= ゲーム�
 finding-action_without_pair = チートがオンの間に実行されるアクション{ $actions }個のうち{ $count }個からはアドレスと値が得られず、省かれました。
 # { $skipped } はアドレスの前にある文字数、{ $example } はアクションの例。
 finding-action_without_pair-advice = このようなアクションはアドレスをmaincpu.pb@ADDRESS=VALUEの形で書いていますが、この形はPelagonのチートファイルでは扱えません。アクションが変換されるのは、{ $example }のように、先頭の{ $skipped }文字より後ろにアドレスと値があるときです。
-finding-number_past_window = アドレスか値が、読み取られる範囲の{ $window }文字を超えているアクションが{ $count }個あります。チートが書き込むのはその範囲の内容だけなので、行に書かれたとおりにはなりません。
+finding-action_without_pair-advice-skipped = アドレスが<action>直後の{ $skipped }文字（読み飛ばされる部分）の中にあるアクションは、{ $example }のように、アドレスをその後ろへ移してください。
+finding-number_past_window = アドレスと値が書かれているのに、行に書かれたとおりにはチートが書き込まないアクションが{ $count }個あります。数字が読み取られる{ $window }文字をはみ出しているか、値が「0x」の途中で切れているか、符号付きで書かれているためです。
 finding-number_past_window-advice = 6桁までのアドレス、「=」、2桁までの値なら収まります。
 # { $names } は cheat-names か、空。
 finding-cheat_line_before_section-cheats = 最初のセクションより前にあるチート{ $count }個{ $names }は、書き込まれませんでした。書き込み先のチートファイルがまだ開かれていないためです。
@@ -80,11 +81,35 @@ finding-input_is_web_page-advice = ブラウザでチートファイルをテキ
 finding-cheat_start_before_cheat_end = 上のチートが</cheat>で閉じられる前に始まっているチートが{ $count }個あります。チートファイルでは、両方の項目に同じ番号が付いてしまいます。
 finding-cheat_start_before_cheat_end-example = { $line }行目（{ $earlier_line }行目のチートの中）
 finding-cheat_start_before_cheat_end-advice = その行の上に、抜けている</cheat>を追加してください。
-finding-cheat_start_in_run_script = 上のrunスクリプトがまだ閉じられていない（</script>がない）うちに始まっているチートが{ $count }個あります。チートファイルの項目は最後の「1=On」の行から続いたままになり、そのアクションもその行に加わるため、どちらのチートも名前のとおりには動きません。
+finding-cheat_start_in_run_script = 上のrunスクリプトが閉じられておらず（</script>がない）、その「1=On」の行がまだ終わっていないうちに始まっているチートが{ $count }個あります。そのチートの番号がその行の末尾に続けて書き込まれるため、上のチートの項目が壊れます。
+finding-cheat_start_in_run_script-example = { $line }行目（{ $earlier_line }行目のrunスクリプトが閉じられていない）
 finding-cheat_start_in_run_script-advice = その行の上に、抜けている</script>を追加してください。
 finding-section_not_reached = 変換が止まった行より後ろにあるセクション{ $count }個には処理が届かず、そのチートファイルは作成されませんでした。
 finding-section_not_reached-advice = 変換が止まった原因を直して、もう一度ファイルを変換してください。そうすれば、これらのセクションも作成されます。
 finding-section_name_hidden = 名前が「.」で始まるセクションが{ $count }個あり、そのチートファイルの名前も「.」で始まります（「..」という名前のセクションは「...dat」になります）。LinuxとmacOSでは、このようなファイルは通常のファイル一覧に表示されません。
+finding-script_start_in_run_script = チートがオンの間以外（オンにしたときやオフにしたときなど）に実行されるスクリプトのうち、runスクリプトがまだ閉じられていない（</script>がない）うちに始まっているものが{ $count }個あります。そのアクションは、チートがオンの間に実行されるかのように、チートの「1=On」の行に書き込まれました。
+finding-script_start_in_run_script-example = { $line }行目（{ $earlier_line }行目のスクリプトの中）
+finding-script_start_in_run_script-advice = 別のスクリプトが始まる前に、runスクリプトを</script>で閉じてください。
+finding-run_script_start_in_run_script = 上のrunスクリプトが閉じられておらず（</script>がない）、その「1=On」の行がまだ終わっていないうちに始まっているrunスクリプトが{ $count }個あります。後から始まったrunスクリプトの「1=On,」がその行の末尾に続けて書き込まれたため、チートの項目が壊れます。
+finding-run_script_start_in_run_script-example = { $line }行目（{ $earlier_line }行目のrunスクリプトが閉じられていない）
+finding-run_script_start_in_run_script-advice = 後のrunスクリプトが始まる前に、抜けている</script>を追加してください。
+finding-run_script_open_at_end = runスクリプトが閉じられないまま（</script>がない）終わっているセクションが{ $count }個あります。そのチートファイルの最後の行（「1=On」の行）には改行がなく、Pelagonが最後のチートを読み込めないおそれがあります。
+finding-run_script_open_at_end-example = { $line }行目（{ $earlier_line }行目のrunスクリプトが閉じられていない）
+finding-run_script_open_at_end-advice = runスクリプトの終わりに、抜けている</script>を追加してください。
+finding-cheat_number_skipped = チートファイルで番号が飛んでいるチートの項目が{ $count }個あります。上にある</cheat>がどのチートも閉じていないためです（同じチートを二度閉じている、またはセクションの最初のチートより前に</cheat>がある）。
+finding-cheat_number_skipped-example = { $line }行目（{ $earlier_line }行目に余分な</cheat>）
+finding-cheat_number_skipped-advice = 余分な</cheat>を削除してください。
+finding-run_script_outside_cheat = runスクリプトが同じチートの中で始まっていないのに、アドレスと値を書き込んだアクションが{ $count }個あります（そのrunスクリプトは、前のチートで始まって</script>で閉じられていないか、どのチートの中にもありません）。そのアドレスと値は、そのrunスクリプトが属していないチートの項目か、チートファイルの最初の項目より前に入りました。
+finding-run_script_outside_cheat-example = { $cheat_line ->
+        [0] { $line }行目（{ $earlier_line }行目のrunスクリプトの中、最初の項目より前へ）
+       *[other] { $line }行目（{ $earlier_line }行目のrunスクリプトの中、{ $cheat_line }行目のチートの項目へ）
+    }
+finding-run_script_outside_cheat-advice = それぞれのrunスクリプトは、そのチートの中で</script>で閉じてください。
+finding-section_name_not_on_windows = Windowsではファイル名として使えないセクション名が{ $count }個あります（CON、NUL、COM1、LPT1のようなデバイス名〈拡張子付きも含む〉や、< > : " | ? *のいずれかの文字または制御文字を含む名前）。チートファイルはここでは作成されますが、Windowsでは、ZIPを展開するときも含めて受け付けられません。
+finding-section_name_not_on_windows-advice = ファイルを配布したりWindowsで展開したりする前に、XMLファイルのその行で、セクションの名前を変えてください。
+finding-section_name_case_twin = 前にあるセクションの名前と大文字・小文字だけが違うセクション名が{ $count }個あります。ここでは別々のチートファイルになりますが、Windowsでは2つの名前が同じファイルを指すため、後のファイルが前のファイルを置き換えます。
+finding-section_name_case_twin-example = { $line }行目（{ $earlier_line }行目と大文字・小文字だけが違う）
+finding-section_name_case_twin-advice = XMLファイルで、2つのセクションのどちらかの名前を変えてください。
 finding-action_outside_run_script = チートがオンの間以外（オンにしたときやオフにしたときなど）に実行されるアクション{ $count }個を省きました。このようなアクションは常に省かれます。Pelagonが扱うのは、チートがオンの間に書き込む内容だけだからです。
 finding-names_unchecked = このファイルはセクションが多すぎて、名前を覚えておくメモリが足りなくなりました。後のほうのセクションは前のセクションと名前が重なっていないか確認できていないため、ここに何も表示されないまま、ファイルが別のファイルを置き換えている可能性があります。
 # 見つかったことの最初の数行：「例：3行目：<code>、9行目：<code>。」
@@ -100,6 +125,7 @@ cause-name_holds_nul = セクション名にNULバイトが含まれていて、
 cause-name_special_on_windows = セクション名が、Windowsでデバイス用に予約されている名前であるか、「:」を含んでいる
 cause-cheats_not_a_folder = フォルダがあるべき場所に、Cheatsという名前のファイルがある
 cause-folder_in_the_way = ファイルがあるべき場所に、同じ名前のフォルダがある
+cause-device_in_the_way = ファイルがあるべき場所にあるのはファイルではなくデバイスだと、システムが報告した
 cause-permission_denied = ファイルの書き込みがシステムに拒否された
 cause-name_too_long = セクション名が、ファイル名に使える長さを超えている
 cause-name_not_taken = セクション名に、ファイル名に使えない文字が含まれている

@@ -60,11 +60,12 @@ finding-action_without_pair = { $count } de { $actions ->
     } de fora.
 # { $skipped } é o número de caracteres antes do endereço; { $example }, a ação de exemplo.
 finding-action_without_pair-advice = Essas ações indicam o endereço na forma maincpu.pb@ADDRESS=VALUE, que os arquivos de cheats do Pelagon não comportam: uma ação é convertida quando o endereço e o valor vêm depois dos primeiros { $skipped } caracteres, como em { $example }.
+finding-action_without_pair-advice-skipped = Se o endereço de uma ação estiver dentro dos primeiros { $skipped } caracteres depois de <action>, que não são lidos, mova-o para depois deles, como em { $example }.
 finding-number_past_window = { $count ->
-        [one] { $count } ação contém
-        [many] { $count } de ações contêm
-       *[other] { $count } ações contêm
-    } um endereço ou valor mais longo que os { $window } caracteres que são lidos dele: o cheat escreve só o que está dentro desse limite, e isso não é o que a linha diz.
+        [one] { $count } ação indica um endereço e um valor, mas o cheat não os escreve como a linha diz
+        [many] { $count } de ações indicam um endereço e um valor, mas o cheat não os escreve como as linhas dizem
+       *[other] { $count } ações indicam um endereço e um valor, mas o cheat não os escreve como as linhas dizem
+    }: um número passa dos { $window } caracteres que são lidos, ou um valor fica cortado no meio do "0x" ou vem com sinal.
 finding-number_past_window-advice = Cabem um endereço de até 6 dígitos, o "=" e um valor de até 2 dígitos.
 # { $names } é a mensagem cheat-names, ou nada.
 finding-cheat_line_before_section-cheats = { $count ->
@@ -156,10 +157,11 @@ finding-cheat_start_before_cheat_end = { $count ->
 finding-cheat_start_before_cheat_end-example = linha { $line }, dentro do cheat da linha { $earlier_line }
 finding-cheat_start_before_cheat_end-advice = Adicione o </cheat> que falta acima dessa linha.
 finding-cheat_start_in_run_script = { $count ->
-        [one] { $count } cheat começa enquanto um script de execução acima dele
-        [many] { $count } de cheats começam enquanto um script de execução acima de cada um
-       *[other] { $count } cheats começam enquanto um script de execução acima de cada um
-    } ainda está aberto (falta o </script> dele): o registro continua a partir da última linha "1=On", e as ações do cheat novo entram nessa linha, então nenhum dos dois cheats faz o que diz.
+        [one] { $count } cheat começa enquanto a linha "1=On" do script de execução acima dele ainda está aberta (falta o </script> dele): o número do cheat é gravado no fim dessa linha, e o registro do cheat de cima fica quebrado.
+        [many] { $count } de cheats começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> dele): o número de cada cheat é gravado no fim dessa linha, e o registro do cheat de cima fica quebrado.
+       *[other] { $count } cheats começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> dele): o número de cada cheat é gravado no fim dessa linha, e o registro do cheat de cima fica quebrado.
+    }
+finding-cheat_start_in_run_script-example = linha { $line }, com o script de execução da linha { $earlier_line } ainda aberto
 finding-cheat_start_in_run_script-advice = Adicione o </script> que falta acima dessa linha.
 finding-section_not_reached = { $count ->
         [one] { $count } seção vem depois da linha em que a conversão parou: ela nunca foi alcançada, e nenhum arquivo de cheats foi gerado para ela.
@@ -172,6 +174,57 @@ finding-section_name_hidden = { $count ->
         [many] { $count } de nomes de seção começam com ".", e os nomes dos arquivos de cheats delas também
        *[other] { $count } nomes de seção começam com ".", e os nomes dos arquivos de cheats delas também
     } (uma seção chamada ".." gera "...dat"): o Linux e o macOS escondem arquivos assim nas listagens comuns.
+finding-script_start_in_run_script = { $count ->
+        [one] { $count } script executado fora do período em que o cheat está ativado (por exemplo, quando ele é ativado ou desativado) começa enquanto um script de execução ainda está aberto (falta o </script> dele): as ações dele foram gravadas na linha "1=On" do cheat, como se fossem executadas enquanto o cheat está ativado.
+        [many] { $count } de scripts executados fora do período em que o cheat está ativado (por exemplo, quando ele é ativado ou desativado) começam enquanto um script de execução ainda está aberto (falta o </script> dele): as ações deles foram gravadas na linha "1=On" do cheat, como se fossem executadas enquanto o cheat está ativado.
+       *[other] { $count } scripts executados fora do período em que o cheat está ativado (por exemplo, quando ele é ativado ou desativado) começam enquanto um script de execução ainda está aberto (falta o </script> dele): as ações deles foram gravadas na linha "1=On" do cheat, como se fossem executadas enquanto o cheat está ativado.
+    }
+finding-script_start_in_run_script-example = linha { $line }, no script da linha { $earlier_line }
+finding-script_start_in_run_script-advice = Feche o script de execução com </script> antes de o outro script começar.
+finding-run_script_start_in_run_script = { $count ->
+        [one] { $count } script de execução começa enquanto a linha "1=On" do script de execução acima dele ainda está aberta (falta o </script> dele): o "1=On," do novo script foi gravado no fim dessa linha, e o registro do cheat fica quebrado.
+        [many] { $count } de scripts de execução começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> dele): o "1=On," de cada novo script foi gravado no fim dessa linha, e o registro do cheat fica quebrado.
+       *[other] { $count } scripts de execução começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> dele): o "1=On," de cada novo script foi gravado no fim dessa linha, e o registro do cheat fica quebrado.
+    }
+finding-run_script_start_in_run_script-example = linha { $line }, com o script de execução da linha { $earlier_line } ainda aberto
+finding-run_script_start_in_run_script-advice = Adicione o </script> que falta antes de o script de execução seguinte começar.
+finding-run_script_open_at_end = { $count ->
+        [one] { $count } seção termina enquanto a linha "1=On" de um script de execução ainda está aberta (falta o </script> dele): a última linha do arquivo de cheats dela fica sem quebra de linha, e o Pelagon pode não ler o último cheat.
+        [many] { $count } de seções terminam enquanto a linha "1=On" de um script de execução ainda está aberta (falta o </script> dele): a última linha do arquivo de cheats de cada uma fica sem quebra de linha, e o Pelagon pode não ler o último cheat desse arquivo.
+       *[other] { $count } seções terminam enquanto a linha "1=On" de um script de execução ainda está aberta (falta o </script> dele): a última linha do arquivo de cheats de cada uma fica sem quebra de linha, e o Pelagon pode não ler o último cheat desse arquivo.
+    }
+finding-run_script_open_at_end-example = linha { $line }, com o script de execução da linha { $earlier_line } ainda aberto
+finding-run_script_open_at_end-advice = Adicione o </script> que falta onde o script de execução termina.
+finding-cheat_number_skipped = { $count ->
+        [one] { $count } registro de cheat pula um número no arquivo de cheats, porque um </cheat> acima dele não fechou nenhum cheat (um cheat fechado duas vezes, ou um </cheat> antes do primeiro cheat da seção).
+        [many] { $count } de registros de cheat pulam um número no arquivo de cheats, porque um </cheat> acima de cada um não fechou nenhum cheat (um cheat fechado duas vezes, ou um </cheat> antes do primeiro cheat da seção).
+       *[other] { $count } registros de cheat pulam um número no arquivo de cheats, porque um </cheat> acima de cada um não fechou nenhum cheat (um cheat fechado duas vezes, ou um </cheat> antes do primeiro cheat da seção).
+    }
+finding-cheat_number_skipped-example = linha { $line }, depois do </cheat> a mais da linha { $earlier_line }
+finding-cheat_number_skipped-advice = Remova o </cheat> a mais.
+finding-run_script_outside_cheat = { $count ->
+        [one] { $count } ação de um script de execução que não começou dentro do cheat dela escreveu endereço e valor (o script começou num cheat anterior e nunca foi fechado por </script>, ou está fora de qualquer cheat): esse endereço e esse valor foram parar no registro de um cheat ao qual o script não pertence, ou antes do primeiro registro do arquivo de cheats.
+        [many] { $count } de ações de um script de execução que não começou dentro do cheat delas escreveram endereço e valor (o script começou num cheat anterior e nunca foi fechado por </script>, ou está fora de qualquer cheat): esses endereços e valores foram parar no registro de um cheat ao qual o script não pertence, ou antes do primeiro registro do arquivo de cheats.
+       *[other] { $count } ações de um script de execução que não começou dentro do cheat delas escreveram endereço e valor (o script começou num cheat anterior e nunca foi fechado por </script>, ou está fora de qualquer cheat): esses endereços e valores foram parar no registro de um cheat ao qual o script não pertence, ou antes do primeiro registro do arquivo de cheats.
+    }
+finding-run_script_outside_cheat-example = { $cheat_line ->
+        [0] linha { $line }, no script de execução da linha { $earlier_line }, antes do primeiro registro
+       *[other] linha { $line }, no script de execução da linha { $earlier_line }, no registro do cheat da linha { $cheat_line }
+    }
+finding-run_script_outside_cheat-advice = Feche cada script de execução com </script> dentro do próprio cheat.
+finding-section_name_not_on_windows = { $count ->
+        [one] { $count } nome de seção não pode ser nome de arquivo no Windows (um nome de dispositivo como CON, NUL, COM1 ou LPT1, também com extensão, ou um nome que contém um dos caracteres < > : " | ? * ou um caractere de controle): o arquivo de cheats da seção é gerado aqui, mas o Windows vai recusá-lo, inclusive ao descompactar.
+        [many] { $count } de nomes de seção não podem ser nomes de arquivo no Windows (um nome de dispositivo como CON, NUL, COM1 ou LPT1, também com extensão, ou um nome que contém um dos caracteres < > : " | ? * ou um caractere de controle): os arquivos de cheats dessas seções são gerados aqui, mas o Windows vai recusá-los, inclusive ao descompactar.
+       *[other] { $count } nomes de seção não podem ser nomes de arquivo no Windows (um nome de dispositivo como CON, NUL, COM1 ou LPT1, também com extensão, ou um nome que contém um dos caracteres < > : " | ? * ou um caractere de controle): os arquivos de cheats dessas seções são gerados aqui, mas o Windows vai recusá-los, inclusive ao descompactar.
+    }
+finding-section_name_not_on_windows-advice = Antes de compartilhar os arquivos ou descompactá-los no Windows, renomeie a seção no arquivo XML, na linha dela.
+finding-section_name_case_twin = { $count ->
+        [one] { $count } nome de seção difere do de uma seção anterior só em maiúsculas e minúsculas: aqui ele gera um arquivo de cheats próprio, mas no Windows os dois nomes correspondem ao mesmo arquivo, e o posterior substitui o anterior.
+        [many] { $count } de nomes de seção diferem do de uma seção anterior só em maiúsculas e minúsculas: aqui cada um gera um arquivo de cheats próprio, mas no Windows os dois nomes correspondem ao mesmo arquivo, e o posterior substitui o anterior.
+       *[other] { $count } nomes de seção diferem do de uma seção anterior só em maiúsculas e minúsculas: aqui cada um gera um arquivo de cheats próprio, mas no Windows os dois nomes correspondem ao mesmo arquivo, e o posterior substitui o anterior.
+    }
+finding-section_name_case_twin-example = linha { $line }, igual à linha { $earlier_line } a não ser por maiúsculas e minúsculas
+finding-section_name_case_twin-advice = Renomeie uma das duas seções no arquivo XML.
 finding-action_outside_run_script = { $count ->
         [one] { $count } ação executada fora do período em que um cheat está ativado (por exemplo, quando ele é ativado ou desativado) foi deixada de fora
         [many] { $count } de ações executadas fora do período em que um cheat está ativado (por exemplo, quando ele é ativado ou desativado) foram deixadas de fora
@@ -191,6 +244,7 @@ cause-name_holds_nul = o nome da seção contém um byte NUL, que encerra um nom
 cause-name_special_on_windows = o nome da seção é um dos que o Windows reserva para dispositivos, ou contém ":"
 cause-cheats_not_a_folder = há um arquivo chamado Cheats onde deveria estar a pasta
 cause-folder_in_the_way = há uma pasta com o nome do arquivo onde deveria estar o arquivo
+cause-device_in_the_way = o sistema informa que onde deveria estar o arquivo há um dispositivo, e não um arquivo
 cause-permission_denied = o sistema negou permissão para gravar o arquivo
 cause-name_too_long = o nome da seção é longo demais para um nome de arquivo
 cause-name_not_taken = o nome da seção contém um caractere que nomes de arquivo não aceitam

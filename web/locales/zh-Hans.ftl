@@ -46,7 +46,8 @@ place-for-cheats-advice = 请在第一条金手指上方加一行，例如 <chea
 finding-action_without_pair = 在金手指开启期间运行的 { $actions } 个动作中，有 { $count } 个没有给出地址和数值，已被略去。
 # { $skipped } 是地址前面的字符数；{ $example } 是示例动作。
 finding-action_without_pair-advice = 这类动作以 maincpu.pb@ADDRESS=VALUE 的形式给出地址，而 Pelagon 的金手指文件不支持这种写法：只有当地址和数值位于前 { $skipped } 个字符之后时，动作才能转换，例如 { $example }。
-finding-number_past_window = 有 { $count } 个动作的地址或数值超出了读取范围（{ $window } 个字符）：金手指只会写入该范围内的部分，与这一行所写的并不相符。
+finding-action_without_pair-advice-skipped = 如果动作的地址落在 <action> 之后会被跳过的前 { $skipped } 个字符之内，请把地址移到这些字符后面，例如 { $example }。
+finding-number_past_window = 有 { $count } 个动作给出了地址和数值，但金手指并没有按这一行所写的那样写入：某个数字超出了读取范围（{ $window } 个字符），或者数值在 "0x" 中间被截断，或者带有正负号。
 finding-number_past_window-advice = 不超过 6 位的地址、"=" 和不超过 2 位的数值可以完整读入。
 # { $names } 是 cheat-names，或者为空。
 finding-cheat_line_before_section-cheats = 有 { $count } 条金手指位于第一个分节之前，未被写入：此时还没有为它们打开任何金手指文件{ $names }。
@@ -80,11 +81,35 @@ finding-input_is_web_page-advice = 请在浏览器中打开该金手指文件的
 finding-cheat_start_before_cheat_end = 有 { $count } 条金手指在上方那条金手指以 </cheat> 结束之前就开始了：这两条记录在金手指文件中的编号相同。
 finding-cheat_start_before_cheat_end-example = 第 { $line } 行，位于第 { $earlier_line } 行那条金手指之内
 finding-cheat_start_before_cheat_end-advice = 请在该行上方补上缺少的 </cheat>。
-finding-cheat_start_in_run_script = 有 { $count } 条金手指开始时，上方的运行脚本还没有结束（缺少 </script>）：记录从最后一个 "1=On" 行一直延续下来，其动作也并入了那一行，因此两条金手指都不能按描述生效。
+finding-cheat_start_in_run_script = 有 { $count } 条金手指开始时，上方运行脚本的 "1=On" 行还没有结束（缺少 </script>）：这条金手指的编号被接着写到了该行末尾，上方那条金手指的记录因此被破坏。
+finding-cheat_start_in_run_script-example = 第 { $line } 行，此时第 { $earlier_line } 行的运行脚本尚未结束
 finding-cheat_start_in_run_script-advice = 请在该行上方补上缺少的 </script>。
 finding-section_not_reached = 有 { $count } 个分节位于转换停止的那一行之后：转换没有进行到那里，也没有为它们生成金手指文件。
 finding-section_not_reached-advice = 请修正导致转换停止的问题，然后重新转换该文件：这些分节也会随之生成。
 finding-section_name_hidden = 有 { $count } 个分节名以 "." 开头，其金手指文件名也以 "." 开头（名为 ".." 的分节会生成 "...dat"）：Linux 和 macOS 在普通的文件列表中会隐藏这样的文件。
+finding-script_start_in_run_script = 有 { $count } 个不在金手指开启期间运行的脚本（例如在开启或关闭时运行的脚本）在运行脚本尚未结束时（缺少 </script>）就开始了：其动作被写进了金手指的 "1=On" 行，就好像它们是在金手指开启期间运行的一样。
+finding-script_start_in_run_script-example = 第 { $line } 行，位于第 { $earlier_line } 行开始的脚本中
+finding-script_start_in_run_script-advice = 请在另一个脚本开始之前，用 </script> 结束运行脚本。
+finding-run_script_start_in_run_script = 有 { $count } 个运行脚本开始时，上方运行脚本的 "1=On" 行还没有结束（缺少 </script>）：后一个脚本自己的 "1=On," 被接着写到了该行末尾，金手指的记录因此被破坏。
+finding-run_script_start_in_run_script-example = 第 { $line } 行，此时第 { $earlier_line } 行的运行脚本尚未结束
+finding-run_script_start_in_run_script-advice = 请在后一个运行脚本开始之前补上缺少的 </script>。
+finding-run_script_open_at_end = 有 { $count } 个分节在运行脚本的 "1=On" 行尚未结束时（缺少 </script>）就结束了：其金手指文件的最后一行没有换行符，Pelagon 可能读不到最后一条金手指。
+finding-run_script_open_at_end-example = 第 { $line } 行，此时第 { $earlier_line } 行的运行脚本仍未结束
+finding-run_script_open_at_end-advice = 请在运行脚本结束的地方补上缺少的 </script>。
+finding-cheat_number_skipped = 有 { $count } 条金手指的记录编号在金手指文件中出现跳号，因为上方的某个 </cheat> 并没有结束任何金手指（同一条金手指被结束了两次，或者 </cheat> 出现在该分节的第一条金手指之前）。
+finding-cheat_number_skipped-example = 第 { $line } 行，在第 { $earlier_line } 行多余的 </cheat> 之后
+finding-cheat_number_skipped-advice = 请删除多余的 </cheat>。
+finding-run_script_outside_cheat = 有 { $count } 个动作写入了地址和数值，但它们所属的运行脚本并不是在本条金手指中开始的（该运行脚本在前面的某条金手指中开始且从未用 </script> 结束，或者位于任何金手指之外）：这些地址和数值被写进了一条并不包含该运行脚本的金手指的记录，或写在了金手指文件第一条记录之前。
+finding-run_script_outside_cheat-example = { $cheat_line ->
+        [0] 第 { $line } 行，位于第 { $earlier_line } 行开始的运行脚本中，写在了第一条记录之前
+       *[other] 第 { $line } 行，位于第 { $earlier_line } 行开始的运行脚本中，写进了第 { $cheat_line } 行那条金手指的记录
+    }
+finding-run_script_outside_cheat-advice = 请在每个运行脚本所属的金手指之内，用 </script> 将其结束。
+finding-section_name_not_on_windows = 有 { $count } 个分节名在 Windows 上不能用作文件名（例如 CON、NUL、COM1、LPT1 这类设备名，带扩展名也不行，或者含有 < > : " | ? * 之一或控制字符的名称）：其金手指文件在这里可以生成，但 Windows 会拒绝它，在 Windows 上解压时也是如此。
+finding-section_name_not_on_windows-advice = 在分享这些文件或在 Windows 上解压之前，请在 XML 文件中该分节所在的行修改分节名。
+finding-section_name_case_twin = 有 { $count } 个分节名与前面某个分节的名称只有大小写不同：在这里它们各自生成金手指文件，但在 Windows 上这两个名称对应同一个文件，后面的会替换前面的。
+finding-section_name_case_twin-example = 第 { $line } 行，与第 { $earlier_line } 行只有大小写不同
+finding-section_name_case_twin-advice = 请在 XML 文件中给这两个分节之一改名。
 finding-action_outside_run_script = 有 { $count } 个动作不是在金手指开启期间运行的（例如在开启或关闭时运行），和所有这类动作一样已被略去：Pelagon 只保留金手指开启期间写入的内容。
 finding-names_unchecked = 此文件的分节太多，存放分节名的内存已用尽：后面的分节没有检查是否与前面的分节重名，因此可能有文件替换了另一个文件，而这里并无提示。
 # 一条检查结果的前几行："例如，第 3 行：<代码>；第 9 行：<代码>。"
@@ -100,6 +125,7 @@ cause-name_holds_nul = 分节名含有 NUL 字节，而该字节会截断文件�
 cause-name_special_on_windows = 分节名是 Windows 保留给设备的名称，或者含有 ":"
 cause-cheats_not_a_folder = 本该是文件夹的位置上有一个名为 Cheats 的文件
 cause-folder_in_the_way = 本该是文件的位置上有一个同名的文件夹
+cause-device_in_the_way = 系统表示本该是文件的位置上是一个设备，而不是文件
 cause-permission_denied = 系统拒绝了写入该文件的权限
 cause-name_too_long = 分节名超出了文件名允许的长度
 cause-name_not_taken = 分节名含有文件名中不能使用的字符

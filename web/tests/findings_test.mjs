@@ -13,8 +13,9 @@ import { test } from 'node:test';
 import { folder_note } from '../choosing.js';
 import { convert_input, create_batch, create_web_converter } from '../conversion.js';
 import { cheat_file_words, settled_outcome, state_counts, state_heading, state_names } from '../file_state.js';
-import { cause_names, cause_text, describe_account, finding_kinds, outcome_names, outcome_text } from '../findings.js';
-import { names_text, said, say, say_said } from '../language.js';
+import { action_forms, cause_names, cause_text, describe_account, finding_kinds, outcome_names, outcome_text }
+  from '../findings.js';
+import { languages, names_text, said, say, say_said, sentences, use_language } from '../language.js';
 import { shown_bytes } from '../shown_bytes.js';
 import { next_step_text, result_for_text, summary_text } from '../summary.js';
 import { state_of_case } from '../fixtures/account_states.mjs';
@@ -29,6 +30,10 @@ const vocabulary = table('vocabulary');
 const account_cases = table('accounts');
 const converter = await create_web_converter(createConverter);
 load_page_languages('en');
+
+// What the rules do to every file, and names only Windows refuses: notes,
+// which need no look.
+const notes = ['action_outside_run_script', 'section_name_not_on_windows', 'section_name_case_twin'];
 
 
 async function account_of(input) {
@@ -98,7 +103,15 @@ test('the account table: each file\'s findings, examples, look and cause as it h
       // The core's facts say which kinds need a look.
       const looked = Object.keys(account_case.findings).some((kind) => account.findings[kind].needs_look);
       assert.equal(described.needs_look, looked, 'needs a look exactly when a finding asks for one');
-      assert.equal(looked, expected_kinds.some((kind) => kind !== 'action_outside_run_script'));
+      assert.equal(looked, expected_kinds.some((kind) => !notes.includes(kind)));
+      for (const kind of finding_kinds) {
+        const { severity, needs_look, first } = account.findings[kind];
+        assert.deepEqual([severity === 'note', needs_look], [notes.includes(kind), !notes.includes(kind)], kind);
+        // Every form of action the core names is one the page knows.
+        for (const { action_form } of first) {
+          assert.ok(action_forms.includes(action_form), `${kind}: ${action_form}`);
+        }
+      }
       const not_created = account_case.findings.section_file_not_created;
       assert.equal(described.cause !== '', Boolean(not_created), 'a cause exactly when a section\'s file was not made');
       if (not_created) {
@@ -232,6 +245,82 @@ test('a file whose sections were too many to check says so', async () => {
   const described = describe_account({ ...account, names_unchecked: true });
   assert.ok(described.findings.some((finding) => finding.kind === 'names_unchecked'));
   assert.equal(described.needs_look, true);
+});
+
+// An account as the core's JSON gives one, made by hand: each kind
+// counted 0 but those given ({ count, first }), and the limits the page
+// words them by.
+function hand_made_account(findings) {
+  const record = (kind) => ({ severity: notes.includes(kind) ? 'note' : 'warning', needs_look: !notes.includes(kind),
+    scope: 'line', count: 0, first: [], ...findings[kind] });
+  return { outcome: 'converted', lines: 40, sections: 1, files: 1, cheats: 3, cheats_before_section: 0,
+    run_script_actions: 12, pairs: 4, end_mark_offset: null, bytes_after_end_mark: 0, names_unchecked: false,
+    stopped_at: null, limits: { line_piece: 65536, action_skipped: 8, action_window: 9 },
+    findings: Object.fromEntries(finding_kinds.map((kind) => [kind, record(kind)])) };
+}
+const hand_made_occurrence = (line, fields) => ({ line, column: 1, earlier_line: 0, cheat_line: 0, cause: 'none',
+  hidden_form: 'none', action_form: 'none', taken_to_line_end: false, text: '', text_cut: false,
+  shown: '<action>0</action>', ...fields });
+
+// The advice for actions that gave no address and value is what would mend
+// them: it is chosen by how their first actions' texts stand.
+test('actions without a pair are advised by the forms of their first occurrences', (t) => {
+  t.after(() => use_language('en'));
+  const table = [
+    // forms of the first occurrences, the other form's advice, the skipped characters' advice
+    [['other_dialect'], true, false],
+    [['address_in_skipped'], false, true],
+    [['none'], false, false],
+    [['none', 'none', 'none'], false, false],
+    [['none', 'none', 'other_dialect'], true, false],
+    [['address_in_skipped', 'none'], false, true],
+    [['address_in_skipped', 'other_dialect', 'address_in_skipped'], true, true],
+  ];
+  const advice_of = (forms) => {
+    const first = forms.map((action_form, index) => hand_made_occurrence(4 + 2 * index, { action_form }));
+    const [finding] = describe_account(hand_made_account({ action_without_pair: { count: 7, first } })).findings;
+    assert.equal(finding.kind, 'action_without_pair');
+    return finding.advice;
+  };
+  for (const [forms, other_dialect, skipped] of table) {
+    const advice = advice_of(forms);
+    assert.equal(/form maincpu\.pb@ADDRESS=VALUE/.test(advice), other_dialect, `${forms}: ${advice}`);
+    assert.equal(/within the first 8 characters after <action>, which are passed over/.test(advice), skipped,
+      `${forms}: ${advice}`);
+    assert.equal(advice.endsWith('as in <action>XXXXXXXX1F0123=05</action>.'), other_dialect || skipped, advice);
+  }
+  // In every language, each form's advice is a sentence of its own, both
+  // said one after the other, and a plain action is given none.
+  for (const { code } of languages) {
+    use_language(code);
+    const [dialect, skipped] = [advice_of(['other_dialect']), advice_of(['address_in_skipped'])];
+    assert.ok(dialect !== '' && skipped !== '' && dialect !== skipped, code);
+    assert.equal(advice_of(['address_in_skipped', 'other_dialect']), sentences(dialect, skipped), code);
+    assert.equal(advice_of(['none', 'none']), '', code);
+  }
+});
+
+test('an example names its earlier line where the core gives one, and never a line 0', () => {
+  const naming_earlier = ['section_replaced', 'cheat_start_before_cheat_end', 'cheat_start_in_run_script',
+    'script_start_in_run_script', 'run_script_start_in_run_script', 'run_script_open_at_end', 'cheat_number_skipped',
+    'run_script_outside_cheat', 'section_name_case_twin'];
+  // Kinds whose example also names the record the pair went into (0: before the first record).
+  const naming_cheat = ['run_script_outside_cheat'];
+  for (const kind of finding_kinds) {
+    for (const [earlier_line, cheat_line] of [[3, 9], [3, 0], [0, 9]]) {
+      const first = [hand_made_occurrence(17, { earlier_line, cheat_line, cause: 'disk_full' })];
+      const described = describe_account(hand_made_account({ [kind]: { count: 1, first } }));
+      const { text, examples: [{ where }] } = described.findings.find((finding) => finding.kind === kind);
+      const named = earlier_line > 0 && naming_earlier.includes(kind);
+      assert.match(where, /^line 17\b/, kind);
+      assert.equal(/\bline 3\b/.test(where), named, `${kind}: ${where}`);
+      assert.equal(/\bline 9\b/.test(where), named && cheat_line > 0 && naming_cheat.includes(kind), `${kind}: ${where}`);
+      assert.equal(/before the first record/.test(where), named && cheat_line === 0 && naming_cheat.includes(kind),
+        `${kind}: ${where}`);
+      assert.doesNotMatch(`${text} ${where}`, /\bline 0\b|\{\$|undefined|NaN/, kind);
+      assert.equal(described.needs_look, !notes.includes(kind), kind);
+    }
+  }
 });
 
 // Each batch converted as the page converts it, Stop pressed where asked:
