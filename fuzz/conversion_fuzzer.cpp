@@ -5,8 +5,9 @@
 // does (which must change nothing written, and count the files there are;
 // its report must be a few UTF-8 lines with nothing raw, and it must agree
 // with the plain reference account, tests/reference_account.h, on every
-// count and every first occurrence). Each time, the
-// status, the messages, the "Cheats" folder and every byte of every file in
+// count and every first occurrence, and name exactly the actions and cheats
+// the files do not hold as the input means, tests/meaning_check.h). Each
+// time, the status, the messages, the "Cheats" folder and every byte of every file in
 // it must equal what the plain reference converter
 // (tests/reference_conversion.h) gives, nothing may appear outside "Cheats",
 // and the input must be left unchanged.
@@ -27,6 +28,7 @@
 #include "account_report.h"
 #include "conversion.h"
 #include "conversion_account.h"
+#include "meaning_check.h"
 #include "reference_account.h"
 #include "reference_conversion.h"
 #include "run.h"
@@ -193,6 +195,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!difference.empty()) {
     (void)std::fprintf(stderr, "%s", difference.c_str());
     fail("the account agrees with the plain reference account");
+  }
+  if (comparable_with_meaning(account)) {
+    const std::string from_meaning = difference_from_meaning(account, meaning_differences(input, in_blocks.files, 0));
+    if (!from_meaning.empty()) {
+      (void)std::fprintf(stderr, "%s", from_meaning.c_str());
+      fail("the account says exactly the actions and cheats the files do not hold as the input means");
+    }
   }
   check(account.outcome != Outcome::converted ||
             account.sections == files_written(account) + finding(account, Finding::section_replaced).count,

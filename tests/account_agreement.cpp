@@ -1,6 +1,10 @@
 #include "account_agreement.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -99,5 +103,110 @@ std::string first_difference(const ReferenceAccount& real, const ReferenceAccoun
       }
     }
   }
+  return out.str();
+}
+
+namespace {
+
+std::vector<std::uint64_t> sorted_once(std::vector<std::uint64_t> lines) {
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  return lines;
+}
+
+// The lines of a kind's occurrences, less those left out.
+std::vector<std::uint64_t> lines_of(const AccountResult& account, Finding kind,
+                                    const std::vector<std::uint64_t>& left_out) {
+  const FindingRecord& record = finding(account, kind);
+  std::vector<std::uint64_t> lines;
+  for (std::uint64_t index = 0; index < record.count && index < occurrences_kept; ++index) {
+    const std::uint64_t line = record.first[index].line;
+    if (std::find(left_out.begin(), left_out.end(), line) == left_out.end()) {
+      lines.push_back(line);
+    }
+  }
+  return sorted_once(lines);
+}
+
+void compare_lines(std::ostringstream& out, const char* what, const std::vector<std::uint64_t>& by_meaning,
+                   const std::vector<std::uint64_t>& by_account) {
+  if (by_meaning == by_account) {
+    return;
+  }
+  out << what << ": by meaning";
+  for (const std::uint64_t line : by_meaning) {
+    out << ' ' << line;
+  }
+  out << "; by the account";
+  for (const std::uint64_t line : by_account) {
+    out << ' ' << line;
+  }
+  out << "\n";
+}
+
+}  // namespace
+
+bool comparable_with_meaning(const AccountResult& account) {
+  return account.outcome == Outcome::converted && finding(account, Finding::section_replaced).count == 0 &&
+         finding(account, Finding::line_in_pieces).count == 0;
+}
+
+namespace {
+
+// The account keeps a kind's first few lines and counts the rest: those
+// the check names are held to the first few and the count. Lines left out
+// of the comparison can only be left out of the lines kept, so then the
+// account must have kept them all.
+void compare_kind(std::ostringstream& out, const char* what, const AccountResult& account, Finding kind,
+                  const std::vector<std::uint64_t>& by_meaning, const std::vector<std::uint64_t>& left_out) {
+  const std::uint64_t count = finding(account, kind).count;
+  if (left_out.empty() || count <= occurrences_kept) {
+    const std::vector<std::uint64_t> kept = lines_of(account, kind, left_out);
+    const auto first = static_cast<std::ptrdiff_t>(std::min<std::size_t>(by_meaning.size(), occurrences_kept));
+    compare_lines(out, what, std::vector<std::uint64_t>(by_meaning.begin(), by_meaning.begin() + first), kept);
+    if (left_out.empty() && by_meaning.size() != count) {
+      out << what << ": " << by_meaning.size() << " by meaning, " << count << " by the account\n";
+    }
+  }
+}
+
+// The kinds that say a cheat's record was changed, and of which cheat
+// (cheat_without_pair: the cheat on its own line).
+constexpr Finding record_changed[] = {
+    Finding::number_past_window, Finding::cheat_start_in_run_script, Finding::run_script_start_in_run_script,
+    Finding::run_script_open_at_end, Finding::script_start_in_run_script, Finding::run_script_outside_cheat,
+    Finding::cheat_number_skipped, Finding::cheat_start_before_cheat_end};
+
+}  // namespace
+
+std::string difference_from_meaning(const AccountResult& account, const MeaningDifferences& meant) {
+  std::ostringstream out;
+  // Where a record's structure broke, the pairs around the break are
+  // unreadable for that reason, which its own finding says.
+  const bool structure_whole = std::none_of(std::begin(record_changed) + 1, std::end(record_changed),
+                                            [&account](Finding kind) { return finding(account, kind).count != 0; });
+  if (structure_whole) {
+    compare_kind(out, "actions cut", account, Finding::number_past_window, meant.actions_cut,
+                 meant.actions_in_no_cheat);
+    compare_kind(out, "actions without a pair", account, Finding::action_without_pair, meant.actions_without_pair,
+                 meant.actions_in_no_cheat);
+  }
+  // The cheats whose records changed are known line by line where the
+  // account kept every finding that names one.
+  const auto all_kept = [&account](Finding kind) { return finding(account, kind).count <= occurrences_kept; };
+  if (!std::all_of(std::begin(record_changed), std::end(record_changed), all_kept) ||
+      !all_kept(Finding::cheat_without_pair)) {
+    return out.str();
+  }
+  std::vector<std::uint64_t> cheats = lines_of(account, Finding::cheat_without_pair, {});
+  for (const Finding kind : record_changed) {
+    const FindingRecord& record = finding(account, kind);
+    for (std::uint64_t index = 0; index < record.count; ++index) {
+      if (record.first[index].cheat_line != 0) {
+        cheats.push_back(record.first[index].cheat_line);
+      }
+    }
+  }
+  compare_lines(out, "cheats whose records differ", meant.cheats_differing, sorted_once(cheats));
   return out.str();
 }

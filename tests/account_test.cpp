@@ -8,6 +8,7 @@
 #include <numeric>
 #include <sstream>
 #include <filesystem>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -126,6 +127,26 @@ TEST_P(Account, CountsWhatTheConversionRead) {
   testing::internal::GetCapturedStdout();
 }
 
+// What the account says of actions and cheats is what the files left on
+// disk show against what the input means, read back by a check that knows
+// nothing of the converter.
+TEST_P(Account, SaysWhatTheFilesDoNotHoldAsTheInputMeans) {
+  const AccountCase& c = GetParam();
+  const WorkingFolder folder;
+  testing::internal::CaptureStdout();
+  convert(c.input, c.input.size() + 1);
+  testing::internal::GetCapturedStdout();
+  if (!comparable_with_meaning(account)) {
+    GTEST_SKIP() << "a record's structure broke, or the run stopped: its own findings say so";
+  }
+  std::map<std::string, std::string> files;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator("Cheats", missing)) {
+    files[entry.path().filename().string()] = read_bytes(entry.path());
+  }
+  EXPECT_EQ(difference_from_meaning(account, meaning_differences(c.input, files, 0)), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, Account, testing::ValuesIn(account_cases()),
                          [](const testing::TestParamInfo<AccountCase>& param_info) { return std::string(param_info.param.name); });
 
@@ -164,16 +185,16 @@ TEST(AccountAgreement, TheReferenceAccountAgreesOnEveryCase) {
 // and a conversion without one keeps nothing at all.
 TEST(AccountSize, KeepsCountsAndTheFirstFew) {
   const WorkingFolder folder;
-  std::string input = "<cheat desc=\"-= S =-\"/>\n<script state=\"run\">\n";
+  std::string input = "<cheat desc=\"-= S =-\"/>\n<cheat desc=\"C\">\n<script state=\"run\">\n";
   for (int action = 0; action < 100000; ++action) {
     input += "<action>maincpu.pb@" + std::to_string(action) + "=1</action>\n";
   }
   EXPECT_EQ(convert(input, 4096), ConversionStatus::converted);
   const FindingRecord& record = finding(account, Finding::action_without_pair);
   EXPECT_EQ(record.count, 100000U);
-  EXPECT_EQ(record.first[0].line, 3U);
-  EXPECT_EQ(record.first[2].line, 5U);
-  EXPECT_EQ(account.lines, 100002U);
+  EXPECT_EQ(record.first[0].line, 4U);
+  EXPECT_EQ(record.first[2].line, 6U);
+  EXPECT_EQ(account.lines, 100003U);
 }
 
 // The names are kept whole however many there are: far more sections than
@@ -489,7 +510,7 @@ TEST(AccountReport, ShowsUtf8AndEscapesEverythingElse) {
 // the count; a read error says where the input stopped.
 TEST(AccountReport, StaysShortAndSaysWhereReadingStopped) {
   const WorkingFolder folder;
-  std::string input = "<cheat desc=\"-= S =-\"/>\n<script state=\"run\">\n";
+  std::string input = "<cheat desc=\"-= S =-\"/>\n<cheat desc=\"C\">\n<script state=\"run\">\n";
   for (int action = 0; action < 1000000; ++action) {
     input += "<action>maincpu.pb@1=1</action>\n";
   }
@@ -497,10 +518,11 @@ TEST(AccountReport, StaysShortAndSaysWhereReadingStopped) {
   add_input_from(conversion, input);
   EXPECT_EQ(finish_input(conversion, InputEnd::read_failed), ConversionStatus::failed);
   const std::vector<std::string> lines = lines_of(report_of());
-  EXPECT_EQ(lines.size(), 6U);
+  ASSERT_EQ(lines.size(), 7U);
   EXPECT_EQ(lines[3], "in.xml: note: 999997 more of this kind, 1000000 in all");
-  EXPECT_EQ(lines[4], "in.xml:1000003:1: error: the input could not be read to its end; reading failed after line 1000002");
-  EXPECT_EQ(lines[5], "in.xml: 1000002 lines, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs");
+  EXPECT_TRUE(lines[4].starts_with("in.xml:2:1: warning: cheat wrote no address and value")) << lines[4];
+  EXPECT_EQ(lines[5], "in.xml:1000004:1: error: the input could not be read to its end; reading failed after line 1000003");
+  EXPECT_EQ(lines[6], "in.xml: 1000003 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs");
 }
 
 }  // namespace

@@ -274,6 +274,7 @@ struct MeantSection {
   std::uint64_t line = 0;
   std::string name;
   std::vector<MeantCheat> cheats;
+  std::vector<std::uint64_t> actions_in_no_cheat = {};  // of run scripts outside every cheat
 };
 
 // Cheats before the first separator are left out: no file can hold them.
@@ -281,22 +282,26 @@ std::vector<MeantSection> meant_sections(const std::vector<InputLine>& lines) {
   std::vector<MeantSection> sections;
   bool in_cheat = false;
   bool in_run_script = false;
+  bool in_stray_run_script = false;  // a run script that belongs to no cheat
   for (const InputLine& line : lines) {
     switch (tag_of(line.text)) {
       case Tag::separator:
         sections.push_back({line.number, section_name(line.text), {}});
         in_cheat = false;
         in_run_script = false;
+        in_stray_run_script = false;
         break;
       case Tag::cheat_start:
         in_cheat = !sections.empty();
         in_run_script = false;
+        in_stray_run_script = false;
         if (in_cheat) {
           sections.back().cheats.push_back({line.number, cheat_description(line.text), {}});
         }
         break;
       case Tag::run_script_start:
         in_run_script = in_cheat;
+        in_stray_run_script = !in_cheat && !sections.empty();
         if (in_cheat) {
           sections.back().cheats.back().run_scripts.emplace_back();
         }
@@ -304,15 +309,19 @@ std::vector<MeantSection> meant_sections(const std::vector<InputLine>& lines) {
       case Tag::action:
         if (in_run_script) {
           sections.back().cheats.back().run_scripts.back().actions.push_back({line.number, action_pair(line.text)});
+        } else if (in_stray_run_script) {
+          sections.back().actions_in_no_cheat.push_back(line.number);
         }
         break;
       case Tag::other_script_start:
       case Tag::script_end:
         in_run_script = false;
+        in_stray_run_script = false;
         break;
       case Tag::cheat_end:
         in_cheat = false;
         in_run_script = false;
+        in_stray_run_script = false;
         break;
       case Tag::none:
         break;
@@ -361,25 +370,45 @@ struct DatRecord {
   std::string number_line;
   std::vector<std::string> lines;  // up to the next `[` line, without the empty ones
   bool ends_without_line_end = false;
+  bool glued_behind = false;  // the next record's number stands on its last line
 };
 
 // Text before the first record is passed over: no cheat can be named for it,
-// and the cheat whose pairs it may hold misses them from its own record.
+// and the cheat whose pairs it may hold misses them from its own record. A
+// record's number line may stand glued behind the text of the line before
+// it (a pair with no line end): it is still the next record's, as the
+// "Name=" line that follows shows, and the line it ends is the record
+// before's, broken.
 std::vector<DatRecord> dat_records(std::string_view bytes) {
-  std::vector<DatRecord> records;
+  std::vector<std::string_view> lines;
+  bool last_ended = true;
   while (!bytes.empty()) {
     std::size_t line_end = bytes.find(dat_line_end);
-    bool ended = line_end != std::string_view::npos;
-    std::string_view line = bytes.substr(0, line_end);
-    bytes.remove_prefix(ended ? line_end + dat_line_end.size() : bytes.size());
+    last_ended = line_end != std::string_view::npos;
+    lines.push_back(bytes.substr(0, line_end));
+    bytes.remove_prefix(last_ended ? line_end + dat_line_end.size() : bytes.size());
+  }
+  std::vector<DatRecord> records;
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    std::string_view line = lines[index];
+    const std::size_t glued = line.rfind('[');
+    const bool number_glued = !line.starts_with('[') && glued != std::string_view::npos && line.ends_with(']') &&
+                              index + 1 < lines.size() && lines[index + 1].starts_with(name_prefix);
+    if (number_glued && !records.empty()) {
+      records.back().lines.emplace_back(line.substr(0, glued));
+      records.back().glued_behind = true;
+    }
+    if (number_glued) {
+      line.remove_prefix(glued);
+    }
     if (line.starts_with('[')) {
       records.push_back({std::string(line), {}, false});
     } else if (!records.empty() && !line.empty()) {
       records.back().lines.emplace_back(line);
     }
-    if (!ended && !records.empty()) {
-      records.back().ends_without_line_end = true;
-    }
+  }
+  if (!last_ended && !records.empty()) {
+    records.back().ends_without_line_end = true;
   }
   return records;
 }
@@ -420,7 +449,8 @@ std::vector<bool> numbers_in_sequence(const std::vector<DatRecord>& records) {
 }
 
 bool record_has_its_shape(const DatRecord& record) {
-  if (record.ends_without_line_end || record.lines.size() < 2 || !record.lines[0].starts_with(name_prefix) ||
+  if (record.ends_without_line_end || record.glued_behind || record.lines.size() < 2 ||
+      !record.lines[0].starts_with(name_prefix) ||
       record.lines[1] != off_line) {
     return false;
   }
@@ -523,6 +553,8 @@ void check_section(const MeantSection& section, const std::string* file, Meaning
     records = dat_records(*file);
   }
   std::vector<bool> in_sequence = numbers_in_sequence(records);
+  differences.actions_in_no_cheat.insert(differences.actions_in_no_cheat.end(), section.actions_in_no_cheat.begin(),
+                                         section.actions_in_no_cheat.end());
   for (std::size_t index = 0; index < section.cheats.size(); ++index) {
     const MeantCheat& cheat = section.cheats[index];
     const DatRecord* record = index < records.size() ? &records[index] : nullptr;
@@ -587,5 +619,6 @@ MeaningDifferences meaning_differences(std::string_view input, const std::map<st
   sort_and_name_once(differences.cheats_differing);
   sort_and_name_once(differences.actions_cut);
   sort_and_name_once(differences.actions_without_pair);
+  sort_and_name_once(differences.actions_in_no_cheat);
   return differences;
 }

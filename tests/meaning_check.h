@@ -22,6 +22,9 @@ struct MeaningDifferences {
   std::vector<std::uint64_t> actions_cut = {};
   // Lines of run-script actions whose whole text gives no address and value.
   std::vector<std::uint64_t> actions_without_pair = {};
+  // Lines of actions in a run script that begins outside every cheat, and
+  // so means nothing any record could hold.
+  std::vector<std::uint64_t> actions_in_no_cheat = {};
   bool operator==(const MeaningDifferences&) const = default;
 };
 

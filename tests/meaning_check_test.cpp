@@ -118,8 +118,10 @@ std::vector<MeaningCase> meaning_cases() {
       {"CheatStartGluedOntoAnOpenOnLine",
        section("G") + xml({R"(<cheat desc="A">)", R"(<script state="run">)", "<action>XXXXXXXX100=1</action>"}) +
            cheat("B", "200=2"),
+       // Both pairs stand as written; A's line is broken by B's number, and
+       // B bears A's number.
        {{"G.dat", dat({"[0]", "Name=A", "0=Off", "1=On,100:1[0]", "Name=B", "0=Off", "1=On,200:2", ""})}}, 0,
-       {.cheats_differing = {2, 5}, .actions_cut = {4, 7}}},
+       {.cheats_differing = {2, 5}}},
       {"TwoOnLinesInOneLine",
        xml({R"(<cheat desc="-= G =-"/>)", R"(<cheat desc="C">)", R"(<script state="run">)",
             "<action>XXXXXXXX100=1</action>", R"(<script state="run">)", "<action>XXXXXXXX200=2</action>",

@@ -609,6 +609,11 @@ void on_action(Run& run, const Piece& piece) {
     note(run, "run_script_outside_cheat", damage_at(piece, run.run_script_line, run.record_line));
     run.astray_said = true;
   }
+  // A run script that began outside its cheat holds no action of that
+  // cheat: what it wrote is said above, what it did not write is nothing.
+  if (run.run_script_astray) {
+    return;
+  }
   const ActionMeaning meaning = action_meaning(piece.text);
   if (meaning == ActionMeaning::cut) {
     note(run, "number_past_window", damage_at(piece, 0, run.record_line));

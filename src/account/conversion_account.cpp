@@ -448,7 +448,9 @@ void account_for_action(ConversionAccount& account, std::string_view line_text, 
                 work.record_line);
     work.astray_said = true;
   }
-  if (result.pair_written && !result.pair_may_be_cut) {
+  // What a run script that began outside its cheat writes is said above;
+  // by its cheat's meaning it holds no action at all.
+  if ((result.pair_written && !result.pair_may_be_cut) || work.run_script_astray) {
     return;
   }
   const std::string_view text = line_text.substr(std::min(line_text.size(), action_window_start));
