@@ -131,6 +131,22 @@ std::vector<AccountCase> make_cases() {
          false, 1, false, LineForm::section_separator},
         {Finding::cheat_line_before_section, 2, 2, "<cheat desc=\"A\">"}},
        1},
+      // A file saved twice "with BOM": the marks, and blanks between them,
+      // hide the separator all the same.
+      {"TwoByteOrderMarksHideTheFirstSeparator",
+       "\xEF\xBB\xBF\xEF\xBB\xBF \t<cheat desc=\"-= Bom =-\"/>\n<cheat desc=\"A\">\n</cheat>\n",
+       0, 3, 0, 0, 0, 0, 0,
+       {{Finding::tag_behind_byte_order_mark, 1, 1, "\xEF\xBB\xBF\xEF\xBB\xBF \t<cheat desc=\"-= Bom =-\"/>", 0,
+         NotCreatedCause::none, false, 1, false, LineForm::section_separator},
+        {Finding::cheat_line_before_section, 2, 2, "<cheat desc=\"A\">"}},
+       1},
+      // A first piece of blanks alone: the line's text, and its tag, begin
+      // in the next piece, behind the 1023 blanks and a tab.
+      {"SeparatorBehindAPieceOfBlanks",
+       std::string(1023, ' ') + "\t<cheat desc=\"-= S =-\"/>\n<cheat desc=\"A\">\n<script state=\"run\">\n"
+           "<action>XXXXXXXX1F=05</action>\n</script>\n</cheat>\n",
+       0, 6, 1, 1, 1, 1, 1,
+       {{Finding::line_in_pieces, 1, 1, "<cheat desc=\"-= S =-\"/>", 0, NotCreatedCause::none, false, 1025}}},
       {"FileThatBeginsWithAByte1A",
        "\x1A<cheat desc=\"-= A =-\"/>\n",
        0, 0, 0, 0, 0, 0, 0,

@@ -181,6 +181,60 @@ TEST(AccountAgreement, TheReferenceAccountAgreesOnEveryCase) {
   EXPECT_EQ(compared, inputs.size() * 4);
 }
 
+std::vector<std::uint64_t> lines_kept(Finding kind) {
+  const FindingRecord& record = finding(account, kind);
+  std::vector<std::uint64_t> lines;
+  for (std::uint64_t index = 0; index < std::min<std::uint64_t>(record.count, occurrences_kept); ++index) {
+    lines.push_back(record.first[index].line);
+  }
+  return lines;
+}
+
+// Where the system makes files of names Windows will not hold, a note says
+// which, so that a collection made here can be mended before it reaches
+// Windows; Windows itself refuses or replaces them, and says so. A name
+// ends in ".dat" on disk, so a trailing dot or blank is no matter.
+TEST(AccountNotes, NamesWindowsWillNotHoldAreNoted) {
+  const WorkingFolder folder;
+  testing::internal::CaptureStdout();
+  if (platform::names_files_by_code_page) {
+    convert("<cheat desc=\"-= Game =-\"/>\n<cheat desc=\"-= GAME =-\"/>\n", 64);
+    EXPECT_EQ(lines_kept(Finding::section_replaced), std::vector<std::uint64_t>{2});
+    EXPECT_EQ(finding(account, Finding::section_name_case_twin).count, 0U);
+    convert("<cheat desc=\"-= a:b =-\"/>\n", 64);
+    EXPECT_EQ(finding(account, Finding::section_file_not_created).count, 1U);
+    EXPECT_EQ(finding(account, Finding::section_name_not_on_windows).count, 0U);
+  } else {
+    const std::string names[] = {"CON",  "a:b",      "a*b",  "Con .x", "lpt9",    "COM10",     "Console", "a.",
+                                 "b ",   "Game",     "GAME", "game",   "S\xC3\xA9", "s\xC3\xA9",   "x<y",     "q?",
+                                 "p|q",  "\"quoted\"", "NUL.txt", "conout$", "t\x01u"};
+    std::string input;
+    for (const std::string& name : names) {
+      input += "<cheat desc=\"-= " + name + " =-\"/>\n";
+    }
+    EXPECT_EQ(convert(input, 7), ConversionStatus::converted);
+    const FindingRecord& refused = finding(account, Finding::section_name_not_on_windows);
+    EXPECT_EQ(refused.count, 12U);  // none of COM10, Console, "a.", "b " and the names that differ in case
+    EXPECT_EQ(lines_kept(Finding::section_name_not_on_windows), (std::vector<std::uint64_t>{1, 2, 3}));
+    // Letter case of A to Z alone: "Sé" and "sé" differ only in the "S".
+    const FindingRecord& twins = finding(account, Finding::section_name_case_twin);
+    ASSERT_EQ(twins.count, 3U);
+    EXPECT_EQ(twins.first[0].line, 11U);
+    EXPECT_EQ(twins.first[0].earlier_line, 10U);
+    EXPECT_EQ(twins.first[1].line, 12U);
+    EXPECT_EQ(twins.first[1].earlier_line, 11U);
+    EXPECT_EQ(twins.first[2].line, 14U);
+    EXPECT_EQ(twins.first[2].earlier_line, 13U);
+    EXPECT_FALSE(finding_facts(Finding::section_name_not_on_windows).needs_look);
+    EXPECT_FALSE(finding_facts(Finding::section_name_case_twin).needs_look);
+    // A name used twice is replaced, not a twin.
+    convert("<cheat desc=\"-= Game =-\"/>\n<cheat desc=\"-= Game =-\"/>\n", 64);
+    EXPECT_EQ(finding(account, Finding::section_name_case_twin).count, 0U);
+    EXPECT_EQ(finding(account, Finding::section_replaced).count, 1U);
+  }
+  testing::internal::GetCapturedStdout();
+}
+
 // However many findings, the account keeps their count and the first few,
 // and a conversion without one keeps nothing at all.
 TEST(AccountSize, KeepsCountsAndTheFirstFew) {

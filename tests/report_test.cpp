@@ -346,6 +346,51 @@ TEST(ReportOptions, FullDiskSaysWhichFileAndWhereTheRunStopped) {
   }
 }
 
+// A number the JSON gives after `key`, or after "count": within the kind
+// `key` names; ~0 when it is not there.
+std::uint64_t json_count(const std::string& json, const std::string& key) {
+  const std::string field = key.starts_with('"') ? key : "\"" + key + "\":{";
+  std::size_t at = json.find(field);
+  if (at == std::string::npos) {
+    return ~std::uint64_t{0};
+  }
+  at += field.size();
+  if (!key.starts_with('"')) {
+    at = json.find("\"count\":", at) + 8;
+  }
+  return std::stoull(json.substr(at));
+}
+
+// Every separator is one file kept, a section replaced, the file not
+// written whole, a file not created, or a section not reached, whenever
+// the disk fails: at the file's close (a small section) or in the middle of
+// its section (one larger than what is held before it is written).
+TEST(ReportOptions, EverySeparatorIsAccountedForOnceHoweverTheDiskFails) {
+  for (const int cheats_of_b : {1, 20000}) {
+    SCOPED_TRACE(cheats_of_b);
+    std::string input = "<cheat desc=\"-= A =-\"/>\n<cheat desc=\"-= B =-\"/>\n";
+    for (int cheat = 0; cheat < cheats_of_b; ++cheat) {
+      input += "<cheat desc=\"Y\xC3\xA9\">\n<script state=\"run\">\n<action>XXXXXXXX1F=01</action>\n</script>\n</cheat>\n";
+    }
+    input += "<cheat desc=\"-= C =-\"/>\n<cheat desc=\"-= A =-\"/>\n<cheat desc=\"-= D =-\"/>\n";
+    const TempFolder work;
+    write_bytes(work.path() / "in.xml", input);
+    fs::create_directory(work.path() / "Cheats");
+    fs::create_symlink("/dev/full", work.path() / "Cheats" / "B.dat");
+    const ProgramResult result = run_converter(work.path(), {"--report=json", "in.xml"});
+    EXPECT_EQ(result.exit_status, 1);
+    const std::string& json = result.errors;
+    const std::uint64_t unwritten = json.find("\"unwritten_file\":{\"path\":\"Cheats/B.dat\"") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(unwritten, 1U) << json;
+    EXPECT_EQ(json_count(json, "\"files\":"), 1U) << json;  // A's, on disk
+    EXPECT_EQ(json_count(json, "\"files\":") + json_count(json, "section_replaced") + unwritten +
+                  json_count(json, "section_file_not_created") + json_count(json, "section_not_reached"),
+              5U)
+        << json;
+    EXPECT_EQ(json_count(json, "section_not_reached"), 3U) << json;  // C, A again and D
+  }
+}
+
 // An input that fails to read is not called empty: it says where reading
 // stopped, and nothing else of the whole file.
 TEST(ReportOptions, InputThatCannotBeReadIsNotCalledEmpty) {
