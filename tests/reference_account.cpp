@@ -1,7 +1,6 @@
 #include "reference_account.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -200,8 +199,11 @@ std::string written_form(const Number& number) {
   if (number.negative) {
     value = 0U - value;
   }
-  char text[9];
-  std::snprintf(text, sizeof text, "%X", value);
+  std::string text;
+  do {
+    text.insert(text.begin(), "0123456789ABCDEF"[value % 16]);
+    value /= 16;
+  } while (value != 0);
   return text;
 }
 

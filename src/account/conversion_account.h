@@ -14,12 +14,35 @@
 #include "line_form.h"
 #include "line_reader.h"
 
-// The line loop's own, kept between lines.
+// The line loop's own, kept between lines. Its flags stand together, so
+// that the struct holds no padding between them and the counts.
 struct AccountWork {
   bool in_piece = false;  // the last line was a piece of a longer one
   // The next line goes out of line: it goes on a piece, or the input's
   // start is still to be judged.
   bool look_closer = true;
+  bool cheat_open = false;
+  // The open cheat wrote a pair that began a "1=On" line: one that only
+  // went on an earlier cheat's open line gives it none of its own.
+  bool cheat_has_on_line = false;
+  // What was written last, for where the next writing lands: a pair left
+  // its "1=On" line without its line end (on the record of the cheat that
+  // began on `record_line`, 0: before the file's first record).
+  bool line_open = false;
+  // Pairs the open run script writes do not belong where they go: it began
+  // outside the open cheat, or a script of another state began inside it
+  // (on `other_script_line`); said once for each such script.
+  bool run_script_astray = false;
+  bool astray_said = false;
+  bool pairs_astray = false;  // either of the two
+  // A piece of blanks alone: the line's tag, if any, is in a later piece.
+  bool pieces_unsaid = false;
+  bool separator_hidden = false;  // a byte order mark hid a separator
+  // The input's start, judged for a web page's: done, and the first bytes
+  // behind the blanks (a piece may end among them).
+  bool start_judged = false;
+  std::uint8_t start_length = 0;
+  char start[16] = {};
   // The characters of the current line before its current piece, and the
   // line they belong to: a column counts from the whole line's start.
   std::uint64_t piece_offset = 0;
@@ -28,47 +51,25 @@ struct AccountWork {
   std::uint64_t open_section_line = 0;  // of the section whose file is open
   std::uint64_t pairs_at_section_open = 0;
   std::uint64_t cheats_at_section_open = 0;
-  bool cheat_open = false;
-  // The open cheat wrote a pair that began a "1=On" line: one that only
-  // went on an earlier cheat's open line gives it none of its own.
-  bool cheat_has_on_line = false;
   Occurrence cheat_start;  // its line, and its text once the block moves on
   // The open cheat's line as the reader holds it, until its block moves on:
   // most cheats write a pair, and their text is never copied.
   std::string_view cheat_start_text;
-  // What was written last, for where the next writing lands: a pair left
-  // its "1=On" line without its line end, on the record of the cheat that
-  // began on `record_line` (0: before the file's first record).
-  bool line_open = false;
   std::uint64_t record_line = 0;
   // The run script open: the line of its start (0: none), and, when it
   // began while an earlier one's "1=On" line was open, that one's.
   std::uint64_t run_script_line = 0;
   std::uint64_t run_script_glued_to = 0;
-  // Pairs the open run script writes do not belong where they go: it began
-  // outside the open cheat, or a script of another state began inside it
-  // (on `other_script_line`); said once for each such script.
-  bool run_script_astray = false;
   std::uint64_t other_script_line = 0;
-  bool astray_said = false;
-  bool pairs_astray = false;  // either of the two
   std::uint64_t other_script_pairs = 0;  // written by such scripts' actions
   // The section's numbering as the cheat ends move it on, the number the
   // next record should bear, and the first </cheat> since that ended none.
   std::uint64_t cheat_ends = 0;
   std::uint64_t next_number = 0;
   std::uint64_t idle_cheat_end_line = 0;
-  // A piece of blanks alone: the line's tag, if any, is in a later piece.
-  bool pieces_unsaid = false;
-  bool separator_hidden = false;  // a byte order mark hid a separator
   // Lines read past the line where the run stopped, which `lines` does not
   // count: the run read none of them.
   std::uint64_t lines_past_stop = 0;
-  // The input's start, judged for a web page's: done, and the first bytes
-  // behind the blanks (a piece may end among them).
-  bool start_judged = false;
-  std::uint8_t start_length = 0;
-  char start[16] = {};
 };
 
 // Section names, by the form by which the system tells files apart, kept

@@ -195,9 +195,9 @@ finding-run_script_open_at_end = { $count ->
 finding-run_script_open_at_end-example = línea { $line }, con el script de ejecución de la línea { $earlier_line } aún abierto
 finding-run_script_open_at_end-advice = Añade el </script> que falta donde termina el script de ejecución.
 finding-cheat_number_skipped = { $count ->
-        [one] { $count } registro de truco se salta un número en el archivo de trucos, porque un </cheat> anterior no cerró ningún truco (un truco cerrado dos veces, o un </cheat> antes del primer truco de la sección).
-        [many] { $count } de registros de trucos se saltan un número en el archivo de trucos, porque un </cheat> anterior a cada uno no cerró ningún truco (un truco cerrado dos veces, o un </cheat> antes del primer truco de la sección).
-       *[other] { $count } registros de trucos se saltan un número en el archivo de trucos, porque un </cheat> anterior a cada uno no cerró ningún truco (un truco cerrado dos veces, o un </cheat> antes del primer truco de la sección).
+        [one] En el archivo de trucos, la numeración se salta un número en { $count } registro de truco, porque un </cheat> anterior no cerró ningún truco (un truco cerrado dos veces, o un </cheat> antes del primer truco de la sección).
+        [many] En el archivo de trucos, la numeración se salta un número en { $count } de registros de trucos, porque un </cheat> anterior a cada uno no cerró ningún truco (un truco cerrado dos veces, o un </cheat> antes del primer truco de la sección).
+       *[other] En el archivo de trucos, la numeración se salta un número en { $count } registros de trucos, porque un </cheat> anterior a cada uno no cerró ningún truco (un truco cerrado dos veces, o un </cheat> antes del primer truco de la sección).
     }
 finding-cheat_number_skipped-example = línea { $line }, tras el </cheat> que sobra en la línea { $earlier_line }
 finding-cheat_number_skipped-advice = Quita el </cheat> que sobra.
@@ -212,9 +212,9 @@ finding-run_script_outside_cheat-example = { $cheat_line ->
     }
 finding-run_script_outside_cheat-advice = Cierra cada script de ejecución con </script> dentro de su propio truco.
 finding-section_name_not_on_windows = { $count ->
-        [one] { $count } nombre de sección no puede ser un nombre de archivo en Windows (un nombre de dispositivo como CON, NUL, COM1 o LPT1, también con extensión, o un nombre que contiene alguno de los caracteres < > : " | ? * o un carácter de control): su archivo de trucos se crea aquí, pero Windows lo rechazará, también al descomprimir.
-        [many] { $count } de nombres de sección no pueden ser nombres de archivo en Windows (un nombre de dispositivo como CON, NUL, COM1 o LPT1, también con extensión, o un nombre que contiene alguno de los caracteres < > : " | ? * o un carácter de control): sus archivos de trucos se crean aquí, pero Windows los rechazará, también al descomprimir.
-       *[other] { $count } nombres de sección no pueden ser nombres de archivo en Windows (un nombre de dispositivo como CON, NUL, COM1 o LPT1, también con extensión, o un nombre que contiene alguno de los caracteres < > : " | ? * o un carácter de control): sus archivos de trucos se crean aquí, pero Windows los rechazará, también al descomprimir.
+        [one] { $count } nombre de sección no puede ser un nombre de archivo en Windows (un nombre de dispositivo como CON, NUL, COM1 o LPT1, también con extensión, o un nombre que contenga alguno de los caracteres < > : " | ? * o un carácter de control): su archivo de trucos se crea aquí, pero Windows lo rechazará, también al descomprimir.
+        [many] { $count } de nombres de sección no pueden ser nombres de archivo en Windows (un nombre de dispositivo como CON, NUL, COM1 o LPT1, también con extensión, o un nombre que contenga alguno de los caracteres < > : " | ? * o un carácter de control): sus archivos de trucos se crean aquí, pero Windows los rechazará, también al descomprimir.
+       *[other] { $count } nombres de sección no pueden ser nombres de archivo en Windows (un nombre de dispositivo como CON, NUL, COM1 o LPT1, también con extensión, o un nombre que contenga alguno de los caracteres < > : " | ? * o un carácter de control): sus archivos de trucos se crean aquí, pero Windows los rechazará, también al descomprimir.
     }
 finding-section_name_not_on_windows-advice = Antes de compartir los archivos o descomprimirlos en Windows, cambia el nombre de la sección en el archivo XML, en su línea.
 finding-section_name_case_twin = { $count ->

@@ -70,7 +70,7 @@ finding-number_past_window = { $count ->
         [one] { $count } action donne une adresse et une valeur, mais le cheat ne les écrit pas comme l'indique la ligne
         [many] { $count } d'actions donnent une adresse et une valeur, mais le cheat ne les écrit pas comme l'indiquent les lignes
        *[other] { $count } actions donnent une adresse et une valeur, mais le cheat ne les écrit pas comme l'indiquent les lignes
-    } : un nombre dépasse les { $window } caractères lus, ou une valeur est coupée au milieu de son "0x" ou écrite avec un signe.
+    } : un nombre dépasse les { $window } caractères lus, ou une valeur est coupée au milieu de son "0x" ou écrite avec un signe.
 finding-number_past_window-advice = Une adresse d'au plus 6 chiffres, le signe "=" et une valeur d'au plus 2 chiffres y tiennent.
 # { $names } est cheat-names, ou rien.
 finding-cheat_line_before_section-cheats = { $count ->
@@ -165,7 +165,7 @@ finding-cheat_start_in_run_script = { $count ->
         [one] { $count } cheat commence
         [many] { $count } de cheats commencent
        *[other] { $count } cheats commencent
-    } alors que la ligne "1=On" du script "run" situé plus haut n'est pas encore terminée (son </script> manque) : le numéro du cheat est écrit à la suite de cette ligne, ce qui rend inutilisable l'entrée du cheat précédent.
+    } alors que la ligne "1=On" du script "run" situé plus haut n'est pas encore terminée (son </script> manque) : le numéro du cheat est écrit à la suite de cette ligne, ce qui rend inutilisable l'entrée du cheat précédent.
 finding-cheat_start_in_run_script-example = ligne { $line }, alors que le script "run" de la ligne { $earlier_line } est encore ouvert
 finding-cheat_start_in_run_script-advice = Ajoutez le </script> manquant au-dessus de cette ligne.
 finding-section_not_reached = { $count ->
@@ -180,9 +180,9 @@ finding-section_name_hidden = { $count ->
        *[other] { $count } noms de section commencent par ".", tout comme les noms de leurs fichiers de cheats
     } (une section nommée ".." donne "...dat") : Linux et macOS masquent ces fichiers dans l'affichage ordinaire des dossiers.
 finding-script_start_in_run_script = { $count ->
-        [one] { $count } script exécuté à un autre moment que pendant que le cheat est actif (par exemple à son activation ou à sa désactivation) commence alors qu'un script "run" est encore ouvert (son </script> manque) : ses actions ont été écrites dans la ligne "1=On" du cheat, comme si elles s'exécutaient pendant qu'il est actif.
-        [many] { $count } de scripts exécutés à un autre moment que pendant que le cheat est actif (par exemple à son activation ou à sa désactivation) commencent alors qu'un script "run" est encore ouvert (son </script> manque) : leurs actions ont été écrites dans la ligne "1=On" du cheat, comme si elles s'exécutaient pendant qu'il est actif.
-       *[other] { $count } scripts exécutés à un autre moment que pendant que le cheat est actif (par exemple à son activation ou à sa désactivation) commencent alors qu'un script "run" est encore ouvert (son </script> manque) : leurs actions ont été écrites dans la ligne "1=On" du cheat, comme si elles s'exécutaient pendant qu'il est actif.
+        [one] { $count } script exécuté à un autre moment que pendant que le cheat est actif (par exemple à son activation ou à sa désactivation) commence alors qu'un script "run" est encore ouvert (son </script> manque) : ses actions ont été écrites dans la ligne "1=On" du cheat, comme si elles s'exécutaient pendant qu'il est actif.
+        [many] { $count } de scripts exécutés à un autre moment que pendant que le cheat est actif (par exemple à son activation ou à sa désactivation) commencent alors qu'un script "run" est encore ouvert (son </script> manque) : leurs actions ont été écrites dans la ligne "1=On" du cheat, comme si elles s'exécutaient pendant qu'il est actif.
+       *[other] { $count } scripts exécutés à un autre moment que pendant que le cheat est actif (par exemple à son activation ou à sa désactivation) commencent alors qu'un script "run" est encore ouvert (son </script> manque) : leurs actions ont été écrites dans la ligne "1=On" du cheat, comme si elles s'exécutaient pendant qu'il est actif.
     }
 finding-script_start_in_run_script-example = ligne { $line }, dans le script de la ligne { $earlier_line }
 finding-script_start_in_run_script-advice = Fermez le script "run" par </script> avant le début de l'autre script.
@@ -190,27 +190,27 @@ finding-run_script_start_in_run_script = { $count ->
         [one] { $count } script "run" commence
         [many] { $count } de scripts "run" commencent
        *[other] { $count } scripts "run" commencent
-    } alors que la ligne "1=On" du script "run" situé plus haut n'est pas encore terminée (son </script> manque) : le "1=On," du nouveau script a été écrit à la suite de cette ligne, ce qui rend inutilisable l'entrée du cheat.
+    } alors que la ligne "1=On" du script "run" situé plus haut n'est pas encore terminée (son </script> manque) : le "1=On," du nouveau script a été écrit à la suite de cette ligne, ce qui rend inutilisable l'entrée du cheat.
 finding-run_script_start_in_run_script-example = ligne { $line }, alors que le script "run" de la ligne { $earlier_line } est encore ouvert
 finding-run_script_start_in_run_script-advice = Ajoutez le </script> manquant avant le début du script "run" suivant.
 finding-run_script_open_at_end = { $count ->
-        [one] { $count } section se termine alors que la ligne "1=On" d'un script "run" n'est pas encore terminée (son </script> manque) : la dernière ligne de son fichier de cheats n'a pas de saut de ligne, et Pelagon risque de ne pas lire son dernier cheat.
-        [many] { $count } de sections se terminent alors que la ligne "1=On" d'un script "run" n'est pas encore terminée (son </script> manque) : dans le fichier de cheats de chacune, la dernière ligne n'a pas de saut de ligne, et Pelagon risque de ne pas lire le dernier cheat.
-       *[other] { $count } sections se terminent alors que la ligne "1=On" d'un script "run" n'est pas encore terminée (son </script> manque) : dans le fichier de cheats de chacune, la dernière ligne n'a pas de saut de ligne, et Pelagon risque de ne pas lire le dernier cheat.
+        [one] { $count } section se termine alors que la ligne "1=On" d'un script "run" n'est pas encore terminée (son </script> manque) : la dernière ligne de son fichier de cheats n'a pas de saut de ligne, et Pelagon risque de ne pas lire son dernier cheat.
+        [many] { $count } de sections se terminent alors que la ligne "1=On" d'un script "run" n'est pas encore terminée (son </script> manque) : dans le fichier de cheats de chacune, la dernière ligne n'a pas de saut de ligne, et Pelagon risque de ne pas lire le dernier cheat.
+       *[other] { $count } sections se terminent alors que la ligne "1=On" d'un script "run" n'est pas encore terminée (son </script> manque) : dans le fichier de cheats de chacune, la dernière ligne n'a pas de saut de ligne, et Pelagon risque de ne pas lire le dernier cheat.
     }
 finding-run_script_open_at_end-example = ligne { $line }, alors que le script "run" de la ligne { $earlier_line } est encore ouvert
 finding-run_script_open_at_end-advice = Ajoutez le </script> manquant à la fin du script "run".
 finding-cheat_number_skipped = { $count ->
-        [one] { $count } entrée porte dans le fichier de cheats un numéro trop élevé, car un </cheat> situé plus haut n'a fermé aucun cheat (un cheat fermé deux fois, ou un </cheat> avant le premier cheat de la section) : la numérotation n'est plus continue.
-        [many] { $count } d'entrées portent dans le fichier de cheats un numéro trop élevé, car un </cheat> situé plus haut n'a fermé aucun cheat (un cheat fermé deux fois, ou un </cheat> avant le premier cheat de la section) : la numérotation n'est plus continue.
-       *[other] { $count } entrées portent dans le fichier de cheats un numéro trop élevé, car un </cheat> situé plus haut n'a fermé aucun cheat (un cheat fermé deux fois, ou un </cheat> avant le premier cheat de la section) : la numérotation n'est plus continue.
+        [one] { $count } entrée porte dans le fichier de cheats un numéro trop élevé, car un </cheat> situé plus haut n'a fermé aucun cheat (un cheat fermé deux fois, ou un </cheat> avant le premier cheat de la section) : la numérotation n'est plus continue.
+        [many] { $count } d'entrées portent dans le fichier de cheats un numéro trop élevé, car un </cheat> situé plus haut n'a fermé aucun cheat (un cheat fermé deux fois, ou un </cheat> avant le premier cheat de la section) : la numérotation n'est plus continue.
+       *[other] { $count } entrées portent dans le fichier de cheats un numéro trop élevé, car un </cheat> situé plus haut n'a fermé aucun cheat (un cheat fermé deux fois, ou un </cheat> avant le premier cheat de la section) : la numérotation n'est plus continue.
     }
 finding-cheat_number_skipped-example = ligne { $line }, après le </cheat> en trop de la ligne { $earlier_line }
 finding-cheat_number_skipped-advice = Supprimez le </cheat> en trop.
 finding-run_script_outside_cheat = { $count ->
-        [one] { $count } action d'un script "run" qui n'a pas commencé dans son cheat a écrit son adresse et sa valeur (ce script a commencé dans un cheat précédent et n'a jamais été fermé par </script>, ou se trouve hors de tout cheat) : elles se sont retrouvées dans l'entrée d'un cheat auquel ce script n'appartient pas, ou avant la première entrée du fichier de cheats.
-        [many] { $count } d'actions d'un script "run" qui n'a pas commencé dans leur cheat ont écrit leur adresse et leur valeur (ce script a commencé dans un cheat précédent et n'a jamais été fermé par </script>, ou se trouve hors de tout cheat) : elles se sont retrouvées dans l'entrée d'un cheat auquel ce script n'appartient pas, ou avant la première entrée du fichier de cheats.
-       *[other] { $count } actions d'un script "run" qui n'a pas commencé dans leur cheat ont écrit leur adresse et leur valeur (ce script a commencé dans un cheat précédent et n'a jamais été fermé par </script>, ou se trouve hors de tout cheat) : elles se sont retrouvées dans l'entrée d'un cheat auquel ce script n'appartient pas, ou avant la première entrée du fichier de cheats.
+        [one] { $count } action d'un script "run" qui n'a pas commencé dans son cheat a écrit son adresse et sa valeur (ce script a commencé dans un cheat précédent et n'a jamais été fermé par </script>, ou se trouve hors de tout cheat) : cette adresse et cette valeur se sont retrouvées dans l'entrée d'un cheat auquel ce script n'appartient pas, ou avant la première entrée du fichier de cheats.
+        [many] { $count } d'actions d'un script "run" qui n'a pas commencé dans leur cheat ont écrit leur adresse et leur valeur (ce script a commencé dans un cheat précédent et n'a jamais été fermé par </script>, ou se trouve hors de tout cheat) : ces adresses et ces valeurs se sont retrouvées dans l'entrée d'un cheat auquel ce script n'appartient pas, ou avant la première entrée du fichier de cheats.
+       *[other] { $count } actions d'un script "run" qui n'a pas commencé dans leur cheat ont écrit leur adresse et leur valeur (ce script a commencé dans un cheat précédent et n'a jamais été fermé par </script>, ou se trouve hors de tout cheat) : ces adresses et ces valeurs se sont retrouvées dans l'entrée d'un cheat auquel ce script n'appartient pas, ou avant la première entrée du fichier de cheats.
     }
 finding-run_script_outside_cheat-example = { $cheat_line ->
         [0] ligne { $line }, dans le script "run" de la ligne { $earlier_line }, avant la première entrée
@@ -218,15 +218,15 @@ finding-run_script_outside_cheat-example = { $cheat_line ->
     }
 finding-run_script_outside_cheat-advice = Fermez chaque script "run" par </script> à l'intérieur de son propre cheat.
 finding-section_name_not_on_windows = { $count ->
-        [one] { $count } nom de section ne peut pas servir de nom de fichier sous Windows (un nom de périphérique comme CON, NUL, COM1 ou LPT1, même avec une extension, ou un nom qui contient l'un des caractères < > : " | ? * ou un caractère de contrôle) : le fichier de cheats de cette section est créé ici, mais Windows le refusera, y compris lors de la décompression.
-        [many] { $count } de noms de section ne peuvent pas servir de noms de fichiers sous Windows (un nom de périphérique comme CON, NUL, COM1 ou LPT1, même avec une extension, ou un nom qui contient l'un des caractères < > : " | ? * ou un caractère de contrôle) : les fichiers de cheats de ces sections sont créés ici, mais Windows les refusera, y compris lors de la décompression.
-       *[other] { $count } noms de section ne peuvent pas servir de noms de fichiers sous Windows (un nom de périphérique comme CON, NUL, COM1 ou LPT1, même avec une extension, ou un nom qui contient l'un des caractères < > : " | ? * ou un caractère de contrôle) : les fichiers de cheats de ces sections sont créés ici, mais Windows les refusera, y compris lors de la décompression.
+        [one] { $count } nom de section ne peut pas servir de nom de fichier sous Windows (un nom de périphérique comme CON, NUL, COM1 ou LPT1, même avec une extension, ou un nom qui contient l'un des caractères < > : " | ? * ou un caractère de contrôle) : le fichier de cheats de cette section est créé ici, mais Windows le refusera, y compris lors de la décompression.
+        [many] { $count } de noms de section ne peuvent pas servir de noms de fichiers sous Windows (un nom de périphérique comme CON, NUL, COM1 ou LPT1, même avec une extension, ou un nom qui contient l'un des caractères < > : " | ? * ou un caractère de contrôle) : les fichiers de cheats de ces sections sont créés ici, mais Windows les refusera, y compris lors de la décompression.
+       *[other] { $count } noms de section ne peuvent pas servir de noms de fichiers sous Windows (un nom de périphérique comme CON, NUL, COM1 ou LPT1, même avec une extension, ou un nom qui contient l'un des caractères < > : " | ? * ou un caractère de contrôle) : les fichiers de cheats de ces sections sont créés ici, mais Windows les refusera, y compris lors de la décompression.
     }
 finding-section_name_not_on_windows-advice = Avant de partager les fichiers ou de les décompresser sous Windows, renommez la section dans le fichier XML, à sa ligne.
 finding-section_name_case_twin = { $count ->
-        [one] { $count } nom de section ne diffère de celui d'une section précédente que par les majuscules et minuscules : ici, il a son propre fichier de cheats, mais sous Windows les deux noms désignent un seul fichier, et le second remplace le premier.
-        [many] { $count } de noms de section ne diffèrent de celui d'une section précédente que par les majuscules et minuscules : ici, chacun a son propre fichier de cheats, mais sous Windows les deux noms désignent un seul fichier, et le second remplace le premier.
-       *[other] { $count } noms de section ne diffèrent de celui d'une section précédente que par les majuscules et minuscules : ici, chacun a son propre fichier de cheats, mais sous Windows les deux noms désignent un seul fichier, et le second remplace le premier.
+        [one] { $count } nom de section ne diffère de celui d'une section précédente que par les majuscules et minuscules : ici, il a son propre fichier de cheats, mais sous Windows les deux noms désignent un seul fichier, et le second remplace le premier.
+        [many] { $count } de noms de section ne diffèrent de celui d'une section précédente que par les majuscules et minuscules : ici, chacun a son propre fichier de cheats, mais sous Windows les deux noms désignent un seul fichier, et le second remplace le premier.
+       *[other] { $count } noms de section ne diffèrent de celui d'une section précédente que par les majuscules et minuscules : ici, chacun a son propre fichier de cheats, mais sous Windows les deux noms désignent un seul fichier, et le second remplace le premier.
     }
 finding-section_name_case_twin-example = ligne { $line }, identique à la ligne { $earlier_line } aux majuscules et minuscules près
 finding-section_name_case_twin-advice = Renommez l'une des deux sections dans le fichier XML.

@@ -47,7 +47,7 @@ finding-action_without_pair = チートがオンの間に実行されるアク�
 # { $skipped } はアドレスの前にある文字数、{ $example } はアクションの例。
 finding-action_without_pair-advice = このようなアクションはアドレスをmaincpu.pb@ADDRESS=VALUEの形で書いていますが、この形はPelagonのチートファイルでは扱えません。アクションが変換されるのは、{ $example }のように、先頭の{ $skipped }文字より後ろにアドレスと値があるときです。
 finding-action_without_pair-advice-skipped = アドレスが<action>直後の{ $skipped }文字（読み飛ばされる部分）の中にあるアクションは、{ $example }のように、アドレスをその後ろへ移してください。
-finding-number_past_window = アドレスと値が書かれているのに、行に書かれたとおりにはチートが書き込まないアクションが{ $count }個あります。数字が読み取られる{ $window }文字をはみ出しているか、値が「0x」の途中で切れているか、符号付きで書かれているためです。
+finding-number_past_window = アドレスと値が書かれているのに、チートが行に書かれたとおりには書き込まないアクションが{ $count }個あります。読み取られる{ $window }文字の範囲から数値がはみ出しているか、値が「0x」の途中で切れているか、値に符号が付いているためです。
 finding-number_past_window-advice = 6桁までのアドレス、「=」、2桁までの値なら収まります。
 # { $names } は cheat-names か、空。
 finding-cheat_line_before_section-cheats = 最初のセクションより前にあるチート{ $count }個{ $names }は、書き込まれませんでした。書き込み先のチートファイルがまだ開かれていないためです。
@@ -93,19 +93,19 @@ finding-script_start_in_run_script-advice = 別のスクリプトが始まる前
 finding-run_script_start_in_run_script = 上のrunスクリプトが閉じられておらず（</script>がない）、その「1=On」の行がまだ終わっていないうちに始まっているrunスクリプトが{ $count }個あります。後から始まったrunスクリプトの「1=On,」がその行の末尾に続けて書き込まれたため、チートの項目が壊れます。
 finding-run_script_start_in_run_script-example = { $line }行目（{ $earlier_line }行目のrunスクリプトが閉じられていない）
 finding-run_script_start_in_run_script-advice = 後のrunスクリプトが始まる前に、抜けている</script>を追加してください。
-finding-run_script_open_at_end = runスクリプトが閉じられないまま（</script>がない）終わっているセクションが{ $count }個あります。そのチートファイルの最後の行（「1=On」の行）には改行がなく、Pelagonが最後のチートを読み込めないおそれがあります。
+finding-run_script_open_at_end = runスクリプトが閉じられておらず（</script>がない）、その「1=On」の行が途中のまま終わっているセクションが{ $count }個あります。そのチートファイルの最後の行には改行がなく、Pelagonが最後のチートを読み込めないおそれがあります。
 finding-run_script_open_at_end-example = { $line }行目（{ $earlier_line }行目のrunスクリプトが閉じられていない）
 finding-run_script_open_at_end-advice = runスクリプトの終わりに、抜けている</script>を追加してください。
 finding-cheat_number_skipped = チートファイルで番号が飛んでいるチートの項目が{ $count }個あります。上にある</cheat>がどのチートも閉じていないためです（同じチートを二度閉じている、またはセクションの最初のチートより前に</cheat>がある）。
-finding-cheat_number_skipped-example = { $line }行目（{ $earlier_line }行目に余分な</cheat>）
+finding-cheat_number_skipped-example = { $line }行目（{ $earlier_line }行目の余分な</cheat>の後）
 finding-cheat_number_skipped-advice = 余分な</cheat>を削除してください。
-finding-run_script_outside_cheat = runスクリプトが同じチートの中で始まっていないのに、アドレスと値を書き込んだアクションが{ $count }個あります（そのrunスクリプトは、前のチートで始まって</script>で閉じられていないか、どのチートの中にもありません）。そのアドレスと値は、そのrunスクリプトが属していないチートの項目か、チートファイルの最初の項目より前に入りました。
+finding-run_script_outside_cheat = アドレスと値を書き込んだアクションのうち、そのアクションと同じチートの中で始まっていないrunスクリプトにあるものが{ $count }個あります（そのrunスクリプトは、前のチートで始まったまま</script>で閉じられていないか、どのチートの中にもありません）。そのアドレスと値は、そのrunスクリプトが属していないチートの項目か、チートファイルの最初の項目より前に入りました。
 finding-run_script_outside_cheat-example = { $cheat_line ->
         [0] { $line }行目（{ $earlier_line }行目のrunスクリプトの中、最初の項目より前へ）
        *[other] { $line }行目（{ $earlier_line }行目のrunスクリプトの中、{ $cheat_line }行目のチートの項目へ）
     }
-finding-run_script_outside_cheat-advice = それぞれのrunスクリプトは、そのチートの中で</script>で閉じてください。
-finding-section_name_not_on_windows = Windowsではファイル名として使えないセクション名が{ $count }個あります（CON、NUL、COM1、LPT1のようなデバイス名〈拡張子付きも含む〉や、< > : " | ? *のいずれかの文字または制御文字を含む名前）。チートファイルはここでは作成されますが、Windowsでは、ZIPを展開するときも含めて受け付けられません。
+finding-run_script_outside_cheat-advice = runスクリプトはそれぞれ、属するチートの中で</script>によって閉じてください。
+finding-section_name_not_on_windows = Windowsではファイル名として使えないセクション名が{ $count }個あります（拡張子が付いたものも含めたCON、NUL、COM1、LPT1のようなデバイス名や、< > : " | ? *のいずれかの文字または制御文字を含む名前）。チートファイルはここでは作成されますが、Windowsでは、ZIPを展開するときも含めて受け付けられません。
 finding-section_name_not_on_windows-advice = ファイルを配布したりWindowsで展開したりする前に、XMLファイルのその行で、セクションの名前を変えてください。
 finding-section_name_case_twin = 前にあるセクションの名前と大文字・小文字だけが違うセクション名が{ $count }個あります。ここでは別々のチートファイルになりますが、Windowsでは2つの名前が同じファイルを指すため、後のファイルが前のファイルを置き換えます。
 finding-section_name_case_twin-example = { $line }行目（{ $earlier_line }行目と大文字・小文字だけが違う）

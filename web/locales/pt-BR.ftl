@@ -157,9 +157,9 @@ finding-cheat_start_before_cheat_end = { $count ->
 finding-cheat_start_before_cheat_end-example = linha { $line }, dentro do cheat da linha { $earlier_line }
 finding-cheat_start_before_cheat_end-advice = Adicione o </cheat> que falta acima dessa linha.
 finding-cheat_start_in_run_script = { $count ->
-        [one] { $count } cheat começa enquanto a linha "1=On" do script de execução acima dele ainda está aberta (falta o </script> dele): o número do cheat é gravado no fim dessa linha, e o registro do cheat de cima fica quebrado.
-        [many] { $count } de cheats começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> dele): o número de cada cheat é gravado no fim dessa linha, e o registro do cheat de cima fica quebrado.
-       *[other] { $count } cheats começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> dele): o número de cada cheat é gravado no fim dessa linha, e o registro do cheat de cima fica quebrado.
+        [one] { $count } cheat começa enquanto a linha "1=On" do script de execução acima dele ainda está aberta (falta o </script> desse script): o número do cheat é gravado no fim dessa linha, e o registro do cheat de cima fica quebrado.
+        [many] { $count } de cheats começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> desse script): o número de cada cheat é gravado no fim dessa linha, e o registro do cheat de cima fica quebrado.
+       *[other] { $count } cheats começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> desse script): o número de cada cheat é gravado no fim dessa linha, e o registro do cheat de cima fica quebrado.
     }
 finding-cheat_start_in_run_script-example = linha { $line }, com o script de execução da linha { $earlier_line } ainda aberto
 finding-cheat_start_in_run_script-advice = Adicione o </script> que falta acima dessa linha.
@@ -182,9 +182,9 @@ finding-script_start_in_run_script = { $count ->
 finding-script_start_in_run_script-example = linha { $line }, no script da linha { $earlier_line }
 finding-script_start_in_run_script-advice = Feche o script de execução com </script> antes de o outro script começar.
 finding-run_script_start_in_run_script = { $count ->
-        [one] { $count } script de execução começa enquanto a linha "1=On" do script de execução acima dele ainda está aberta (falta o </script> dele): o "1=On," do novo script foi gravado no fim dessa linha, e o registro do cheat fica quebrado.
-        [many] { $count } de scripts de execução começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> dele): o "1=On," de cada novo script foi gravado no fim dessa linha, e o registro do cheat fica quebrado.
-       *[other] { $count } scripts de execução começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> dele): o "1=On," de cada novo script foi gravado no fim dessa linha, e o registro do cheat fica quebrado.
+        [one] { $count } script de execução começa enquanto a linha "1=On" do script de execução acima dele ainda está aberta (falta o </script> desse script): o "1=On," do novo script foi gravado no fim dessa linha, e o registro do cheat fica quebrado.
+        [many] { $count } de scripts de execução começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> desse script): o "1=On," de cada novo script foi gravado no fim dessa linha, e o registro do cheat fica quebrado.
+       *[other] { $count } scripts de execução começam enquanto a linha "1=On" do script de execução acima de cada um ainda está aberta (falta o </script> desse script): o "1=On," de cada novo script foi gravado no fim dessa linha, e o registro do cheat fica quebrado.
     }
 finding-run_script_start_in_run_script-example = linha { $line }, com o script de execução da linha { $earlier_line } ainda aberto
 finding-run_script_start_in_run_script-advice = Adicione o </script> que falta antes de o script de execução seguinte começar.
@@ -196,9 +196,9 @@ finding-run_script_open_at_end = { $count ->
 finding-run_script_open_at_end-example = linha { $line }, com o script de execução da linha { $earlier_line } ainda aberto
 finding-run_script_open_at_end-advice = Adicione o </script> que falta onde o script de execução termina.
 finding-cheat_number_skipped = { $count ->
-        [one] { $count } registro de cheat pula um número no arquivo de cheats, porque um </cheat> acima dele não fechou nenhum cheat (um cheat fechado duas vezes, ou um </cheat> antes do primeiro cheat da seção).
-        [many] { $count } de registros de cheat pulam um número no arquivo de cheats, porque um </cheat> acima de cada um não fechou nenhum cheat (um cheat fechado duas vezes, ou um </cheat> antes do primeiro cheat da seção).
-       *[other] { $count } registros de cheat pulam um número no arquivo de cheats, porque um </cheat> acima de cada um não fechou nenhum cheat (um cheat fechado duas vezes, ou um </cheat> antes do primeiro cheat da seção).
+        [one] No arquivo de cheats, a numeração pula um número em { $count } registro de cheat, porque um </cheat> acima dele não fechou nenhum cheat (um cheat fechado duas vezes, ou um </cheat> antes do primeiro cheat da seção).
+        [many] No arquivo de cheats, a numeração pula um número em { $count } de registros de cheat, porque um </cheat> acima de cada um não fechou nenhum cheat (um cheat fechado duas vezes, ou um </cheat> antes do primeiro cheat da seção).
+       *[other] No arquivo de cheats, a numeração pula um número em { $count } registros de cheat, porque um </cheat> acima de cada um não fechou nenhum cheat (um cheat fechado duas vezes, ou um </cheat> antes do primeiro cheat da seção).
     }
 finding-cheat_number_skipped-example = linha { $line }, depois do </cheat> a mais da linha { $earlier_line }
 finding-cheat_number_skipped-advice = Remova o </cheat> a mais.
@@ -213,9 +213,9 @@ finding-run_script_outside_cheat-example = { $cheat_line ->
     }
 finding-run_script_outside_cheat-advice = Feche cada script de execução com </script> dentro do próprio cheat.
 finding-section_name_not_on_windows = { $count ->
-        [one] { $count } nome de seção não pode ser nome de arquivo no Windows (um nome de dispositivo como CON, NUL, COM1 ou LPT1, também com extensão, ou um nome que contém um dos caracteres < > : " | ? * ou um caractere de controle): o arquivo de cheats da seção é gerado aqui, mas o Windows vai recusá-lo, inclusive ao descompactar.
-        [many] { $count } de nomes de seção não podem ser nomes de arquivo no Windows (um nome de dispositivo como CON, NUL, COM1 ou LPT1, também com extensão, ou um nome que contém um dos caracteres < > : " | ? * ou um caractere de controle): os arquivos de cheats dessas seções são gerados aqui, mas o Windows vai recusá-los, inclusive ao descompactar.
-       *[other] { $count } nomes de seção não podem ser nomes de arquivo no Windows (um nome de dispositivo como CON, NUL, COM1 ou LPT1, também com extensão, ou um nome que contém um dos caracteres < > : " | ? * ou um caractere de controle): os arquivos de cheats dessas seções são gerados aqui, mas o Windows vai recusá-los, inclusive ao descompactar.
+        [one] { $count } nome de seção não pode ser nome de arquivo no Windows (um nome de dispositivo como CON, NUL, COM1 ou LPT1, também com extensão, ou um nome que contenha um dos caracteres < > : " | ? * ou um caractere de controle): o arquivo de cheats da seção é gerado aqui, mas o Windows vai recusá-lo, inclusive ao descompactar.
+        [many] { $count } de nomes de seção não podem ser nomes de arquivo no Windows (um nome de dispositivo como CON, NUL, COM1 ou LPT1, também com extensão, ou um nome que contenha um dos caracteres < > : " | ? * ou um caractere de controle): os arquivos de cheats dessas seções são gerados aqui, mas o Windows vai recusá-los, inclusive ao descompactar.
+       *[other] { $count } nomes de seção não podem ser nomes de arquivo no Windows (um nome de dispositivo como CON, NUL, COM1 ou LPT1, também com extensão, ou um nome que contenha um dos caracteres < > : " | ? * ou um caractere de controle): os arquivos de cheats dessas seções são gerados aqui, mas o Windows vai recusá-los, inclusive ao descompactar.
     }
 finding-section_name_not_on_windows-advice = Antes de compartilhar os arquivos ou descompactá-los no Windows, renomeie a seção no arquivo XML, na linha dela.
 finding-section_name_case_twin = { $count ->

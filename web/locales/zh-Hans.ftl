@@ -47,7 +47,7 @@ finding-action_without_pair = 在金手指开启期间运行的 { $actions } 个
 # { $skipped } 是地址前面的字符数；{ $example } 是示例动作。
 finding-action_without_pair-advice = 这类动作以 maincpu.pb@ADDRESS=VALUE 的形式给出地址，而 Pelagon 的金手指文件不支持这种写法：只有当地址和数值位于前 { $skipped } 个字符之后时，动作才能转换，例如 { $example }。
 finding-action_without_pair-advice-skipped = 如果动作的地址落在 <action> 之后会被跳过的前 { $skipped } 个字符之内，请把地址移到这些字符后面，例如 { $example }。
-finding-number_past_window = 有 { $count } 个动作给出了地址和数值，但金手指并没有按这一行所写的那样写入：某个数字超出了读取范围（{ $window } 个字符），或者数值在 "0x" 中间被截断，或者带有正负号。
+finding-number_past_window = 有 { $count } 个动作给出了地址和数值，但金手指并没有按行中所写的那样写入：地址或数值超出了读取的 { $window } 个字符，或者数值在 "0x" 中间被截断，或者带有正负号。
 finding-number_past_window-advice = 不超过 6 位的地址、"=" 和不超过 2 位的数值可以完整读入。
 # { $names } 是 cheat-names，或者为空。
 finding-cheat_line_before_section-cheats = 有 { $count } 条金手指位于第一个分节之前，未被写入：此时还没有为它们打开任何金手指文件{ $names }。
@@ -81,7 +81,7 @@ finding-input_is_web_page-advice = 请在浏览器中打开该金手指文件的
 finding-cheat_start_before_cheat_end = 有 { $count } 条金手指在上方那条金手指以 </cheat> 结束之前就开始了：这两条记录在金手指文件中的编号相同。
 finding-cheat_start_before_cheat_end-example = 第 { $line } 行，位于第 { $earlier_line } 行那条金手指之内
 finding-cheat_start_before_cheat_end-advice = 请在该行上方补上缺少的 </cheat>。
-finding-cheat_start_in_run_script = 有 { $count } 条金手指开始时，上方运行脚本的 "1=On" 行还没有结束（缺少 </script>）：这条金手指的编号被接着写到了该行末尾，上方那条金手指的记录因此被破坏。
+finding-cheat_start_in_run_script = 有 { $count } 条金手指开始时，上方运行脚本的 "1=On" 行还没有结束（缺少 </script>）：其编号被接着写到了该行末尾，上方那条金手指的记录因此被破坏。
 finding-cheat_start_in_run_script-example = 第 { $line } 行，此时第 { $earlier_line } 行的运行脚本尚未结束
 finding-cheat_start_in_run_script-advice = 请在该行上方补上缺少的 </script>。
 finding-section_not_reached = 有 { $count } 个分节位于转换停止的那一行之后：转换没有进行到那里，也没有为它们生成金手指文件。
@@ -99,7 +99,7 @@ finding-run_script_open_at_end-advice = 请在运行脚本结束的地方补上�
 finding-cheat_number_skipped = 有 { $count } 条金手指的记录编号在金手指文件中出现跳号，因为上方的某个 </cheat> 并没有结束任何金手指（同一条金手指被结束了两次，或者 </cheat> 出现在该分节的第一条金手指之前）。
 finding-cheat_number_skipped-example = 第 { $line } 行，在第 { $earlier_line } 行多余的 </cheat> 之后
 finding-cheat_number_skipped-advice = 请删除多余的 </cheat>。
-finding-run_script_outside_cheat = 有 { $count } 个动作写入了地址和数值，但它们所属的运行脚本并不是在本条金手指中开始的（该运行脚本在前面的某条金手指中开始且从未用 </script> 结束，或者位于任何金手指之外）：这些地址和数值被写进了一条并不包含该运行脚本的金手指的记录，或写在了金手指文件第一条记录之前。
+finding-run_script_outside_cheat = 有 { $count } 个动作写入了地址和数值，但它们所属的运行脚本并不是在动作所在的那条金手指中开始的（该运行脚本在前面的某条金手指中开始且从未用 </script> 结束，或者位于任何金手指之外）：这些地址和数值被写进了一条并不包含该运行脚本的金手指的记录，或写在了金手指文件第一条记录之前。
 finding-run_script_outside_cheat-example = { $cheat_line ->
         [0] 第 { $line } 行，位于第 { $earlier_line } 行开始的运行脚本中，写在了第一条记录之前
        *[other] 第 { $line } 行，位于第 { $earlier_line } 行开始的运行脚本中，写进了第 { $cheat_line } 行那条金手指的记录
