@@ -84,11 +84,11 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
       }
       return;
     case Finding::number_past_window:
-      report += "the address and value this action gives are not what its cheat writes: only the ";
-      append_decimal(report, action_window_size);
-      report += " characters after <action> and ";
+      report += "the address and value this action gives are not what its cheat writes: of what follows <action>, ";
       append_decimal(report, action_skipped_characters);
-      report += " more are read, and a number runs past them";
+      report += " characters are passed over and only the next ";
+      append_decimal(report, action_window_size);
+      report += " are read, and a number runs past them";
       return;
     case Finding::cheat_line_before_section:
       report += "cheat line before the first section; no file was open for it, so nothing was written";
