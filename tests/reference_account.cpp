@@ -103,47 +103,6 @@ bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= '
 
 bool is_number_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// Where the "%X" number that may start at `at` ends: behind its last digit.
-// A sign or "0x" that no digit follows is no number.
-std::optional<std::size_t> number_end(std::string_view window, std::size_t at) {
-  while (at < window.size() && is_number_blank(window[at])) {
-    ++at;
-  }
-  if (at < window.size() && (window[at] == '+' || window[at] == '-')) {
-    ++at;
-  }
-  if (at + 1 < window.size() && window[at] == '0' && (window[at + 1] == 'x' || window[at + 1] == 'X')) {
-    at += 2;
-  }
-  const std::size_t first_digit = at;
-  while (at < window.size() && is_hex_digit(window[at])) {
-    ++at;
-  }
-  if (at == first_digit) {
-    return std::nullopt;
-  }
-  return at;
-}
-
-// The window's "%X=%X": where each number ends; the second only when "="
-// follows the first at once.
-struct WindowReading {
-  std::optional<std::size_t> first_end;
-  std::optional<std::size_t> second_end;
-};
-
-WindowReading read_window(std::string_view window) {
-  WindowReading reading{number_end(window, 0), std::nullopt};
-  if (reading.first_end && *reading.first_end < window.size() && window[*reading.first_end] == '=') {
-    reading.second_end = number_end(window, *reading.first_end + 1);
-  }
-  return reading;
-}
-
-bool reads_pair(std::string_view text) {
-  return text.size() >= 16 && read_window(text.substr(16, 9)).second_end.has_value();
-}
-
 // A number as its text gives it: its sign and its digits, leading zeros
 // dropped, however many.
 struct Number {
@@ -234,6 +193,9 @@ ActionMeaning action_meaning(std::string_view text) {
                     meant_form(meant->second) == written_form(written->second);
   return same ? ActionMeaning::as_meant : ActionMeaning::cut;
 }
+
+// Whether the action's window of 9 characters writes a pair.
+bool reads_pair(std::string_view text) { return text.size() >= 16 && pair_in(text.substr(16, 9)).has_value(); }
 
 std::string action_form_of(std::string_view text) {
   std::string_view whole = text.size() > 16 ? text.substr(16) : std::string_view();
