@@ -248,9 +248,8 @@ void close_run_script(AccountWork& work) {
   set_pairs_astray(work);
 }
 
-// Notes a finding of what a line did to a record, or NULL when it is not
-// kept: `earlier_line` the line the damage comes from, `cheat_line` the
-// record's cheat.
+// Notes a finding of what a line did to a record: `earlier_line` the line
+// the damage comes from, `cheat_line` the record's cheat.
 void note_damage(ConversionAccount& account, Finding kind, std::uint64_t line, std::size_t blanks,
                  std::string_view line_text, std::uint64_t earlier_line, std::uint64_t cheat_line) {
   Occurrence* kept = note_finding(account, kind, line, blanks, line_text);
