@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <numeric>
 
 #include "byte_scan.h"
 
@@ -116,10 +117,9 @@ bool written_as_meant(const WholeNumber& number, std::uint32_t written) {
   if (number.digits.size() > max_hex_length) {
     return false;
   }
-  std::uint32_t magnitude = 0;
-  for (const char digit : number.digits) {
-    magnitude = (magnitude << 4) | byte_class(digit);
-  }
+  const std::uint32_t magnitude =
+      std::accumulate(number.digits.begin(), number.digits.end(), std::uint32_t{0},
+                      [](std::uint32_t sum, char digit) { return (sum << 4) | byte_class(digit); });
   return (number.negative ? 0U - magnitude : magnitude) == written;
 }
 
