@@ -205,6 +205,10 @@ std::string difference_from_meaning(const AccountResult& account, const MeaningD
       if (record.first[index].cheat_line != 0) {
         cheats.push_back(record.first[index].cheat_line);
       }
+      // A number line written onto another line breaks its own record too.
+      if (kind == Finding::cheat_start_in_run_script) {
+        cheats.push_back(record.first[index].line);
+      }
     }
   }
   compare_lines(out, "cheats whose records differ", meant.cheats_differing, sorted_once(cheats));

@@ -371,14 +371,15 @@ struct DatRecord {
   std::vector<std::string> lines;  // up to the next `[` line, without the empty ones
   bool ends_without_line_end = false;
   bool glued_behind = false;  // the next record's number stands on its last line
+  bool number_glued = false;  // its number stands behind another line's text, where no reader sees it
 };
 
 // Text before the first record is passed over: no cheat can be named for it,
 // and the cheat whose pairs it may hold misses them from its own record. A
 // record's number line may stand glued behind the text of the line before
 // it (a pair with no line end): it is still the next record's, as the
-// "Name=" line that follows shows, and the line it ends is the record
-// before's, broken.
+// "Name=" line that follows shows, so that the records after it are still
+// found; both records are broken, for no reader sees that number.
 std::vector<DatRecord> dat_records(std::string_view bytes) {
   std::vector<std::string_view> lines;
   bool last_ended = true;
@@ -402,7 +403,7 @@ std::vector<DatRecord> dat_records(std::string_view bytes) {
       line.remove_prefix(glued);
     }
     if (line.starts_with('[')) {
-      records.push_back({std::string(line), {}, false});
+      records.push_back({std::string(line), {}, false, false, number_glued});
     } else if (!records.empty() && !line.empty()) {
       records.back().lines.emplace_back(line);
     }
@@ -449,7 +450,7 @@ std::vector<bool> numbers_in_sequence(const std::vector<DatRecord>& records) {
 }
 
 bool record_has_its_shape(const DatRecord& record) {
-  if (record.ends_without_line_end || record.glued_behind || record.lines.size() < 2 ||
+  if (record.ends_without_line_end || record.glued_behind || record.number_glued || record.lines.size() < 2 ||
       !record.lines[0].starts_with(name_prefix) ||
       record.lines[1] != off_line) {
     return false;

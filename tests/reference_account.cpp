@@ -495,7 +495,8 @@ void on_cheat_start(Run& run, const Piece& piece) {
     note(run, "cheat_start_before_cheat_end", occurrence);
   }
   if (run.line_open) {
-    note(run, "cheat_start_in_run_script", damage_at(piece, run.run_script_line, run.record_line));
+    note(run, "cheat_start_in_run_script",
+         damage_at(piece, run.run_script_line, run.record_line == 0 ? piece.line : run.record_line));
   }
   if (run.cheat_ends > run.next_number) {
     note(run, "cheat_number_skipped", damage_at(piece, run.idle_end_line, piece.line));

@@ -340,10 +340,12 @@ void account_for_cheat_start(ConversionAccount& account, std::string_view line_t
       kept->cheat_line = line;
     }
   }
-  // Its number line goes behind the last pair, onto the earlier record's line.
+  // Its number line goes behind the last pair, onto the earlier record's
+  // line (or onto pairs before the file's first record), where no reader
+  // takes it for a record's start: both records break.
   if (work.line_open) {
     note_damage(account, Finding::cheat_start_in_run_script, line, blanks, line_text, work.run_script_line,
-                work.record_line);
+                work.record_line == 0 ? line : work.record_line);
   }
   if (work.cheat_ends > work.next_number) {
     note_damage(account, Finding::cheat_number_skipped, line, blanks, line_text, work.idle_cheat_end_line, line);

@@ -70,6 +70,17 @@ std::string_view hidden_tag_words(LineForm form) {
   return "tag";
 }
 
+// The cheat whose record a finding concerns; none stands before a file's
+// first record.
+void put_cheat(std::string& report, std::uint64_t cheat_line) {
+  if (cheat_line == 0) {
+    report += "no cheat, before the file's first record";
+    return;
+  }
+  report += "the cheat on line ";
+  append_decimal(report, cheat_line);
+}
+
 // The message of one occurrence, between its severity and its line's text.
 void put_message(std::string& report, Finding kind, const Occurrence& occurrence, const AccountResult& account) {
   switch (kind) {
@@ -80,7 +91,8 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
       } else if (occurrence.action_form == ActionForm::address_in_skipped) {
         report += ". Its address stands among the ";
         append_decimal(report, action_skipped_characters);
-        report += " characters after <action>, which are passed over: move it behind them";
+        report += " characters after <action>, which are passed over: behind them, an address of up to 6 digits, "
+                  "\"=\" and a value of up to 2 digits are read";
       }
       return;
     case Finding::number_past_window:
@@ -183,28 +195,31 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
       report += "cheat starts while the run script on line ";
       append_decimal(report, occurrence.earlier_line);
       report += " has its \"1=On\" line open (its </script> is missing): this record's number went onto the end of "
-                "that line, which breaks the record of the cheat on line ";
-      append_decimal(report, occurrence.cheat_line);
+                "that line, which breaks this record";
+      if (occurrence.cheat_line != occurrence.line) {
+        report += " and that of the cheat on line ";
+        append_decimal(report, occurrence.cheat_line);
+      }
       return;
     case Finding::script_start_in_run_script:
       report += "action of the script on line ";
       append_decimal(report, occurrence.earlier_line);
-      report += ", which began while a run script was open (its </script> is missing), was written into the \"1=On\" "
-                "line of the cheat on line ";
-      append_decimal(report, occurrence.cheat_line);
-      report += " as if it ran while the cheat is on";
+      report += ", which began while a run script was open (its </script> is missing), was written as an on pair "
+                "into the record of ";
+      put_cheat(report, occurrence.cheat_line);
+      report += ", as if it ran while the cheat is on";
       return;
     case Finding::run_script_start_in_run_script:
       report += "action's \"1=On,\" went onto the end of the open \"1=On\" line of the run script on line ";
       append_decimal(report, occurrence.earlier_line);
-      report += " (its </script> is missing), which breaks the record of the cheat on line ";
-      append_decimal(report, occurrence.cheat_line);
+      report += " (its </script> is missing), which breaks the record of ";
+      put_cheat(report, occurrence.cheat_line);
       return;
     case Finding::run_script_open_at_end:
       report += "the cheat file ends here while the run script on line ";
       append_decimal(report, occurrence.earlier_line);
-      report += " has its \"1=On\" line open (its </script> is missing): that line, of the cheat on line ";
-      append_decimal(report, occurrence.cheat_line);
+      report += " has its \"1=On\" line open (its </script> is missing): that line, in the record of ";
+      put_cheat(report, occurrence.cheat_line);
       report += ", has no line end";
       return;
     case Finding::cheat_number_skipped:
@@ -217,12 +232,7 @@ void put_message(std::string& report, Finding kind, const Occurrence& occurrence
       append_decimal(report, occurrence.earlier_line);
       report += ", which did not begin inside this cheat (an earlier cheat's </script> is missing, or it stands outside "
                 "any cheat), went into the record of ";
-      if (occurrence.cheat_line == 0) {
-        report += "no cheat, before the file's first record";
-      } else {
-        report += "the cheat on line ";
-        append_decimal(report, occurrence.cheat_line);
-      }
+      put_cheat(report, occurrence.cheat_line);
       return;
     case Finding::section_name_not_on_windows:
       report += "section name is one Windows refuses for a file (a device's name such as CON, or one of < > : \" | ? * "
