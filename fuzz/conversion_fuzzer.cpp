@@ -191,6 +191,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ReferenceOutcome in_blocks = convert(input, true);
   expect_reference(in_blocks, expected, "fed in blocks");
   check(files_written(account) == in_blocks.files.size(), "the account counts the files written");
+  // What the files hold, counted on disk: a record's name line each, a
+  // pair's ":" each (a name line may hold one of its own).
+  std::uint64_t cheats_on_disk = 0;
+  std::uint64_t pairs_on_disk = 0;
+  for (const auto& [name, bytes] : in_blocks.files) {
+    for (std::size_t start = 0; start < bytes.size();) {
+      const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+      const std::string_view file_line = std::string_view(bytes).substr(start, end - start);
+      if (file_line.starts_with("Name=")) {
+        cheats_on_disk += 1;
+      } else {
+        pairs_on_disk += static_cast<std::uint64_t>(std::count(file_line.begin(), file_line.end(), ':'));
+      }
+      start = end + 1;
+    }
+  }
+  check(account.cheats_kept == cheats_on_disk && account.pairs_kept == pairs_on_disk,
+        "the account counts the cheats and pairs the files hold");
   const std::string difference = first_difference(reference_form(account), reference_account(input, longest_file_name));
   if (!difference.empty()) {
     (void)std::fprintf(stderr, "%s", difference.c_str());

@@ -50,6 +50,8 @@ ReferenceAccount reference_form(const AccountResult& account) {
   reference.cheats_before_section = account.cheats_before_section;
   reference.run_script_actions = account.run_script_actions;
   reference.pairs = account.pairs;
+  reference.cheats_kept = account.cheats_kept;
+  reference.pairs_kept = account.pairs_kept;
   if (account.ended_at_mark) {
     reference.end_mark_offset = account.end_mark_offset;
   }
@@ -79,6 +81,8 @@ std::string first_difference(const ReferenceAccount& real, const ReferenceAccoun
   compare(out, "cheats_before_section", real.cheats_before_section, expected.cheats_before_section);
   compare(out, "run_script_actions", real.run_script_actions, expected.run_script_actions);
   compare(out, "pairs", real.pairs, expected.pairs);
+  compare(out, "cheats_kept", real.cheats_kept, expected.cheats_kept);
+  compare(out, "pairs_kept", real.pairs_kept, expected.pairs_kept);
   if (real.end_mark_offset != expected.end_mark_offset) {
     out << "end_mark_offset: " << real.end_mark_offset.value_or(~0ULL) << ", reference "
         << expected.end_mark_offset.value_or(~0ULL) << "\n";

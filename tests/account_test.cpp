@@ -369,13 +369,30 @@ TEST_P(Account, ReportSaysEachFindingAtItsLine) {
     finding_lines += std::min<std::uint64_t>(expected.count, occurrences_kept) + (expected.count > occurrences_kept);
   }
   EXPECT_EQ(lines.size(), finding_lines + 1) << report;
+  // What the files hold, counted on disk: a record's name line each, a
+  // pair's ":" each (a name line may hold one of its own).
+  std::uint64_t cheats_on_disk = 0;
+  std::uint64_t pairs_on_disk = 0;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator("Cheats", missing)) {
+    std::istringstream file(read_bytes(entry.path()));
+    for (std::string file_line; std::getline(file, file_line);) {
+      if (file_line.starts_with("Name=")) {
+        cheats_on_disk += 1;
+      } else {
+        pairs_on_disk += static_cast<std::uint64_t>(std::count(file_line.begin(), file_line.end(), ':'));
+      }
+    }
+  }
   EXPECT_EQ(lines.back(), "in.xml: " + counted(c.lines, "line", "lines") + ", " +
                               counted(c.sections, "section", "sections") + ", " +
-                              counted(c.files, "file written", "files written") + ", " +
-                              counted(c.cheats + c.cheats_before_section, "cheat", "cheats") +
-                              (c.cheats_before_section == 0 ? "" : " (" + std::to_string(c.cheats_before_section) +
-                                                                     " before any section, not written)") + ", " +
-                              counted(c.pairs, "address-and-value pair", "address-and-value pairs"));
+                              counted(c.files, "file written", "files written") + " holding " +
+                              counted(cheats_on_disk, "cheat", "cheats") + " and " +
+                              counted(pairs_on_disk, "address-and-value pair", "address-and-value pairs") +
+                              (c.cheats_before_section == 0
+                                   ? ""
+                                   : "; " + counted(c.cheats_before_section, "cheat", "cheats") +
+                                         " before any section, not written"));
 }
 
 // A whole report, as a terminal shows it: warnings by kind, the first three
@@ -409,7 +426,7 @@ TEST(AccountReport, WholeReportOfAFileThatStopped) {
       "file was not made: <cheat desc=\"-= Never =-\"/>\n"
       "G\xC3\xA4me \xE2\x82\xAC.xml:11:1: error: section's file could not be created: its name holds a \"/\", which "
       "would reach outside the Cheats folder; the conversion stopped here: <cheat desc=\"-= a/b =-\"/>\n"
-      "G\xC3\xA4me \xE2\x82\xAC.xml: 11 lines, 2 sections, 1 file written, 1 cheat, 0 address-and-value pairs\n";
+      "G\xC3\xA4me \xE2\x82\xAC.xml: 11 lines, 2 sections, 1 file written holding 1 cheat and 0 address-and-value pairs\n";
   const WorkingFolder folder;
   for (const std::string& variant : {input, with_crlf(input)}) {
     testing::internal::CaptureStdout();
@@ -441,7 +458,7 @@ TEST(AccountReport, SaysWhatWasDecidedWhereItWasDecided) {
       {"a line of exactly 1023 bytes before its line feed", section + std::string(1023, 'x') + "\n",
        ":2:1: warning: line of 1023 bytes or more before its line feed, read in pieces of 1023 bytes, each as a line "
        "of its own: " + std::string(100, 'x') + "\xE2\x80\xA6\n"
-       ": 2 lines, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs\n"},
+       ": 2 lines, 1 section, 1 file written holding 0 cheats and 0 address-and-value pairs\n"},
       {"a description and a name without a quotation mark",
        section + "<cheat desc=\"Open\n<cheat desc=\"Half\" x\n",
        ":2:1: warning: cheat start lacks its closing '\">'; the description was taken up to the line's end, for no "
@@ -452,36 +469,36 @@ TEST(AccountReport, SaysWhatWasDecidedWhereItWasDecided) {
        ":3:1: warning: cheat wrote no address and value: Pelagon can switch it on, to no effect: <cheat desc=\"Half\" x\n"
        ":3:1: warning: cheat starts before the cheat on line 2 was ended by </cheat>: both records bear the same "
        "number: <cheat desc=\"Half\" x\n"
-       ": 3 lines, 1 section, 1 file written, 2 cheats, 0 address-and-value pairs\n"},
+       ": 3 lines, 1 section, 1 file written holding 2 cheats and 0 address-and-value pairs\n"},
       {"a backslash in a name", "<cheat desc=\"-= a\\b =-\"/>\n",
        ":1:1: error: section's file could not be created: " + backslash_words +
            "; the conversion stopped here: <cheat desc=\"-= a\\b =-\"/>\n"
-           ": 1 line, 1 section, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
+           ": 1 line, 1 section, 0 files written holding 0 cheats and 0 address-and-value pairs\n"},
       // Behind the 18 bytes of "  <cheat desc=\"A\">".
       {"a 0x1A behind a line's text", section + "  <cheat desc=\"A\">\x1A\n",
        ":2:19: warning: byte 0x1A (Ctrl-Z, an end-of-file mark) at byte offset 42 ends the input; nothing after it was read\n"
        ":2:3: warning: cheat wrote no address and value: Pelagon can switch it on, to no effect: <cheat desc=\"A\">\n"
-       ": 2 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs\n"},
+       ": 2 lines, 1 section, 1 file written holding 1 cheat and 0 address-and-value pairs\n"},
       {"a 0x1A first", "\x1A<cheat desc=\"-= A =-\"/>\n",
        ":1:1: warning: byte 0x1A (Ctrl-Z, an end-of-file mark) at byte offset 0 ends the input; nothing after it was read\n"
        ": warning: the file begins with byte 0x1A (Ctrl-Z, an end-of-file mark), which ends the input: nothing after it was read, "
        "and nothing was written\n"
-       ": 0 lines, 0 sections, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
+       ": 0 lines, 0 sections, 0 files written holding 0 cheats and 0 address-and-value pairs\n"},
       {"sections past a refused name", "<cheat desc=\"-= a/b =-\"/>\n<cheat desc=\"A\">\n\t<cheat desc=\"-= B =-\">\n",
        ":3:2: warning: section not reached: the conversion stopped before it, so its file was not made: "
        "<cheat desc=\"-= B =-\">\n"
        ":1:1: error: section's file could not be created: its name holds a \"/\", which would reach outside the Cheats "
        "folder; the conversion stopped here: <cheat desc=\"-= a/b =-\"/>\n"
-       ": 1 line, 1 section, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
+       ": 1 line, 1 section, 0 files written holding 0 cheats and 0 address-and-value pairs\n"},
       {"a name that makes a hidden file", "<cheat desc=\"-= .. =-\"/>\n",
        ":1:1: warning: section name begins with \".\", and so does its file's name, which Linux and macOS hide from "
        "plain listings: <cheat desc=\"-= .. =-\"/>\n"
-       ": 1 line, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs\n"},
+       ": 1 line, 1 section, 1 file written holding 0 cheats and 0 address-and-value pairs\n"},
       {"a byte order mark", "\xEF\xBB\xBF<cheat desc=\"-= Bom =-\"/>\n",
        ":1:1: warning: line begins with a UTF-8 byte order mark (EF BB BF), which hides its section separator: the "
        "line was read as no tag; save the file without the mark (\"UTF-8\", not \"UTF-8 with BOM\"): "
        "\\xEF\\xBB\\xBF<cheat desc=\"-= Bom =-\"/>\n"
-       ": 1 line, 0 sections, 0 files written, 0 cheats, 0 address-and-value pairs\n"},
+       ": 1 line, 0 sections, 0 files written holding 0 cheats and 0 address-and-value pairs\n"},
   };
   const WorkingFolder folder;
   for (const auto& c : cases) {
@@ -506,7 +523,7 @@ TEST(AccountReport, InputThatCouldNotBeOpened) {
   EXPECT_EQ(finish_input(conversion, InputEnd::not_opened), ConversionStatus::failed);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(report_of(), "in.xml: error: the input could not be opened; nothing of it was read\n"
-                         "in.xml: 0 lines, 0 sections, 0 files written, 0 cheats, 0 address-and-value pairs\n");
+                         "in.xml: 0 lines, 0 sections, 0 files written holding 0 cheats and 0 address-and-value pairs\n");
 }
 
 // The input's name stands as it was given, so that an editor can open it;
@@ -519,7 +536,7 @@ TEST(AccountReport, NamesTheInputAsGiven) {
   EXPECT_EQ(report_of("caf\xE9 x\n\x7F.xml"),
             "caf\\xE9 x\\x0A\\x7F.xml:2:1: note: action outside a run script left out, as such actions always are: "
             "<action>XXXXXXXX1=2</action>\n"
-            "caf\\xE9 x\\x0A\\x7F.xml: 2 lines, 1 section, 1 file written, 0 cheats, 0 address-and-value pairs\n");
+            "caf\\xE9 x\\x0A\\x7F.xml: 2 lines, 1 section, 1 file written holding 0 cheats and 0 address-and-value pairs\n");
 }
 
 TEST(AccountReport, ShowsUtf8AndEscapesEverythingElse) {
@@ -576,7 +593,7 @@ TEST(AccountReport, StaysShortAndSaysWhereReadingStopped) {
   EXPECT_EQ(lines[3], "in.xml: note: 999997 more of this kind, 1000000 in all");
   EXPECT_TRUE(lines[4].starts_with("in.xml:2:1: warning: cheat wrote no address and value")) << lines[4];
   EXPECT_EQ(lines[5], "in.xml:1000004:1: error: the input could not be read to its end; reading failed after line 1000003");
-  EXPECT_EQ(lines[6], "in.xml: 1000003 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs");
+  EXPECT_EQ(lines[6], "in.xml: 1000003 lines, 1 section, 1 file written holding 1 cheat and 0 address-and-value pairs");
 }
 
 }  // namespace

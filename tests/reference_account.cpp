@@ -325,6 +325,10 @@ struct Run {
   std::optional<ReferenceOccurrence> open_cheat;
   bool open_cheat_wrote_pair = false;
   std::map<std::string, std::uint64_t> made_sections;  // name, line of its latest section
+  // The file of each name holds its latest section: that section's records
+  // and pairs; and the name of the section open.
+  std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> held;
+  std::string open_name;
   std::map<std::string, std::uint64_t> names_upper_case;  // as Windows tells names apart, and their latest line
   bool separator_hidden = false;
   // What the file holds last: a pair with no line end behind it, in the
@@ -460,6 +464,8 @@ void on_separator(Run& run, const Piece& piece) {
     note(run, "section_replaced", occurrence);
   }
   run.made_sections[name] = piece.line;
+  run.held[name] = {0, 0};
+  run.open_name = name;
   if (name.empty()) {
     note(run, "section_name_empty", occurrence_at(piece));
   }
@@ -487,6 +493,7 @@ void on_separator(Run& run, const Piece& piece) {
 
 void on_cheat_start(Run& run, const Piece& piece) {
   ++run.account.cheats;
+  ++run.held[run.open_name].first;
   const std::string after_prefix = piece.text.substr(13);
   if (run.open_cheat) {
     ReferenceOccurrence occurrence = occurrence_at(piece);
@@ -549,6 +556,7 @@ void on_action(Run& run, const Piece& piece) {
   const bool wrote_pair = reads_pair(piece.text);
   if (wrote_pair) {
     ++run.account.pairs;
+    ++run.held[run.open_name].second;
     // Only a pair that begins a "1=On" line gives the cheat one of its own;
     // one that goes on an earlier cheat's open line does not.
     if (!run.first_pair_written) {
@@ -698,6 +706,10 @@ ReferenceAccount reference_account(std::string_view input, std::size_t longest_f
     }
   }
   run.account.files = run.made_sections.size();
+  for (const auto& [name, records_and_pairs] : run.held) {
+    run.account.cheats_kept += records_and_pairs.first;
+    run.account.pairs_kept += records_and_pairs.second;
+  }
   if (run.stopped) {
     return run.account;
   }

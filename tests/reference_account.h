@@ -32,7 +32,7 @@ struct ReferenceFinding {
 struct ReferenceAccount {
   std::string outcome;  // "converted" or "section_not_created"
   std::uint64_t lines = 0, sections = 0, files = 0, cheats = 0, cheats_before_section = 0,
-                run_script_actions = 0, pairs = 0;
+                run_script_actions = 0, pairs = 0, cheats_kept = 0, pairs_kept = 0;
   std::optional<std::uint64_t> end_mark_offset;  // where the first 0x1A stands, when one ended the input
   std::map<std::string, ReferenceFinding> findings;  // by kind name; only kinds with a count above 0
   bool operator==(const ReferenceAccount&) const = default;

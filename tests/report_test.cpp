@@ -119,7 +119,7 @@ const std::string manual_lines = "The manual: man mess2pelagon, or README.md in 
 // the path ends the options, so that a file named like one is reachable.
 // --help and --version answer on standard output and convert nothing.
 TEST(ReportOptions, AreReadOnlyWhereTheyStand) {
-  const std::string summary = ": 3 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs\n";
+  const std::string summary = ": 3 lines, 1 section, 1 file written holding 1 cheat and 0 address-and-value pairs\n";
   const std::string usage_start = "\nMESS XML cheats to Pelagon cheat converter\nUsage: ";
   const struct {
     std::vector<std::string> arguments;
@@ -195,7 +195,7 @@ TEST(ReportOptions, ReportIsTheSameBytesOnEverySystem) {
                    "<action>\\xE4\\x00\\x1B[2J\\x0D</action>\n" +
                 name + ":2:1: warning: cheat wrote no address and value: Pelagon can switch it on, to no effect: "
                        "<cheat desc=\"Lives\">\n" +
-                name + ": 6 lines, 1 section, 1 file written, 1 cheat, 0 address-and-value pairs\n");
+                name + ": 6 lines, 1 section, 1 file written holding 1 cheat and 0 address-and-value pairs\n");
 }
 
 // A run that stopped says why, below the messages it printed: the cause
@@ -211,7 +211,7 @@ TEST(ReportOptions, RunThatStoppedSaysWhy) {
   EXPECT_EQ(result.errors,
             "in.xml:1:3: error: section's file could not be created: a file named Cheats stands where the folder "
             "should be; the conversion stopped here: <cheat desc=\"-= S =-\"/>\n"
-            "in.xml: 1 line, 1 section, 0 files written, 0 cheats, 0 address-and-value pairs\n");
+            "in.xml: 1 line, 1 section, 0 files written holding 0 cheats and 0 address-and-value pairs\n");
   const ProgramResult json = run_converter(work.path(), {"--report=json", "in.xml"});
   EXPECT_NE(json.errors.find("\"cause\":\"cheats_not_a_folder\""), std::string::npos) << json.errors;
 }
@@ -304,15 +304,13 @@ TEST(ReportOptions, FullDiskSaysWhichFileAndWhereTheRunStopped) {
                 "made: <cheat desc=\"-= C =-\"/>\n"
                 "in.xml:7:1: error: the cheat file Cheats/A.dat of the section on line 1 could not be written whole; "
                 "the conversion stopped here\n",
-       "in.xml: 7 lines, 2 sections, 0 files written, 0 cheats, 0 address-and-value pairs (of the files written "
-       "whole)\n",
+       "in.xml: 7 lines, 2 sections, 0 files written holding 0 cheats and 0 address-and-value pairs\n",
        0, 2},
       {"B.dat", "in.xml:10:1: warning: section not reached: the conversion stopped before it, so its file was not "
                 "made: <cheat desc=\"-= C =-\"/>\n"
                 "in.xml:10:1: error: the cheat file Cheats/B.dat of the section on line 7 could not be written whole; "
                 "the conversion stopped here\n",
-       "in.xml: 10 lines, 3 sections, 1 file written, 1 cheat, 1 address-and-value pair (of the files written "
-       "whole)\n",
+       "in.xml: 10 lines, 3 sections, 1 file written holding 1 cheat and 1 address-and-value pair\n",
        1, 1},
   };
   for (const auto& c : cases) {
@@ -401,7 +399,7 @@ TEST(ReportOptions, InputThatCannotBeReadIsNotCalledEmpty) {
     EXPECT_EQ(result.output, "Error reading input XML file /proc/self/mem\n");
     if (option == "--report") {
       EXPECT_EQ(result.errors, "/proc/self/mem:1:1: error: the input could not be read to its end; reading failed after "
-                               "line 0\n/proc/self/mem: 0 lines, 0 sections, 0 files written, 0 cheats, 0 "
+                               "line 0\n/proc/self/mem: 0 lines, 0 sections, 0 files written holding 0 cheats and 0 "
                                "address-and-value pairs\n");
     } else {
       EXPECT_NE(result.errors.find("\"outcome\":\"input_not_read\""), std::string::npos);

@@ -222,6 +222,10 @@ struct AccountResult {
   std::uint64_t run_script_actions = 0;
   // Address:value pairs written into files that were written whole.
   std::uint64_t pairs = 0;
+  // What the files this run left on disk hold: the records and pairs of
+  // each section whose file was written whole and not replaced after.
+  std::uint64_t cheats_kept = 0;
+  std::uint64_t pairs_kept = 0;
   bool ended_at_mark = false;  // a 0x1A ended the input
   std::uint64_t end_mark_offset = 0;  // where it stands, when one did
   // Memory for the names ran out: `files` may count a replaced file, and

@@ -146,29 +146,41 @@ bool make_room(NameTable& names, std::size_t form_length) {
 
 namespace {
 
-// The line of the earlier name of the same form in `names`, or 0; the form
-// is remembered as of `line`. 0 too when memory ran out.
-std::uint64_t remember_form(ConversionAccount& account, NameTable& names, std::string_view form, std::uint64_t line) {
+// The earlier name of the same form in `names` (its line 0 when there is
+// none), remembered as of `line` from now on, with no counts; `slot` says
+// where it stands until the next name is remembered. Nothing, and no slot,
+// when memory ran out.
+RememberedName remember_form(ConversionAccount& account, NameTable& names, std::string_view form, std::uint64_t line,
+                             std::size_t* slot_taken = nullptr) {
   if (!make_room(names, form.size())) {
     account.names_unchecked = true;
-    return 0;
+    return RememberedName{};
   }
   const std::uint64_t hash = name_hash(form);
   std::size_t slot = static_cast<std::size_t>(hash) & (names.capacity - 1);
+  RememberedName earlier{};
   while (names.slots[slot].hash != 0) {
     RememberedName& remembered = names.slots[slot];
     if (remembered.hash == hash && std::string_view(names.forms + remembered.form_start, remembered.form_length) == form) {
-      const std::uint64_t earlier = remembered.line;
-      remembered.line = line;
-      return earlier;
+      earlier = remembered;
+      break;
     }
     slot = (slot + 1) & (names.capacity - 1);
   }
-  std::copy_n(form.data(), form.size(), names.forms + names.forms_used);
-  names.slots[slot] = RememberedName{hash, line, names.forms_used, form.size()};
-  names.forms_used += form.size();
-  names.remembered += 1;
-  return 0;
+  if (earlier.line == 0) {
+    std::copy_n(form.data(), form.size(), names.forms + names.forms_used);
+    names.slots[slot] = RememberedName{hash, line, names.forms_used, form.size(), 0, 0};
+    names.forms_used += form.size();
+    names.remembered += 1;
+  } else {
+    names.slots[slot].line = line;
+    names.slots[slot].cheats = 0;
+    names.slots[slot].pairs = 0;
+  }
+  if (slot_taken != nullptr) {
+    *slot_taken = slot;
+  }
+  return earlier;
 }
 
 }  // namespace
@@ -176,8 +188,45 @@ std::uint64_t remember_form(ConversionAccount& account, NameTable& names, std::s
 std::uint64_t remember_section_name(ConversionAccount& account, std::string_view name, std::uint64_t line) {
   std::string form;
   platform::append_file_name_form(form, name);
-  return remember_form(account, account.names, form, line);
+  return remember_form(account, account.names, form, line).line;
 }
+
+namespace {
+
+// The open section's file was written whole: what it holds is kept, under
+// its name, so that a later section of the same file takes it back out.
+void count_section_kept(ConversionAccount& account) {
+  AccountWork& work = account.work;
+  if (work.open_section_counted) {
+    return;
+  }
+  const std::uint64_t cheats = account.cheats - work.cheats_at_section_open;
+  const std::uint64_t pairs = account.pairs - work.pairs_at_section_open;
+  account.cheats_kept += cheats;
+  account.pairs_kept += pairs;
+  if (work.open_section_remembered) {
+    account.names.slots[work.open_section_slot].cheats = cheats;
+    account.names.slots[work.open_section_slot].pairs = pairs;
+  }
+  work.open_section_counted = true;
+}
+
+// A new section's file replaces what an earlier one of the same file held.
+std::uint64_t remember_open_section(ConversionAccount& account, std::string_view name, std::uint64_t line) {
+  AccountWork& work = account.work;
+  std::string form;
+  platform::append_file_name_form(form, name);
+  constexpr std::size_t no_slot = ~std::size_t{0};
+  work.open_section_slot = no_slot;
+  const RememberedName earlier = remember_form(account, account.names, form, line, &work.open_section_slot);
+  work.open_section_remembered = work.open_section_slot != no_slot;
+  account.cheats_kept -= earlier.cheats;
+  account.pairs_kept -= earlier.pairs;
+  work.open_section_counted = false;
+  return earlier.line;
+}
+
+}  // namespace
 
 namespace {
 
@@ -229,7 +278,7 @@ void judge_name_for_windows(ConversionAccount& account, std::string_view name, s
   std::string folded(name);
   std::transform(folded.begin(), folded.end(), folded.begin(),
                  [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  const std::uint64_t earlier_line = remember_form(account, account.names_on_windows, folded, line);
+  const std::uint64_t earlier_line = remember_form(account, account.names_on_windows, folded, line).line;
   if (earlier_line != 0 && !replaced) {
     Occurrence* kept = note_finding(account, Finding::section_name_case_twin, line, blanks, line_text);
     if (kept != nullptr) {
@@ -287,6 +336,11 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
   if (account.sections_opened > 0) {
     end_section_file(account, line, blanks, line_text);
   }
+  // The file before this separator was closed whole, unless its close is
+  // what stopped the run here.
+  if (!result.failed || result.not_created_cause != NotCreatedCause::none) {
+    count_section_kept(account);
+  }
   if (!result.terminator_closed) {
     note_unclosed(account, Finding::separator_without_terminator, line, line_text, result);
   }
@@ -319,7 +373,7 @@ void account_for_section(ConversionAccount& account, std::string_view line_text,
   account.work.open_section_line = line;
   account.work.pairs_at_section_open = account.pairs;
   account.work.cheats_at_section_open = account.cheats;
-  const std::uint64_t earlier_line = remember_section_name(account, name, line);
+  const std::uint64_t earlier_line = remember_open_section(account, name, line);
   if (earlier_line != 0) {
     Occurrence* kept = note_finding(account, Finding::section_replaced, line, blanks, line_text);
     if (kept != nullptr) {
@@ -724,6 +778,10 @@ void judge_file_without_section(ConversionAccount& account, const EndMark& end_m
 
 void account_for_outcome(ConversionAccount& account, Outcome outcome, std::string_view unwritten_file) {
   account.outcome = outcome;
+  // The last file was closed whole, as the count of files written says.
+  if (outcome == Outcome::converted || outcome == Outcome::input_not_read) {
+    count_section_kept(account);
+  }
   if (outcome == Outcome::converted || outcome == Outcome::converting) {
     return;
   }
@@ -741,8 +799,7 @@ void account_for_outcome(ConversionAccount& account, Outcome outcome, std::strin
     std::copy_n(unwritten_file.data(), length, account.unwritten_file);
     account.unwritten_file[length] = '\0';
     account.unwritten_file_section = account.work.open_section_line;
-    // Its cheats and pairs are not on the disk.
+    // Its pairs are not on the disk.
     account.pairs = account.work.pairs_at_section_open;
-    account.cheats = account.work.cheats_at_section_open;
   }
 }

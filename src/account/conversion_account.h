@@ -38,6 +38,10 @@ struct AccountWork {
   // A piece of blanks alone: the line's tag, if any, is in a later piece.
   bool pieces_unsaid = false;
   bool separator_hidden = false;  // a byte order mark hid a separator
+  // The open section's name was remembered (not when memory ran out), and
+  // its counts went into what the files hold.
+  bool open_section_remembered = false;
+  bool open_section_counted = true;
   // The input's start, judged for a web page's: done, and the first bytes
   // behind the blanks (a piece may end among them).
   bool start_judged = false;
@@ -51,6 +55,9 @@ struct AccountWork {
   std::uint64_t open_section_line = 0;  // of the section whose file is open
   std::uint64_t pairs_at_section_open = 0;
   std::uint64_t cheats_at_section_open = 0;
+  // The open section's name in `names`, while no other name was remembered
+  // after it (none: memory ran out), and whether its counts went in already.
+  std::size_t open_section_slot = 0;
   Occurrence cheat_start;  // its line, and its text once the block moves on
   // The open cheat's line as the reader holds it, until its block moves on:
   // most cheats write a pair, and their text is never copied.
@@ -80,6 +87,9 @@ struct RememberedName {
   std::uint64_t line;
   std::size_t form_start;
   std::size_t form_length;
+  // What the file of the section on `line` holds, once it was written whole.
+  std::uint64_t cheats;
+  std::uint64_t pairs;
 };
 
 struct NameTable {

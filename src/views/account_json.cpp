@@ -132,6 +132,8 @@ void write_account_json(const AccountResult& account, std::string& json) {
   put_field(json, "cheats_before_section", account.cheats_before_section);
   put_field(json, "run_script_actions", account.run_script_actions);
   put_field(json, "pairs", account.pairs);
+  put_field(json, "cheats_kept", account.cheats_kept);
+  put_field(json, "pairs_kept", account.pairs_kept);
   put_key(json, "end_mark_offset");
   if (account.ended_at_mark) {
     append_decimal(json, account.end_mark_offset);

@@ -342,6 +342,7 @@ void put_failure(std::string& report, const AccountResult& account, std::string_
   report += '\n';
 }
 
+// The counts of what was read, then what the files written hold.
 void put_summary(std::string& report, const AccountResult& account, std::string_view input_name) {
   put_input_name(report, input_name);
   report += ": ";
@@ -353,17 +354,14 @@ void put_summary(std::string& report, const AccountResult& account, std::string_
     report += "at most ";
   }
   put_count(report, files_written(account), "file written", "files written");
-  report += ", ";
-  put_count(report, account.cheats + account.cheats_before_section, "cheat", "cheats");
+  report += " holding ";
+  put_count(report, account.cheats_kept, "cheat", "cheats");
+  report += " and ";
+  put_count(report, account.pairs_kept, "address-and-value pair", "address-and-value pairs");
   if (account.cheats_before_section > 0) {
-    report += " (";
-    append_decimal(report, account.cheats_before_section);
-    report += " before any section, not written)";
-  }
-  report += ", ";
-  put_count(report, account.pairs, "address-and-value pair", "address-and-value pairs");
-  if (account.outcome == Outcome::output_not_written) {
-    report += " (of the files written whole)";
+    report += "; ";
+    put_count(report, account.cheats_before_section, "cheat", "cheats");
+    report += " before any section, not written";
   }
   report += '\n';
 }
