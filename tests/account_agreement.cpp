@@ -189,7 +189,7 @@ std::string difference_from_meaning(const AccountResult& account, const MeaningD
   // unreadable for that reason, which its own finding says.
   const bool structure_whole = std::none_of(std::begin(record_changed) + 1, std::end(record_changed),
                                             [&account](Finding kind) { return finding(account, kind).count != 0; });
-  if (structure_whole) {
+  if (structure_whole && meant.actions_placed) {
     compare_kind(out, "actions cut", account, Finding::number_past_window, meant.actions_cut,
                  meant.actions_in_no_cheat);
     compare_kind(out, "actions without a pair", account, Finding::action_without_pair, meant.actions_without_pair,

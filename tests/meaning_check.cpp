@@ -512,7 +512,11 @@ bool written_as_meant(const MeantAction& action, const std::string& written) {
 // line for line, each action is held to the pair in its place. Otherwise the
 // record is out of shape and places mean nothing: each action is looked for
 // in the pairs behind the last one found, in order, and is cut when absent.
-std::vector<std::uint64_t> cut_actions(const MeantCheat& cheat, const DatRecord* record) {
+// Each action that means a pair is held to the pair in its place, where the
+// record's "1=On" lines hold as many pairs as the run scripts mean; else to
+// the next pair written as it means, in order, which is a guess: a pair
+// another action wrote may stand in for its own (`placed` then false).
+std::vector<std::uint64_t> cut_actions(const MeantCheat& cheat, const DatRecord* record, bool& placed) {
   std::vector<std::vector<const MeantAction*>> groups = pair_groups(cheat);
   std::vector<std::vector<std::string>> pair_lines;
   if (record != nullptr) {
@@ -529,6 +533,7 @@ std::vector<std::uint64_t> cut_actions(const MeantCheat& cheat, const DatRecord*
     }
     return cut;
   }
+  placed = false;
   std::vector<std::string> written;
   for (const std::vector<std::string>& pairs : pair_lines) {
     written.insert(written.end(), pairs.begin(), pairs.end());
@@ -562,7 +567,7 @@ void check_section(const MeantSection& section, const std::string* file, Meaning
     if (cheat_differs(cheat, record, record != nullptr && in_sequence[index])) {
       differences.cheats_differing.push_back(cheat.line);
     }
-    for (std::uint64_t line : cut_actions(cheat, record)) {
+    for (std::uint64_t line : cut_actions(cheat, record, differences.actions_placed)) {
       differences.actions_cut.push_back(line);
     }
     for (const MeantRunScript& script : cheat.run_scripts) {

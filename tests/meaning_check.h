@@ -25,6 +25,10 @@ struct MeaningDifferences {
   // Lines of actions in a run script that begins outside every cheat, and
   // so means nothing any record could hold.
   std::vector<std::uint64_t> actions_in_no_cheat = {};
+  // False when a record's pairs could not be set against its actions one to
+  // one (an action wrote none, or more lines than meant): `actions_cut` is
+  // then the check's best guess.
+  bool actions_placed = true;
   bool operator==(const MeaningDifferences&) const = default;
 };
 

@@ -361,8 +361,9 @@ TEST_P(MeaningOfAction, IsThePairItsRecordMustHold) {
   EXPECT_EQ(meaning_differences(input, {{"G.dat", record("0", "C", action_case.written_pair)}}, 0),
             MeaningDifferences{});
   // The same record without its pair: the action is named cut.
+  // No pair written where one is meant: the action's place is a guess.
   EXPECT_EQ(meaning_differences(input, {{"G.dat", record_without_pairs("0", "C")}}, 0),
-            (MeaningDifferences{.cheats_differing = {2}, .actions_cut = {4}}));
+            (MeaningDifferences{.cheats_differing = {2}, .actions_cut = {4}, .actions_placed = false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(MeaningActions, MeaningOfAction, testing::ValuesIn(action_cases()),
