@@ -137,7 +137,13 @@ TEST_P(Account, SaysWhatTheFilesDoNotHoldAsTheInputMeans) {
   convert(c.input, c.input.size() + 1);
   testing::internal::GetCapturedStdout();
   if (!comparable_with_meaning(account)) {
-    GTEST_SKIP() << "a record's structure broke, or the run stopped: its own findings say so";
+    GTEST_SKIP() << "the run stopped, or a section replaced another: its own findings say so";
+  }
+  // Windows names a file by reading its section's bytes in the code page:
+  // the file's name is then not the section's bytes, which the check takes.
+  if (platform::names_files_by_code_page &&
+      std::any_of(c.input.begin(), c.input.end(), [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; })) {
+    GTEST_SKIP() << "a name beyond ASCII is another name on Windows";
   }
   std::map<std::string, std::string> files;
   std::error_code missing;
