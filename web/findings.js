@@ -106,11 +106,11 @@ export const outcome_names = ['converting', 'converted', 'input_not_read', 'sect
   'input_not_opened'];
 export const outcome_text = (outcome) => (outcome_names.includes(outcome) ? say(`outcome-${outcome}`) : '');
 
-// Causes that lie in the section's name: another folder will not help.
-// Windows finds its devices by the name alone, in whatever folder.
+// Causes that lie in the section's name: another folder will not help. A
+// device at the file's path (device_in_the_way) stands in this folder, not
+// in the name.
 const name_causes = new Set(['name_holds_slash', 'name_holds_backslash', 'name_holds_nul', 'name_special_on_windows',
-  'device_in_the_way', 'name_too_long', 'name_not_taken']);
-
+  'name_too_long', 'name_not_taken']);
 
 const not_created_of = (account) => (account.outcome === 'section_not_created'
   ? account.findings.section_file_not_created.first[0] ?? null : null);
