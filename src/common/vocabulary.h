@@ -36,3 +36,7 @@ constexpr std::string_view name_in(const Entry (&table)[count], Kind kind) {
   const auto index = static_cast<std::size_t>(kind);
   return index < count ? table[index].name : std::string_view{};
 }
+
+// The folder every output file goes into, in the working folder: the page
+// takes its name from here too.
+inline constexpr char output_folder[] = "Cheats";

@@ -4,10 +4,10 @@
 
 #include "line_form.h"
 #include "platform.h"
+#include "vocabulary.h"
 
 namespace {
 
-constexpr char output_folder[] = "Cheats";
 constexpr std::string_view output_extension = ".dat";
 constexpr std::string_view cannot_create_message =
     "Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n";

@@ -15,6 +15,7 @@
 #include "conversion_account.h"
 #include "platform_web.h"
 #include "shown_bytes.h"
+#include "vocabulary.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ std::string shown;
 }  // namespace
 
 extern "C" {
+
+// The folder the files go into, NUL-terminated, as the page names it too.
+EMSCRIPTEN_KEEPALIVE const char* web_output_folder() { return output_folder; }
 
 EMSCRIPTEN_KEEPALIVE char* web_input_name() { return input_name; }
 EMSCRIPTEN_KEEPALIVE std::size_t web_input_name_capacity() { return sizeof input_name; }
