@@ -1,6 +1,7 @@
 // What the user chose or dropped, as the files to convert in their order
 // and a note of what was left out.
 import { said } from './language.js';
+import { input_name } from './protocol.js';
 
 const by_path = (path_of) => (a, b) => (path_of(a) < path_of(b) ? -1 : path_of(a) > path_of(b) ? 1 : 0);
 const is_xml = (name) => /\.xml$/i.test(name);
@@ -23,9 +24,8 @@ export function folder_note(used, skipped, from_folder) {
 // The folder field gives every file below the folder: its .xml files are
 // used, in the order of their paths; the others are named.
 export function chosen_folder_files(chosen) {
-  const path_of = (file) => file.webkitRelativePath || file.name;
-  const files = chosen.filter((file) => is_xml(file.name)).sort(by_path(path_of));
-  const skipped = chosen.filter((file) => !is_xml(file.name)).map(path_of).sort();
+  const files = chosen.filter((file) => is_xml(file.name)).sort(by_path(input_name));
+  const skipped = chosen.filter((file) => !is_xml(file.name)).map(input_name).sort();
   return { files, note: folder_note(files.length, skipped, true) };
 }
 

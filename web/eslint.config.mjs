@@ -13,18 +13,19 @@ export default [
     languageOptions: { sourceType: 'module', ecmaVersion: 2022 },
   },
   {
-    files: ['page.js', 'choosing.js', 'result_view.js', 'saving.js', 'summary.js', 'zip.js', 'findings.js',
-      'shown_bytes.js'],
+    // The view, the effects and the wiring: where the document is.
+    files: ['page.js', 'page_view.js', 'page_effects.js', 'choosing.js', 'result_view.js', 'saving.js'],
     languageOptions: { globals: { ...globals.browser } },
   },
   {
     // The state and what is derived from it: no document, no worker, no
-    // clock; what node has too.
-    files: ['page_state.js', 'file_state.js'],
-    languageOptions: { globals: { Blob: 'readonly' } },
+    // clock, no Blob; text encoded, as node does too.
+    files: ['page_state.js', 'ledger.js', 'file_words.js', 'summary.js', 'findings.js', 'zip.js', 'shown_bytes.js',
+      'language.js'],
+    languageOptions: { globals: { TextEncoder: 'readonly', TextDecoder: 'readonly', Intl: 'readonly' } },
   },
   {
-    files: ['worker.js', 'conversion.js', 'protocol.js', 'reader.js', 'bench/*_worker.js'],
+    files: ['worker.js', 'platform_feed.js', 'protocol.js', 'reader.js', 'bench/*_worker.js'],
     languageOptions: { globals: { ...globals.worker } },
   },
   {

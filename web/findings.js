@@ -1,10 +1,11 @@
-// The account of one conversion (conversion.js) in plain words: a line of
-// what was read, and each finding with its first lines, for the page to
+// The account of one conversion (platform_feed.js) in plain words: a line
+// of what was read, and each finding with its first lines, for the page to
 // show as text (never as markup). The words are keyed by the core's names
-// for each kind, cause and outcome (src/account/conversion_account.h); the tests
-// hold the lists here to the core's list of names, and the catalogues to
-// these lists.
+// for each kind, cause and outcome (src/account/account.h), which the
+// account carries; the tests hold the catalogues to the core's lists of
+// them (the module's vocabulary).
 import { gap, listed, say, sentences } from './language.js';
+import { account_needs_look } from './ledger.js';
 
 // The names of the cheats among a finding's first lines: ' (the first:
 // "Infinite lives", "Invincible")'. A line's text comes shown by the core.
@@ -12,17 +13,6 @@ function cheat_names_text({ first }) {
   const names = first.map(({ shown }) => /^\s*<cheat desc="([^"]*)/.exec(shown)?.[1]).filter((name) => name !== undefined);
   return names.length === 0 ? '' : `${gap()}${say('cheat-names', { names: listed(names.map((name) => `"${name}"`)) })}`;
 }
-
-// The kinds the page says, in the order it lists them: every kind of the
-// core, each said by the message "finding-KIND".
-export const finding_kinds = ['action_without_pair', 'number_past_window', 'cheat_line_before_section',
-  'section_replaced', 'section_file_not_created', 'section_name_not_utf8', 'section_name_empty',
-  'section_name_has_control', 'input_ended_at_end_mark', 'line_in_pieces', 'separator_without_terminator',
-  'cheat_start_without_terminator', 'cheat_without_pair', 'input_empty', 'no_section', 'cheats_without_section',
-  'tag_behind_byte_order_mark', 'nothing_before_end_mark', 'input_is_web_page', 'cheat_start_before_cheat_end',
-  'cheat_start_in_run_script', 'section_not_reached', 'section_name_hidden', 'script_start_in_run_script',
-  'run_script_start_in_run_script', 'run_script_open_at_end', 'cheat_number_skipped', 'run_script_outside_cheat',
-  'section_name_not_on_windows', 'section_name_case_twin', 'action_outside_run_script'];
 
 // The variables of each kind's words, of its record ({ count, first }) and
 // the whole account; the count alone where none is named here.
@@ -54,7 +44,6 @@ const action_form_advice = {
   other_dialect: 'finding-action_without_pair-advice',
   address_in_skipped: 'finding-action_without_pair-advice-skipped',
 };
-export const action_forms = ['none', ...Object.keys(action_form_advice)];
 
 function finding_text(kind, record, account) {
   if (kind === 'cheat_line_before_section' && account.cheats_before_section > 0) {
@@ -94,17 +83,12 @@ function example_of(kind, occurrence) {
   return { where, text: occurrence.shown };
 }
 
-// Why a section's cheat file could not be made, by the core's names, each
-// said by "cause-CAUSE" ('none' by nothing).
-export const cause_names = ['name_holds_slash', 'name_holds_backslash', 'name_holds_nul', 'name_special_on_windows',
-  'cheats_not_a_folder', 'folder_in_the_way', 'device_in_the_way', 'permission_denied', 'name_too_long',
-  'name_not_taken', 'disk_full', 'other'];
-export const cause_text = (cause) => (cause_names.includes(cause) ? say(`cause-${cause}`) : '');
+// Why a section's cheat file could not be made, said by "cause-CAUSE" ('none'
+// by nothing).
+export const cause_text = (cause) => (cause && cause !== 'none' ? say(`cause-${cause}`) : '');
 
 // What ended a file's conversion, said in its heading by "outcome-OUTCOME".
-export const outcome_names = ['converting', 'converted', 'input_not_read', 'section_not_created', 'output_not_written',
-  'input_not_opened'];
-export const outcome_text = (outcome) => (outcome_names.includes(outcome) ? say(`outcome-${outcome}`) : '');
+export const outcome_text = (outcome) => (outcome ? say(`outcome-${outcome}`) : '');
 
 // Causes that lie in the section's name: another folder will not help. A
 // device at the file's path (device_in_the_way) stands in this folder, not
@@ -114,7 +98,8 @@ const name_causes = new Set(['name_holds_slash', 'name_holds_backslash', 'name_h
 
 const not_created_of = (account) => (account.outcome === 'section_not_created'
   ? account.findings.section_file_not_created.first[0] ?? null : null);
-const name_cause_of = (account) => name_causes.has(not_created_of(account)?.cause);
+export const cause_lies_in_name = (cause) => name_causes.has(cause);
+const name_cause_of = (account) => cause_lies_in_name(not_created_of(account)?.cause);
 
 // Why the conversion stopped, where the account knows.
 function cause_of(account) {
@@ -129,18 +114,14 @@ function cause_of(account) {
     name_cause_of(account) ? say('cause-name-needs-change') : '');
 }
 
-// Whether any finding of the account asks for a look: the core's fact.
-export const account_needs_look = (account) =>
-  finding_kinds.some((kind) => account.findings[kind].count > 0 && account.findings[kind].needs_look);
-
 // { outcome, needs_look, findings: [{ kind, text, advice, examples: [{ where, text }] }], cause, program_note },
 // in the language in use. `cause` says why a section's file could not be
 // made, where the account knows; `program_note` what to make of the
 // program's own message, where its advice does not hold.
 export function describe_account(account) {
   const findings = [];
-  for (const kind of finding_kinds) {
-    const record = account.findings[kind];
+  // In the core's order of its kinds, which the account keeps.
+  for (const [kind, record] of Object.entries(account.findings)) {
     if (record.count === 0) {
       continue;
     }

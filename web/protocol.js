@@ -4,6 +4,10 @@
 // "input" is a cheat file the user chose; a "cheat file" is a .dat file the
 // conversion writes.
 
+// An input's name, as the converter's messages and the page give it: a
+// file of a folder chosen by its path in that folder.
+export const input_name = (file) => file.webkitRelativePath || file.name;
+
 // From the page to the worker.
 export const to_worker = {
   // Converts `inputs` (File objects) in this order, as one batch.
@@ -17,7 +21,8 @@ export const to_worker = {
 
 // From the worker to the page.
 export const to_page = {
-  ready: () => ({ kind: 'ready' }),
+  // The converter is loaded; it writes into the folder `output_folder`.
+  ready: (output_folder) => ({ kind: 'ready', output_folder }),
   // The converter could not be loaded, or the worker failed: `message`
   // says so as data (language.js), said by the page in its language.
   failed: (message) => ({ kind: 'failed', message }),
@@ -35,11 +40,11 @@ export const to_page = {
   // A full chunk of the .dat file `id` being written, transferred.
   cheat_file_chunk: (id, chunk) => ({ kind: 'cheat_file_chunk', id, chunk }),
   // A .dat file closed: { id, name, chunks, size, crc, read, cheats,
-  // idle_cheats } (conversion.js), the chunks not handed over before it,
+  // idle_cheats } (platform_feed.js), the chunks not handed over before it,
   // transferred; `read` as in `progress`.
   cheat_file_closed: (file) => ({ kind: 'cheat_file_closed', file }),
   // Input `index` converted: its exit status, the bytes it printed and its
-  // account (conversion.js).
+  // account (platform_feed.js).
   input_done: (index, exit_status, output, account) => ({ kind: 'input_done', index, exit_status, output, account }),
   done: () => ({ kind: 'done' }),
   // Several of the messages above, in their order.

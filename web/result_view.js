@@ -2,13 +2,10 @@
 // files kept. Their headings are drawn once for each result, their entries
 // a page at a time; what they show follows from the result and the page
 // shown alone.
-import { cheat_file_words, said_of_outcome, state_counts, state_heading, stopped_words } from './file_state.js';
+import { cheat_file_words, said_of_outcome, state_counts, state_heading, stopped_words } from './file_words.js';
 import { colon, full_stop, gap, say } from './language.js';
 import { cr_lf, shown_lines } from './shown_bytes.js';
 import { entries_a_page } from './page_state.js';
-
-// Lists longer than this are folded, their count in view.
-export const longest_open_list = 12;
 
 // "Files 501–1,000 of 1,234", above a list shown in pages.
 function page_text(first, count) {
@@ -59,15 +56,12 @@ function findings_list(findings) {
 // Sizes are said where they help: of a large file.
 const large_file_bytes = 1000 * 1000;
 
-// The program's own message and exit status, for those who want them: the
-// page's words of what happened come first, and `note` says where the
-// program's advice does not hold. `messages` comes shown (page.js).
-function program_details(status, messages, note) {
+// The program's own message and exit status, for those who want them,
+// folded and labelled as the command-line program's, after the page's own
+// words. `messages` comes shown (page_state.js).
+function program_details(status, messages) {
   const details = element('details', { className: 'program' });
   details.append(element('summary', { textContent: say('program-says', { status }) }));
-  if (note) {
-    details.append(element('p', { className: 'program-note', textContent: note }));
-  }
   details.append(element('pre', { className: 'messages', textContent: messages }));
   return details;
 }
@@ -77,7 +71,7 @@ function program_details(status, messages, note) {
 function outcome_body(details, outcome, input_names) {
   const { status, messages } = outcome;
   const { described, findings } = said_of_outcome(outcome, input_names);
-  if (status === 'stopped') {
+  if (outcome.state === 'stopped') {
     details.append(element('p', { className: 'cause', textContent: stopped_words(outcome) }));
   }
   if (described?.cause) {
@@ -88,16 +82,21 @@ function outcome_body(details, outcome, input_names) {
   } else if (described && messages === '') {
     details.append(element('p', { textContent: say('nothing-in-it-needs-look') }));
   }
+  // Where the program's advice does not hold, the page says so before it.
+  if (messages !== '' && described?.program_note) {
+    details.append(element('p', { className: 'program-note', textContent: described.program_note }));
+  }
   if (messages !== '') {
-    details.append(program_details(status, messages, described?.program_note ?? ''));
+    details.append(program_details(status, messages));
   }
 }
 
 // An input's heading, "name — Ready · 1 cheat file, 12 cheats", and what it
-// held: open when there is something to look at, folded when not. A folded
-// file's body is made when first opened: a folder of thousands of files is
-// drawn at once. A file never converted is its heading alone.
-function outcome_item(outcome, input_names) {
+// held, folded or open as the page's state holds it. A folded file's body is
+// made when first opened: a folder of thousands of files is drawn at once.
+// A file never converted is its heading alone. Each fold opened or closed
+// goes to `on_toggle(outcome, open)`.
+function outcome_item(outcome, input_names, on_toggle) {
   const { name, status, state, needs_look: look } = outcome;
   // A file never converted has nothing to unfold: its heading is a line.
   const summary = element(state === 'not_converted' ? 'p' : 'summary', { className: 'heading' });
@@ -120,30 +119,36 @@ function outcome_item(outcome, input_names) {
   }
   const details = element('details');
   details.append(summary);
-  if (look) {
-    outcome_body(details, outcome, input_names);
-    details.open = true;
-  } else {
-    details.addEventListener('toggle', () => outcome_body(details, outcome, input_names), { once: true });
-  }
+  let body_made = false;
+  details.addEventListener('toggle', () => {
+    if (details.open && !body_made) {
+      body_made = true;
+      outcome_body(details, outcome, input_names);
+    }
+    on_toggle(outcome, details.open);
+  });
   item.append(details);
   return item;
 }
 
-export function draw_outcomes_heading(summary, area, outcomes) {
-  const stopped = outcomes.filter(({ state }) => state === 'stopped').length;
+// "What each file held (3 files, 1 stopped before the end, listed first)":
+// a batch of one file lists nothing first.
+export function draw_outcomes_heading(summary, outcomes) {
+  const stopped = outcomes.filter(({ state }) => state === 'stopped' || state === 'ended_early').length;
   const not_converted = outcomes.filter(({ state }) => state === 'not_converted').length;
-  const heading = `batch-heading${stopped > 0 ? '-stopped' : ''}${not_converted > 0 ? '-not-converted' : ''}`;
+  const heading = outcomes.length === 1 ? 'batch-heading'
+    : `batch-heading${stopped > 0 ? '-stopped' : ''}${not_converted > 0 ? '-not-converted' : ''}`;
   summary.textContent = say(heading, { count: outcomes.length, stopped, not_converted });
-  area.open = outcomes.length <= longest_open_list || stopped > 0;
 }
 
 // The page of `listed` (listed_outcomes) that begins at entry `first`,
 // numbered as in the whole list; `input_names` name the batch's inputs.
-export function draw_outcome_entries(list, listed, first, input_names) {
+export function draw_outcome_entries(list, listed, first, input_names, on_toggle) {
   const items = document.createDocumentFragment();
-  for (const outcome of listed.slice(first, first + entries_a_page)) {
-    items.append(outcome_item(outcome, input_names));
+  for (const [at, outcome] of listed.slice(first, first + entries_a_page).entries()) {
+    const item = outcome_item(outcome, input_names, on_toggle);
+    item.dataset.listed = String(first + at);
+    items.append(item);
   }
   list.replaceChildren(items);
   list.start = first + 1;
@@ -154,13 +159,13 @@ export function draw_outcome_entries(list, listed, first, input_names) {
 
 export function draw_files_heading(summary, area, files) {
   summary.textContent = say('files-heading', { count: files.length });
-  area.open = files.length <= longest_open_list;
   area.hidden = files.length === 0;
 }
 
 // The page of `files` that begins at entry `first`: a button for each file
-// that shows it, and one that downloads it, each calling `on_view(file,
-// index)` or `on_download(file)`: an object URL for each of 20,000 files took seconds.
+// that shows it, and one that downloads it, each calling `on_view(index)`
+// or `on_download(index)`: one object URL for each of thousands of files
+// would be slow to make.
 export function draw_file_entries(list, files, first, on_view, on_download) {
   const items = document.createDocumentFragment();
   for (let index = first; index < Math.min(first + entries_a_page, files.length); index += 1) {
@@ -185,9 +190,8 @@ export function draw_file_entries(list, files, first, on_view, on_download) {
   list.onclick = (event) => {
     const button = event.target.closest('button');
     const index = button?.classList.contains('file') ? Number(button.parentElement.dataset.index) : -1;
-    const file = files[index];
-    if (file) {
-      (button.classList.contains('view') ? on_view : on_download)(file, index);
+    if (files[index]) {
+      (button.classList.contains('view') ? on_view : on_download)(index);
     }
   };
 }
@@ -204,12 +208,12 @@ export function draw_page_controls({ pages, previous, shown, next }, first, coun
 const longest_view = 256 << 10;
 
 // A file as Pelagon reads it: its lines, each CR LF a line end, found in
-// its bytes; a lone CR, another control byte or a byte that is not UTF-8
-// shows as an escape, as the command line shows it. Resolves to what the
-// viewer shows: { title, size (in bytes), shown (the bytes shown), text }.
-export async function file_view(file) {
-  const bytes = new Uint8Array(await new Blob(file.chunks).slice(0, longest_view).arrayBuffer());
-  return { title: file.name, size: file.size, shown: bytes.length, text: shown_lines(bytes, cr_lf) };
+// its bytes (`blob`); a lone CR, another control byte or a byte that is not
+// UTF-8 shows as an escape, as the command line shows it. Resolves to what
+// the viewer shows: { title, size (in bytes), shown (the bytes shown), text }.
+export async function file_view({ name, size }, blob) {
+  const bytes = new Uint8Array(await blob.slice(0, longest_view).arrayBuffer());
+  return { title: name, size, shown: bytes.length, text: shown_lines(bytes, cr_lf) };
 }
 
 // A file's size as the viewer says it, and how much of it is shown.

@@ -1,21 +1,14 @@
 // Saving a result's files into a folder the user picks, where the browser
-// has a folder picker (Chromium, Edge; also from disk). Into "Cheats"
-// inside the folder chosen, as the program writes into its working folder,
-// or into the folder itself when it is named Cheats. What it shows goes
-// into the page's state by `saving_shown` (page_state.js), for the save's
-// run: a save that a new one or a new batch has replaced shows nothing
-// more. The question it asks waits in `resources.saving_question`, and
-// every way out of it answers it: an answer, new files, another save.
+// has a folder picker (Chromium, Edge; also from disk). Into the folder the
+// converter writes into (`Cheats`) inside the folder chosen, as the program
+// writes into its working folder, or into the folder itself when it has
+// that name. Each step is shown through the page's state
+// (from_effects.saving_shown, page_state.js), for the save's run: a save
+// that a new one or a new batch has replaced shows nothing more. The
+// question it asks stands in the state; its answer comes back here.
 import { said } from './language.js';
-import { from_person } from './page_state.js';
 
 export const folder_picker_offered = () => typeof window.showDirectoryPicker === 'function';
-
-export function answer_question(resources, agreed) {
-  const asked = resources.saving_question;
-  resources.saving_question = null;
-  asked?.(agreed);
-}
 
 // The file is written into a swap file that takes its place only when
 // closed: a write that fails leaves the old file as it was.
@@ -43,34 +36,28 @@ async function already_there(folder, name) {
   }
 }
 
-async function cheats_folder_in(chosen) {
-  if (chosen.name === 'Cheats') {
+async function output_folder_in(chosen, name) {
+  if (chosen.name === name) {
     return { folder: chosen, where: chosen.name };
   }
-  const folder = await chosen.getDirectoryHandle('Cheats', { create: true });
-  return { folder, where: chosen.name === '' ? 'Cheats' : `${chosen.name}/Cheats` };
+  const folder = await chosen.getDirectoryHandle(name, { create: true });
+  return { folder, where: chosen.name === '' ? name : `${chosen.name}/${name}` };
 }
 
 // The browser's name and words for an error, which stay as they are.
 const error_text = (error) => `${error.name}: ${error.message}`;
 
-// Saves `files` into a folder picked now, each step shown as `saving`: {
-// status (a message as data), replaced, asking, writing, failures }. `page` is { dispatch,
-// resources, run, writing }: `run()` the page's save run now, `writing()`
-// whether a save is writing.
-export async function save_into_folder(files, page) {
-  if (page.writing() || files.length === 0) {
-    return;
-  }
-  answer_question(page.resources, false);
-  page.dispatch(from_person.saving_begun());
-  const run = page.run();
+// Saves `files` ({ name, chunks }) into the folder `folder_name` in a folder
+// picked now. `page` is { shown(saving), current(), ask() }: each step shown
+// as { status (a message as data), replaced, asking, writing, failures };
+// `current()` whether this save is still the page's; `ask()` resolves to
+// the person's answer to the question shown.
+export async function save_into_folder(files, folder_name, page) {
   const show = (status, more = {}) => {
-    if (run === page.run()) {
-      page.dispatch(from_person.saving_shown(run, { status, replaced: [], asking: false, writing: false, failures: [],
-        ...more }));
+    if (page.current()) {
+      page.shown({ status, replaced: [], asking: false, writing: false, failures: [], ...more });
     }
-    return run === page.run();
+    return page.current();
   };
   let chosen;
   try {
@@ -82,7 +69,7 @@ export async function save_into_folder(files, page) {
   }
   let target;
   try {
-    target = await cheats_folder_in(chosen);
+    target = await output_folder_in(chosen, folder_name);
   } catch (error) {
     show(chosen.name ? said('saving-cheats-not-made', { folder: chosen.name, error: error_text(error) })
       : said('saving-cheats-not-made-unnamed', { error: error_text(error) }));
@@ -99,9 +86,7 @@ export async function save_into_folder(files, page) {
     }
   }
   if (present.length > 0) {
-    const agreed = new Promise((resolve) => {
-      page.resources.saving_question = resolve;
-    });
+    const agreed = page.ask();
     if (!show(said('saving-would-replace', { count: present.length, where }), { replaced: present, asking: true }) ||
       !(await agreed)) {
       show(said('saving-nothing-replaced'));

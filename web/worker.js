@@ -1,14 +1,14 @@
 // The conversion runs here, off the page's thread, on the files of a batch
 // one after the other, as the command line would run on each in turn in one
-// working folder. One module serves the batch (conversion.js): a large file
+// working folder. One module serves the batch (platform_feed.js): a large file
 // is read as a stream, never whole, and handed to it slice by slice as the
 // browser delivers it; small files are read whole, ahead of their turn
 // (reader.js). Each .dat file goes to the page as it is closed, its
 // bytes transferred, not copied; so the page holds every completed file,
 // and can end this worker at once when the user stops.
-import { convert_input, create_batch, create_web_converter, take_back_chunk } from './conversion.js';
+import { convert_input, create_batch, create_web_converter, take_back_chunk } from './platform_feed.js';
 import { said } from './language.js';
-import { receive, to_page } from './protocol.js';
+import { input_name, receive, to_page } from './protocol.js';
 import { read_ahead } from './reader.js';
 
 function bytes_of_base64(base64) {
@@ -134,7 +134,7 @@ export async function convert_batch(state, converter, inputs) {
     };
     const reader = slice_reader(state, ahead, file, index);
     const { exit_status, output, account } = await convert_input(converter, batch,
-      { name: file.webkitRelativePath || file.name, size: file.size }, reader.next, on_read);
+      { name: input_name(file), size: file.size }, reader.next, on_read);
     reader.cancel();
     send_later(outbox, to_page.input_done(index, exit_status, output, account), [output.buffer]);
   }
@@ -155,7 +155,7 @@ export function serve_worker(createConverter, module_base64) {
     },
   });
   converter.then(
-    () => postMessage(to_page.ready()),
+    (ready) => postMessage(to_page.ready(ready.vocabulary.output_folder)),
     (error) => postMessage(to_page.failed(said('status-not-loaded', { error: String(error) }))));
 
   const state = create_worker_state();

@@ -6,19 +6,38 @@
 // is downloaded. The files are stored as they are (they stay on
 // the user's machine, and compressing 100 MB took longer than converting
 // it), names in UTF-8. A plain zip holds at most 65,535 files and 4 GiB;
-// past that the parts are no valid zip and only the files are offered.
+// past that only the files are offered.
+
+// A plain zip's limits, as the page says them.
+export const zip_limits = { files: 0xffff, gibibytes: 4 };
+
+const local_header_size = 30;
+const central_header_size = 46;
+const end_record_size = 22;
+const encoder = new TextEncoder();
+const path_in = (folder, name) => encoder.encode(`${folder}/${name}`);
+
+// Whether `files` ({ name, size }) fit a plain zip, each below `folder`.
+export function zip_fits(files, folder) {
+  if (files.length > zip_limits.files) {
+    return false;
+  }
+  const zip_size = files.reduce((sum, { name, size }) =>
+    sum + local_header_size + central_header_size + 2 * path_in(folder, name).length + size, end_record_size);
+  return zip_size <= 0xffffffff;
+}
 
 // `files`: { name, chunks, size, crc } in the order they go into the zip,
-// below "Cheats/". Returns the zip's parts and whether they make a valid zip.
-export function zip_of_cheats(files, when = new Date()) {
+// below `folder`; `when` the time its entries are given. Returns the zip's
+// parts, which make a valid zip where the files fit one (zip_fits).
+export function zip_of_cheats(files, folder, when) {
   const dos_time = (when.getHours() << 11) | (when.getMinutes() << 5) | (when.getSeconds() >> 1);
   const dos_date = ((when.getFullYear() - 1980) << 9) | ((when.getMonth() + 1) << 5) | when.getDate();
-  const encoder = new TextEncoder();
-  const entries = files.map((file) => ({ ...file, path: encoder.encode(`Cheats/${file.name}`) }));
-  const local_size = entries.reduce((sum, entry) => sum + 30 + entry.path.length, 0);
-  const central_size = entries.reduce((sum, entry) => sum + 46 + entry.path.length, 0);
+  const entries = files.map((file) => ({ ...file, path: path_in(folder, file.name) }));
+  const local_size = entries.reduce((sum, entry) => sum + local_header_size + entry.path.length, 0);
+  const central_size = entries.reduce((sum, entry) => sum + central_header_size + entry.path.length, 0);
   // Every header in one array, each file's chunks between two of its views.
-  const headers = new Uint8Array(local_size + central_size + 22);
+  const headers = new Uint8Array(local_size + central_size + end_record_size);
   const view = new DataView(headers.buffer);
   // The fields a local header and a central one share, from "version needed" on.
   const shared = (at, entry) => {
@@ -39,8 +58,8 @@ export function zip_of_cheats(files, when = new Date()) {
     entry.header_at = zip_at;
     view.setUint32(header_at, 0x04034b50, true);
     shared(header_at + 4, entry);
-    headers.set(entry.path, header_at + 30);
-    const header_size = 30 + entry.path.length;
+    headers.set(entry.path, header_at + local_header_size);
+    const header_size = local_header_size + entry.path.length;
     parts.push(headers.subarray(header_at, header_at + header_size), ...entry.chunks);
     header_at += header_size;
     zip_at += header_size + entry.size;
@@ -53,8 +72,8 @@ export function zip_of_cheats(files, when = new Date()) {
     shared(header_at + 6, entry);
     view.setUint32(header_at + 38, 0o100644 << 16, true);  // a regular file, rw-r--r--
     view.setUint32(header_at + 42, entry.header_at, true);
-    headers.set(entry.path, header_at + 46);
-    header_at += 46 + entry.path.length;
+    headers.set(entry.path, header_at + central_header_size);
+    header_at += central_header_size + entry.path.length;
   }
   view.setUint32(header_at, 0x06054b50, true);
   view.setUint16(header_at + 8, entries.length, true);
@@ -62,9 +81,5 @@ export function zip_of_cheats(files, when = new Date()) {
   view.setUint32(header_at + 12, central_size, true);
   view.setUint32(header_at + 16, central_start, true);
   parts.push(headers.subarray(central_at));
-  const zip_size = central_start + central_size + 22;
-  return {
-    parts,
-    fits: entries.length <= 0xffff && zip_size <= 0xffffffff,
-  };
+  return parts;
 }

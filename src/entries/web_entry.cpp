@@ -15,7 +15,7 @@
 #include "conversion_account.h"
 #include "platform_web.h"
 #include "shown_bytes.h"
-#include "vocabulary.h"
+#include "vocabulary_json.h"
 
 namespace {
 
@@ -36,6 +36,9 @@ platform::ReadSoFar read_so_far() {
   return {account.lines, account.sections, account.cheats, idle_cheats_so_far(account)};
 }
 
+// The core's names (vocabulary_json.h), written once.
+std::string vocabulary_json;
+
 // Bytes to be shown, and as they are shown: only the module's tests ask.
 std::string bytes_to_show;
 std::string shown;
@@ -44,8 +47,15 @@ std::string shown;
 
 extern "C" {
 
-// The folder the files go into, NUL-terminated, as the page names it too.
-EMSCRIPTEN_KEEPALIVE const char* web_output_folder() { return output_folder; }
+// The core's names as JSON: web_vocabulary_json answers where it starts,
+// web_vocabulary_json_length its length.
+EMSCRIPTEN_KEEPALIVE const char* web_vocabulary_json() {
+  if (vocabulary_json.empty()) {
+    write_vocabulary_json(vocabulary_json);
+  }
+  return vocabulary_json.data();
+}
+EMSCRIPTEN_KEEPALIVE std::size_t web_vocabulary_json_length() { return vocabulary_json.length(); }
 
 EMSCRIPTEN_KEEPALIVE char* web_input_name() { return input_name; }
 EMSCRIPTEN_KEEPALIVE std::size_t web_input_name_capacity() { return sizeof input_name; }

@@ -232,11 +232,12 @@ cause-input_not_read = The file could not be read to its end: it may have been m
 cause-input_not_opened = The file could not be opened: it may have been moved, renamed or deleted since it was chosen. Choose it again.
 cause-on-line = The cause: on line { $line }, { $cause }.
 cause-name-needs-change = No folder will help: the section needs another name in the XML file.
-program-note-name = The command-line program prints these words for every cheat file it cannot make, whatever the cause: for this one, as said above, no folder will help.
+program-note-name = The command-line program, whose message is below, gives the same advice for every cheat file it cannot make, whatever the cause: for this one, as said above, no folder will help.
 
 ## Each file's state: in its heading, in the top line's counts, in its numbers
 
 # The top line counts the files of each state: "3 files: 1 ready, 1 stopped."
+state-counted-ended_early = { $count } ended early
 state-counted-stopped = { $count } stopped
 state-counted-nothing_made = { $count } with nothing made
 state-counted-nothing_kept = { $count } with nothing kept
@@ -250,10 +251,12 @@ state-count = { $count ->
        *[other] { $count } files
     }: { $states }.
 state-ready = Ready
+# A file the person stopped with Stop, and one whose conversion ended
+# early by itself, at an error: two states, each with its own words.
 state-stopped-by-stop = Stopped: Stop was pressed while it was being converted
 # { $outcome } is one of the outcome- messages.
-state-stopped = Stopped: { $outcome }
-state-stopped-failed = Stopped: the conversion failed
+state-ended_early = Ended early: { $outcome }
+state-ended_early-failed = Ended early: the conversion failed
 # { $why } is one of the nothing-made- messages.
 state-nothing_made = Nothing made: { $why }
 state-nothing_kept = { $files ->
@@ -390,7 +393,6 @@ kept-cheats-idle = { $files ->
 # { $heading } is the file's state, as its heading says it.
 one-file-heading = { $heading }.
 # { $outcome } is one of the outcome- messages.
-one-file-stopped = Stopped before the end of the file: { $outcome }.
 one-file-stopped-none = No cheat file was completed before it.
 one-file-stopped-kept = { $files ->
         [one] The { $files } cheat file completed before it is ready.
@@ -406,6 +408,22 @@ one-file-made-idle = Made { $files ->
 one-file-made-empty = { $files ->
         [one] Made { $files } cheat file, but no cheat is in it.
        *[other] Made { $files } cheat files, but no cheat is in any of them.
+    }
+# The top line, of a file whose conversion ended early: where, why, what
+# was lost and what to do. { $why } is one of the cause- messages, or one
+# of the outcome- messages.
+ended-early-at = { $name } ended early, at line { $line }: { $why }.
+# { $outcome } is one of the outcome- messages.
+ended-early-unread = { $name } ended early: { $outcome }.
+ended-early-unreached = { $sections ->
+        [one] The { $sections } section after that line was never reached: no cheat file was made for it.
+       *[other] The { $sections } sections after that line were never reached: no cheat file was made for them.
+    }
+ended-early-rename = Rename that section in the file, at line { $line }, and convert the file again.
+ended-early-again = Mend that and convert the file again.
+ended-early-more = { $count ->
+        [one] { $count } more file ended early too: see below.
+       *[other] { $count } more files ended early too: see below.
     }
 stopped-while-converting = Stopped while converting { $name }.
 stopped-while-converting-of = Stopped while converting { $name } (file { $number } of { $count }).

@@ -8,11 +8,8 @@
 // open. Each file, once closed, goes whole to the batch's `on_closed` in
 // chunks, with its CRC-32, taken as its bytes arrived; whoever keeps the
 // files lets a later one of the same name replace it, as on disk. Each
-// conversion also gives its account (src/account/conversion_account.h): what it read
-// and what in it needs a look.
-
-const cheats_folder_path = 'Cheats';
-const cheats_prefix = `${cheats_folder_path}/`;
+// conversion also gives its account: what it read
+// and what in it needs a look (src/account/account.h names its parts).
 
 // A section name that is not UTF-8 cannot keep its bytes in a browser's file
 // name: each stray byte becomes U+FFFD.
@@ -101,7 +98,7 @@ export function create_batch(on_closed, on_chunk = null, on_opened = () => {}) {
 // tests call. The module's test holds the two lists to what it exports.
 export const core_functions = ['input_name', 'input_name_capacity', 'start', 'input_space', 'input_room', 'add_input',
   'finish_input', 'input_not_opened', 'exit_status', 'account_json', 'account_json_length', 'read_lines',
-  'read_sections', 'read_cheats'];
+  'read_sections', 'read_cheats', 'vocabulary_json', 'vocabulary_json_length'];
 export const core_test_functions = ['bytes_to_show', 'shown_bytes', 'shown_bytes_length'];
 
 function core_of(module) {
@@ -129,14 +126,15 @@ function platform_of(current, spare_chunks) {
   return {
     create_output(path, line) {
       const batch = current.batch;
-      // The converter forms "Cheats/<name>.dat"; a name that could reach
+      // The converter forms "<folder>/<name>.dat"; a name that could reach
       // elsewhere never gets this far.
-      if (!batch.folder_made || latin1(path.subarray(0, cheats_prefix.length)) !== cheats_prefix) {
+      const prefix = `${current.output_folder}/`;
+      if (!batch.folder_made || latin1(path.subarray(0, prefix.length)) !== prefix) {
         return -1;
       }
       const handle = batch.next_handle;
       batch.next_handle += 1;
-      const name = utf8_decoder.decode(path.subarray(cheats_prefix.length));
+      const name = utf8_decoder.decode(path.subarray(prefix.length));
       const file = { name, chunks: [], size: 0, chunk: null, chunk_used: 0 };
       file.hand_over = batch.on_chunk ? (chunk) => batch.on_chunk(handle, chunk) : (chunk) => file.chunks.push(chunk);
       batch.open_files.set(handle, file);
@@ -167,7 +165,7 @@ function platform_of(current, spare_chunks) {
       return true;
     },
     make_directory(path) {
-      if (latin1(path) === cheats_folder_path) {
+      if (latin1(path) === current.output_folder) {
         current.batch.folder_made = true;
       }
     },
@@ -177,14 +175,21 @@ function platform_of(current, spare_chunks) {
   };
 }
 
+const text_at = (module, start, length) => utf8_decoder.decode(module.HEAPU8.subarray(start, start + length));
+
 // Creates the module (createConverter, its glue) with the platform layer
-// calling into whichever batch is being converted.
+// calling into whichever batch is being converted. `vocabulary` holds the
+// core's names (src/views/vocabulary_json.h): the folder the files go into,
+// and the names of every finding, cause, outcome and action form.
 export async function create_web_converter(createConverter, options = {}) {
-  const current = { batch: null };
+  const current = { batch: null, output_folder: '' };
   const spare_chunks = [];
   const platform = platform_of(current, spare_chunks);
   const module = await createConverter({ ...options, platform });
-  return { module, core: core_of(module), current, spare_chunks };
+  const core = core_of(module);
+  const vocabulary = JSON.parse(text_at(module, core.vocabulary_json(), core.vocabulary_json_length()));
+  current.output_folder = vocabulary.output_folder;
+  return { module, core, current, spare_chunks, vocabulary };
 }
 
 function joined(messages) {
@@ -202,8 +207,7 @@ function joined(messages) {
 // one character per byte, the JSON being ASCII) and what only the input's
 // size tells (the bytes after a 0x1A, which the converter never reads).
 function account_of({ module, core }, input_size) {
-  const json = utf8_decoder.decode(module.HEAPU8.subarray(core.account_json()).subarray(0, core.account_json_length()));
-  const account = JSON.parse(json);
+  const account = JSON.parse(text_at(module, core.account_json(), core.account_json_length()));
   const ended_at_mark = account.findings.input_ended_at_end_mark.count > 0;
   // A web page saved in a cheat file's place is the core's finding.
   const web_page = account.findings.input_is_web_page.count > 0;

@@ -1,80 +1,9 @@
-// Each chosen file's one plain state and what the page says of it: the same
+// What the page says of each chosen file's state (ledger.js): the same
 // state in the file's heading, in the top line's counts and among the files
-// that need the person. A state says what the result keeps of the file's
-// cheats, so it is settled once the batch has ended: a later file may
-// replace a cheat file that an earlier one made.
-import { account_needs_look, describe_account, outcome_text } from './findings.js';
+// that need the person, said in the language of the moment.
+import { describe_account, outcome_text } from './findings.js';
 import { listed, say, sentences } from './language.js';
-
-// The states by name, in the order the top line counts them, each counted
-// by "state-counted-STATE".
-export const state_names = ['stopped', 'nothing_made', 'nothing_kept', 'part_kept', 'cheats_do_nothing', 'ready',
-  'not_converted'];
-
-// What the result keeps of one input's cheat files. `made` are the files
-// its conversion closed, in order, each { name, line, cheats, idle_cheats,
-// input, replaces, replaced_by }: `replaces` the earlier file of the same
-// name it took the place of, and `replaced_by` the later one, each of this
-// input or another, or null.
-// `cheats_read` are the cheats the input held: those that went into a
-// section, and those before any section, which went nowhere.
-export function kept_of(made, cheats_read) {
-  const kept = made.filter((file) => file.replaced_by === null);
-  const by_later_inputs = made.filter((file) => file.replaced_by !== null && file.replaced_by.input !== file.input);
-  const of_earlier_inputs = made.filter((file) => file.replaces !== null && file.replaces.input !== file.input);
-  const cheats_kept = kept.reduce((sum, file) => sum + file.cheats, 0);
-  return {
-    files_made: made.length,
-    files_kept: kept.length,
-    cheats_kept,
-    idle_kept: kept.reduce((sum, file) => sum + file.idle_cheats, 0),
-    cheats_lost: Math.max(cheats_read - cheats_kept, 0),
-    replaced_by_later: by_later_inputs.map(({ name, line, replaced_by }) =>
-      ({ name, line, by_input: replaced_by.input, by_line: replaced_by.line })),
-    replaced_earlier: of_earlier_inputs.map(({ name, line, replaces }) =>
-      ({ name, line, of_input: replaces.input, of_line: replaces.line })),
-  };
-}
-
-const cheats_read_of = (account) => (account ? account.cheats + account.cheats_before_section : 0);
-
-// An outcome is { name, status, account, read, made, unfinished }: status
-// the exit status, 'stopped' for the file Stop ended (`read` what was read
-// of it, `unfinished` its open section, { name, line } or null), or
-// 'not_converted' for a file whose turn never came. Settled, it gains
-// `kept` (kept_of), `state` and `needs_look`: facts, said in words when
-// drawn, in the language of the moment.
-export function plain_state({ status, account, kept }) {
-  if (status === 'not_converted') {
-    return 'not_converted';
-  }
-  if (status !== 0) {
-    return 'stopped';
-  }
-  if (!account || kept.files_made === 0) {
-    return 'nothing_made';
-  }
-  if (kept.files_kept === 0) {
-    return 'nothing_kept';
-  }
-  if (kept.cheats_lost > 0 || kept.replaced_by_later.length > 0) {
-    return 'part_kept';
-  }
-  return kept.cheats_kept === 0 || kept.idle_kept > 0 ? 'cheats_do_nothing' : 'ready';
-}
-
-// An outcome with all that its list, heading and the top line say of it,
-// made once, when the batch has ended: a later file may have replaced an
-// earlier one's cheat files.
-export function settled_outcome(outcome) {
-  const kept = kept_of(outcome.made ?? [], cheats_read_of(outcome.account));
-  const settled = { ...outcome, kept };
-  settled.state = plain_state(settled);
-  const replaced = kept.replaced_by_later.length > 0 || kept.replaced_earlier.length > 0;
-  settled.needs_look = settled.state !== 'not_converted' && (settled.state !== 'ready' ||
-    (settled.account !== null && account_needs_look(settled.account)) || replaced);
-  return settled;
-}
+import { state_counts_of } from './ledger.js';
 
 // What only the batch knows of a file, said as the page's own findings (as
 // findings.js says the account's): cheat files of this input and another
@@ -164,16 +93,16 @@ function part_kept_words(kept) {
   return say('part-kept-replaced', { replaced: kept.replaced_by_later.length, files: kept.files_made });
 }
 
-// The file's state in its heading, "Ready" or "Stopped: the file could not
-// be read to its end".
+// The file's state in its heading, "Ready" or "Ended early: the file could
+// not be read to its end".
 export function state_heading(outcome) {
   const { account, kept, state } = outcome;
   switch (state) {
     case 'stopped':
-      if (outcome.status === 'stopped') {
-        return say('state-stopped-by-stop');
-      }
-      return account ? say('state-stopped', { outcome: outcome_text(account.outcome) }) : say('state-stopped-failed');
+      return say('state-stopped-by-stop');
+    case 'ended_early':
+      return account ? say('state-ended_early', { outcome: outcome_text(account.outcome) })
+        : say('state-ended_early-failed');
     case 'nothing_made':
       return say('state-nothing_made', { why: nothing_made_words(account) });
     case 'nothing_kept':
@@ -196,13 +125,13 @@ export function state_counts(outcome) {
   if (state === 'not_converted') {
     return '';
   }
-  if (outcome.status === 'stopped') {
+  if (state === 'stopped') {
     return read ? say('counts-read-before-stop', read) : '';
   }
-  if (state === 'stopped' && account.outcome === 'input_not_opened') {
+  if (state === 'ended_early' && account.outcome === 'input_not_opened') {
     return '';
   }
-  if (state === 'stopped') {
+  if (state === 'ended_early') {
     return say('counts-stopped', { lines: account.lines, files: kept.files_kept });
   }
   if (state === 'nothing_made') {
@@ -221,7 +150,7 @@ export function stopped_words({ unfinished, kept }) {
 
 // A .dat file as its list shows it: { cheats: "12 cheats", idle: "its 12
 // cheats do nothing in Pelagon" or '' }. `file` has the counts conversion.js
-// gives a closed file.
+// of the ledger (ledger.js) gives.
 export function cheat_file_words({ cheats, idle_cheats }) {
   return {
     cheats: say('cheat-file-cheats', { cheats }),
@@ -230,28 +159,9 @@ export function cheat_file_words({ cheats, idle_cheats }) {
 }
 export const cheat_file_idle = ({ cheats, idle_cheats }) => cheats === 0 || idle_cheats > 0;
 
-// "3 files: 1 ready, 1 with nothing made, 1 stopped." of settled outcomes.
-export function state_count_text(outcomes) {
-  const counted = new Map(state_names.map((state) => [state, 0]));
-  for (const { state } of outcomes) {
-    counted.set(state, counted.get(state) + 1);
-  }
-  const states = [...counted].filter(([, count]) => count > 0)
+// "3 files: 1 ready, 1 with nothing made, 1 stopped." of a result.
+export function state_count_text(result) {
+  const states = [...state_counts_of(result)].filter(([, count]) => count > 0)
     .map(([state, count]) => say(`state-counted-${state}`, { count }));
-  return say('state-count', { count: outcomes.length, states: listed(states) });
-}
-
-// The files that need the person: those that stopped first, then the
-// others, in the batch's order. Files never converted are not among them:
-// the page offers to convert them.
-export function files_needing_look(outcomes) {
-  const stopped = outcomes.filter(({ state }) => state === 'stopped');
-  const others = outcomes.filter(({ state, needs_look }) => state !== 'stopped' && needs_look);
-  return [...stopped, ...others];
-}
-
-// The inputs that stopped first, then the others in the batch's order.
-export function listed_outcomes(outcomes) {
-  const stopped = (outcome) => outcome.state === 'stopped';
-  return [...outcomes.filter(stopped), ...outcomes.filter((outcome) => !stopped(outcome))];
+  return say('state-count', { count: result.outcomes.length, states: listed(states) });
 }
