@@ -1,7 +1,5 @@
 // Prints the conversion table as JSON, for the web page's tests under node:
 //   [{"name": "...", "inputs": ["<hex>", "<hex>"], "tree": {"Cheats/S.dat": "<hex>", ...}}, ...]
-// given the argument "vocabulary", the names of the account's kinds,
-// causes and outcomes: {"findings": [...], "causes": [...], "outcomes": [...]};
 // and, given the argument "accounts", the account table:
 //   [{"name": "...", "inputs": [...], "exit_status": 0, "lines": 4, ..., "findings":
 //     {"section_replaced": {"count": 2, "line": 3, "text": "<hex>", "earlier_line": 1, "cause": "none", "text_cut": false}, ...}}, ...]
@@ -60,30 +58,7 @@ std::string account_table() {
 
 }  // namespace
 
-// Every name of the account's vocabulary, as the core defines it, so that
-// the page's tests can ask for words for each.
-std::string vocabulary() {
-  std::string json = "{\"findings\": [";
-  for (std::size_t index = 0; index < finding_kinds; ++index) {
-    json += (index == 0 ? "\"" : ", \"") + std::string(finding_name(static_cast<Finding>(index))) + "\"";
-  }
-  json += "], \"causes\": [";
-  for (std::size_t index = 0; index < not_created_causes; ++index) {
-    json += (index == 0 ? "\"" : ", \"") + std::string(not_created_cause_name(static_cast<NotCreatedCause>(index))) + "\"";
-  }
-  json += "], \"outcomes\": [";
-  for (auto outcome = Outcome::converting; !outcome_name(outcome).empty();
-       outcome = static_cast<Outcome>(static_cast<int>(outcome) + 1)) {
-    json += (outcome == Outcome::converting ? "\"" : ", \"") + std::string(outcome_name(outcome)) + "\"";
-  }
-  return json + "]}\n";
-}
-
 int main(int argument_count, char** arguments) {
-  if (argument_count > 1 && std::string_view(arguments[1]) == "vocabulary") {
-    const std::string json = vocabulary();
-    return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() ? 0 : 1;
-  }
   if (argument_count > 1 && std::string_view(arguments[1]) == "accounts") {
     const std::string json = account_table();
     return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() ? 0 : 1;

@@ -128,7 +128,7 @@ export function state_counts(outcome) {
   if (state === 'stopped') {
     return read ? say('counts-read-before-stop', read) : '';
   }
-  if (state === 'ended_early' && account.outcome === 'input_not_opened') {
+  if (state === 'ended_early' && (!account || account.outcome === 'input_not_opened')) {
     return '';
   }
   if (state === 'ended_early') {

@@ -3,7 +3,7 @@
 // Chromium's. The input is in memory before any timing starts and is handed
 // over in slices of 4 MiB, as the page's reader gives them; no browser reads
 // or stores anything here, so what remains is the module's work and the
-// worker's platform layer (web/conversion.js). Timed RUNS times each, in
+// worker's platform layer (web/platform_feed.js). Timed RUNS times each, in
 // turn: the native program, without and with --report (the page always
 // keeps the account); the module's first conversion in a fresh process,
 // after compiling it; and later conversions in one process: as the page's
@@ -17,7 +17,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { convert_input, create_batch, create_web_converter, take_back_chunk } from './conversion.js';
+import { convert_input, create_batch, create_web_converter, take_back_chunk } from './platform_feed.js';
 import { one_section_input } from './fixtures/generated_input.mjs';
 import { median, native_seconds } from './fixtures/measure.mjs';
 import { slices_of } from './fixtures/page_inputs.mjs';

@@ -7,13 +7,15 @@
 //   node findings_test.mjs WEB_BUILD_FOLDER CASES_PROGRAM
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
 import { folder_note } from '../choosing.js';
-import { convert_input, create_batch, create_web_converter } from '../conversion.js';
-import { cheat_file_words, settled_outcome, state_counts, state_heading, state_names } from '../file_state.js';
-import { action_forms, cause_names, cause_text, describe_account, finding_kinds, outcome_names, outcome_text }
+import { convert_input, create_batch, create_web_converter } from '../platform_feed.js';
+import { cheat_file_words, state_counts, state_heading } from '../file_words.js';
+import { settled_outcomes, state_names } from '../ledger.js';
+import { cause_text, describe_account, outcome_text }
   from '../findings.js';
 import { languages, names_text, said, say, say_said, sentences, use_language } from '../language.js';
 import { shown_bytes } from '../shown_bytes.js';
@@ -26,7 +28,6 @@ const [web_folder, cases_program] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
 const table = (...words) => JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', cases_program, ...words],
   { maxBuffer: 1 << 28 }));
-const vocabulary = table('vocabulary');
 const account_cases = table('accounts');
 const converter = await create_web_converter(createConverter);
 load_page_languages('en');
@@ -48,15 +49,23 @@ async function account_of(input) {
   return convert_input(converter, batch, { name: 'input.xml', size: bytes.length }, next);
 }
 
+// The core's names, as its module gives them to the page.
+const { findings: finding_kinds, causes, outcomes: outcome_names, action_forms } = converter.vocabulary;
+
 test('every name of the core has words, and no words stand for a name it lacks', () => {
-  assert.deepEqual([...finding_kinds].sort(), [...vocabulary.findings].sort(), 'kinds of finding');
   // The cause 'none' is said by nothing.
-  assert.deepEqual([...cause_names, 'none'].sort(), [...vocabulary.causes].sort(), 'causes');
-  assert.deepEqual([...outcome_names].sort(), [...vocabulary.outcomes].sort(), 'outcomes');
+  const cause_names = causes.filter((cause) => cause !== 'none');
   const messages = [...finding_kinds.map((kind) => `finding-${kind}`), ...cause_names.map((cause) => `cause-${cause}`),
     ...outcome_names.map((outcome) => `outcome-${outcome}`), ...state_names.map((state) => `state-counted-${state}`)];
   for (const id of messages) {
     assert.notEqual(say(id, { count: 2 }), id, `English has no message ${id}`);
+  }
+  const catalogue = fs.readFileSync(new URL('../locales/en.ftl', import.meta.url), 'utf8');
+  const named = { finding: finding_kinds, cause: cause_names, outcome: outcome_names };
+  for (const [, group, name] of catalogue.matchAll(/^(finding|cause|outcome)-([a-z_]+)(?:-[a-z-]+)? =/gm)) {
+    assert.ok(named[group].includes(name) || (group === 'finding' && name === 'names_unchecked') ||
+      (group === 'cause' && ['on', 'name', 'input_not_read', 'input_not_opened'].includes(name)),
+    `${group}-${name} stands for no name of the core`);
   }
 });
 
@@ -104,6 +113,7 @@ test('the account table: each file\'s findings, examples, look and cause as it h
       const looked = Object.keys(account_case.findings).some((kind) => account.findings[kind].needs_look);
       assert.equal(described.needs_look, looked, 'needs a look exactly when a finding asks for one');
       assert.equal(looked, expected_kinds.some((kind) => !notes.includes(kind)));
+      assert.deepEqual(Object.keys(account.findings), finding_kinds, 'every kind, in the core\'s order');
       for (const kind of finding_kinds) {
         const { severity, needs_look, first } = account.findings[kind];
         assert.deepEqual([severity === 'note', needs_look], [notes.includes(kind), !notes.includes(kind)], kind);
@@ -125,11 +135,11 @@ test('the account table: each file\'s findings, examples, look and cause as it h
       // One plain state, said alike in the heading and the top line, of the
       // file converted as the page converts it.
       const { state: page } = await run_batch(converter, [['input.xml', Buffer.from(account_case.inputs[0], 'hex')]]);
-      const [outcome] = page.result.outcomes;
+      const [outcome] = settled_outcomes(page.result);
       const { state, kept } = outcome;
       assert.equal(state, state_of_case[account_case.name]);
       const heading = state_heading(outcome);
-      assert.match(heading, { ready: /^Ready$/, stopped: /^Stopped: a section's cheat file could not be made$/,
+      assert.match(heading, { ready: /^Ready$/, ended_early: /^Ended early: a section's cheat file could not be made$/,
         nothing_made: /^Nothing made: /, cheats_do_nothing: /^Made, but /, part_kept: /^Part kept: / }[state]);
       const idle = account_case.findings.cheat_without_pair?.count ?? 0;
       if (state === 'cheats_do_nothing') {
@@ -141,14 +151,14 @@ test('the account table: each file\'s findings, examples, look and cause as it h
       if (state === 'ready' || state === 'cheats_do_nothing') {
         assert.deepEqual([kept.files_kept, kept.cheats_kept], [account_case.files, account_case.cheats]);
       }
-      assert.equal(state_counts(outcome), state === 'stopped' ? `${account_case.lines} line${account_case.lines === 1 ?
+      assert.equal(state_counts(outcome), state === 'ended_early' ? `${account_case.lines} line${account_case.lines === 1 ?
         ' was' : 's were'} read before it stopped; ${account_case.files} cheat file${account_case.files === 1 ? '' : 's'} kept`
         : state === 'nothing_made' ? `${account_case.lines} line${account_case.lines === 1 ? '' : 's'}`
           : `${kept.files_kept} cheat file${kept.files_kept === 1 ? '' : 's'}, ${kept.cheats_kept} ` +
             `cheat${kept.cheats_kept === 1 ? '' : 's'}${state === 'part_kept' ? ' kept' : ''}`);
       const top = summary_text(page.result);
       const ending = {
-        stopped: /^Stopped before the end of the file: a section's cheat file could not be made\. /,
+        ended_early: /^input\.xml ended early, at line \d+: the section name /,
         nothing_made: new RegExp(`^${heading.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\. `),
         part_kept: new RegExp(`^${heading.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\. Ready: `),
         cheats_do_nothing: new RegExp(`^Made ${account_case.files} cheat files?, but `),
@@ -166,35 +176,39 @@ test('each plain state, of every outcome a batch has, and a cheat file\'s cheats
   const clean = (await account_of(account_cases.find((c) => c.name === 'NothingToLookAt').inputs[0])).account;
   const empty = (await account_of(account_cases.find((c) => c.name === 'EmptyFile').inputs[0])).account;
   const web_page = (await account_of(Buffer.from('<html>\n<body>cheats</body>\n').toString('hex'))).account;
-  const made = (cheats, idle_cheats = 0) => ({ name: 'A.dat', line: 1, cheats, idle_cheats, input: 0, replaces: null,
-    replaced_by: null });
-  const later = { ...made(1), input: 1, line: 5 };
+  // Records of the ledger: input 0's file, and a later input's of the same name.
+  const made = (cheats, idle_cheats = 0) => ({ id: '1.0', name: 'A.dat', input: 0, line: 1, cheats, idle_cheats,
+    size: 10, crc: 0 });
+  const later = { ...made(1), id: '1.1', input: 1, line: 5 };
   const outcomes = [
-    [{ status: 'not_converted' }, 'not_converted', 'Not converted: Stop came before its turn', ''],
-    [{ status: 'stopped', read: { lines: 4447008, sections: 3, cheats: 1 } }, 'stopped',
+    [{ status: 'not_converted' }, [], 'not_converted', 'Not converted: Stop came before its turn', ''],
+    [{ status: 'stopped', read: { lines: 4447008, sections: 3, cheats: 1 } }, [], 'stopped',
       'Stopped: Stop was pressed while it was being converted', 'read 4,447,008 lines before Stop: 3 sections, 1 cheat'],
-    [{ status: 'stopped', read: null }, 'stopped', 'Stopped: Stop was pressed while it was being converted', ''],
-    [{ status: 1, account: { ...empty, outcome: 'input_not_read', lines: 1 } }, 'stopped',
-      'Stopped: the file could not be read to its end', '1 line was read before it stopped; 0 cheat files kept'],
-    [{ status: 1, account: { ...empty, outcome: 'input_not_opened' } }, 'stopped',
-      'Stopped: the file could not be opened', ''],
-    [{ status: 0, account: web_page }, 'nothing_made', 'Nothing made: it is a web page, not a cheat file', '2 lines'],
-    [{ status: 0, account: empty }, 'nothing_made', 'Nothing made: the file is empty', '0 lines'],
-    [{ status: 0, account: clean, made: [made(1)] }, 'ready', 'Ready', '1 cheat file, 1 cheat'],
-    [{ status: 0, account: clean, made: [made(1, 1)] }, 'cheats_do_nothing', 'Made, but its cheat does nothing in Pelagon',
+    [{ status: 'stopped', read: null }, [], 'stopped', 'Stopped: Stop was pressed while it was being converted', ''],
+    [{ status: 1, account: { ...empty, outcome: 'input_not_read', lines: 1 } }, [], 'ended_early',
+      'Ended early: the file could not be read to its end', '1 line was read before it stopped; 0 cheat files kept'],
+    [{ status: 1, account: { ...empty, outcome: 'input_not_opened' } }, [], 'ended_early',
+      'Ended early: the file could not be opened', ''],
+    [{ status: 1, account: null }, [], 'ended_early', 'Ended early: the conversion failed', ''],
+    [{ status: 0, account: web_page }, [], 'nothing_made', 'Nothing made: it is a web page, not a cheat file', '2 lines'],
+    [{ status: 0, account: empty }, [], 'nothing_made', 'Nothing made: the file is empty', '0 lines'],
+    [{ status: 0, account: clean }, [made(1)], 'ready', 'Ready', '1 cheat file, 1 cheat'],
+    [{ status: 0, account: clean }, [made(1, 1)], 'cheats_do_nothing', 'Made, but its cheat does nothing in Pelagon',
       '1 cheat file, 1 cheat'],
-    [{ status: 0, account: clean, made: [{ ...made(1), replaced_by: later }] }, 'nothing_kept',
-      'Nothing kept: a later file replaced its cheat file', '0 cheat files, 0 cheats kept'],
-    [{ status: 0, account: { ...clean, cheats: 3, cheats_before_section: 1200 }, made: [made(3)] }, 'part_kept',
+    [{ status: 0, account: clean }, [made(1), later], 'nothing_kept', 'Nothing kept: a later file replaced its cheat file',
+      '0 cheat files, 0 cheats kept'],
+    [{ status: 0, account: { ...clean, cheats: 3, cheats_before_section: 1200 } }, [made(3)], 'part_kept',
       'Part kept: 1,200 of its 1,203 cheats are not in the result', '1 cheat file, 3 cheats kept'],
   ];
-  for (const [outcome, state, heading, counts] of outcomes) {
+  const other = { name: 'b.xml', status: 0, messages: '', account: clean, read: null, unfinished: null };
+  for (const [outcome, files, state, heading, counts] of outcomes) {
     assert.ok(state_names.includes(state));
-    const settled = settled_outcome({ name: 'a.xml', made: [], account: null, ...outcome });
+    const [settled] = settled_outcomes({ outcomes: [{ name: 'a.xml', messages: '', account: null, read: null,
+      unfinished: null, ...outcome }, other], files });
     assert.deepEqual([settled.state, state_heading(settled), state_counts(settled)], [state, heading, counts],
       JSON.stringify(outcome).slice(0, 80));
   }
-  assert.deepEqual([...state_names].sort(), [...new Set(outcomes.map(([, state]) => state))].sort(),
+  assert.deepEqual([...state_names].sort(), [...new Set(outcomes.map(([, , state]) => state))].sort(),
     'every state is named once');
   const files = [
     [{ cheats: 12, idle_cheats: 0 }, { cheats: '12 cheats', idle: '' }],
@@ -329,22 +343,39 @@ test('the summary line, one sentence for each ending', async (t) => {
   const input_of = (name) => Buffer.from(account_cases.find((c) => c.name === name).inputs[0], 'hex');
   const idle_case = account_cases.find((c) => c.name === 'CheatsWithoutAPairAndActionsOutsideRunScripts');
   const inputs = { clean: input_of('NothingToLookAt'), refused: input_of('SectionNameWithASlash'),
-    empty: input_of('EmptyFile'), page: input_of('WebPageSavedAsXml'), idle: Buffer.from(idle_case.inputs[0], 'hex'),
+    empty: input_of('EmptyFile'), page: input_of('WebPageSavedAsXml'), unreached: input_of('SectionsNotReachedAfterARefusedName'), idle: Buffer.from(idle_case.inputs[0], 'hex'),
     big: Buffer.from(Array.from({ length: 40 }, (_, index) => `<cheat desc="-= Big ${index} =-"/>\n<cheat desc="a">\n` +
       '</cheat>\n').join('')) };
   const batch = (...names) => names.map((name) => [`${name.replace(/\d$/, '')}${/\d$/.test(name) ? name.at(-1) : ''}.xml`,
     inputs[name.replace(/\d$/, '')]]);
+  const refused_at_2 = 'refused.xml ended early, at line 2: the section name holds a "/", which would reach outside ' +
+    'the Cheats folder. Rename that section in the file, at line 2, and convert the file again. ';
   // Stop when the big file has closed ten cheat files.
-  const at_ten = (message, state) => state.batch.names[state.batch.current].startsWith('big') && state.batch.made.length === 10;
+  const at_ten = (message, state) => state.batch.inputs[state.batch.current].name.startsWith('big') &&
+    state.batch.files.filter(({ input }) => input === state.batch.current).length === 10;
   const cases = [
     [batch('clean'), null, 'Ready: 1 cheat file, 1 cheat. Nothing needs a look.'],
     // Both have a section of one name: the later's file replaces the other's.
-    [batch('clean', 'refused'), null, '2 files: 1 stopped, 1 with nothing kept. 1 cheat file, 0 cheats. 2 files need ' +
-      'a look: refused.xml, clean.xml.'],
-    [batch('refused', 'clean'), null, '2 files: 1 stopped, 1 ready. 1 cheat file, 1 cheat. 2 files need a look: ' +
-      'refused.xml, clean.xml.'],
-    [batch('refused'), null, 'Stopped before the end of the file: a section\'s cheat file could not be made. The 1 cheat ' +
-      'file completed before it is ready. See below what needs a look.'],
+    [batch('clean', 'refused'), null, `${refused_at_2}2 files: 1 ended early, 1 with nothing kept. 1 cheat file, ` +
+      '0 cheats. 2 files need a look: refused.xml, clean.xml.'],
+    [batch('refused', 'clean'), null, `${refused_at_2}2 files: 1 ended early, 1 ready. 1 cheat file, 1 cheat. 2 files ` +
+      'need a look: refused.xml, clean.xml.'],
+    [batch('refused'), null, `${refused_at_2}The 1 cheat file completed before it is ready. See below what needs a look.`],
+    // What was never reached is said, and where the file ended: the top
+    // line says what was lost, not only what was made.
+    [batch('unreached'), null, 'unreached.xml ended early, at line 2: the section name holds a "/", which would reach ' +
+      'outside the Cheats folder. The 4 sections after that line were never reached: no cheat file was made for them. ' +
+      'Rename that section in the file, at line 2, and convert the file again. The 1 cheat file completed before it ' +
+      'is ready. See below what needs a look.'],
+    [batch('refused1', 'refused2', 'unreached', 'refused3', 'clean'), null, 'refused1.xml ended early, at line 2: the ' +
+      'section name holds a "/", which would reach outside the Cheats folder. Rename that section in the file, at ' +
+      'line 2, and convert the file again. refused2.xml ended early, at line 2: the section name holds a "/", which ' +
+      'would reach outside the Cheats folder. Rename that section in the file, at line 2, and convert the file again. ' +
+      'unreached.xml ended early, at line 2: the section name holds a "/", which would reach outside the Cheats ' +
+      'folder. The 4 sections after that line were never reached: no cheat file was made for them. Rename that ' +
+      'section in the file, at line 2, and convert the file again. 1 more file ended early too: see below. 5 files: ' +
+      '4 ended early, 1 ready. 1 cheat file, 1 cheat. 5 files need a look: refused1.xml, refused2.xml, ' +
+      'unreached.xml and 2 more.'],
     [batch('clean', 'big', 'idle'), at_ten, 'Stopped while converting big.xml (file 2 of 3). The 11 cheat files ' +
       'completed before Stop are kept. 3 files: 1 stopped, 1 ready, 1 not converted. 11 cheat files, 11 cheats (10 of ' +
       'them will do nothing in Pelagon). 1 file needs a look: big.xml.'],
@@ -355,8 +386,8 @@ test('the summary line, one sentence for each ending', async (t) => {
       'empty.xml, page.xml.'],
     [batch('idle'), null, `Made 1 cheat file, but ${idle_case.findings.cheat_without_pair.count} of ${idle_case.cheats} ` +
       'cheats do nothing in Pelagon. See below what needs a look.'],
-    [batch('empty1', 'refused', 'clean', 'empty2', 'empty3', 'empty4'), null, '6 files: 1 stopped, 4 with nothing ' +
-      'made, 1 ready. 1 cheat file, 1 cheat. 6 files need a look: refused.xml, empty1.xml, clean.xml and 3 more.'],
+    [batch('empty1', 'refused', 'clean', 'empty2', 'empty3', 'empty4'), null, `${refused_at_2}6 files: 1 ended early, ` +
+      '4 with nothing made, 1 ready. 1 cheat file, 1 cheat. 6 files need a look: refused.xml, empty1.xml, clean.xml and 3 more.'],
   ];
   for (const [given, stop_when, expected] of cases) {
     await t.test(expected.slice(0, 50), async () => {
@@ -368,7 +399,9 @@ test('the summary line, one sentence for each ending', async (t) => {
   // What only a large result says, and a note of what a choice left out.
   const { state } = await run_batch(converter, batch('clean'));
   const note = said('folder-skipped', { count: 1, names: ['n\u00f6tes.txt'] });
-  assert.equal(summary_text({ ...state.result, zip_fits: false, note }), 'Ready: 1 cheat file, 1 cheat. ' +
+  // A file past what a plain zip holds.
+  const files = state.result.files.map((file) => ({ ...file, size: 2 ** 32 }));
+  assert.equal(summary_text({ ...state.result, files, note }), 'Ready: 1 cheat file, 1 cheat. ' +
     'Nothing needs a look. Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the ' +
     'files alone. 1 file that is not .xml was skipped: n\u00f6tes.txt.');
 });
@@ -380,19 +413,22 @@ test('which files a result is for, and where its files go', () => {
     'For 1,003 files: 0.xml, 1.xml, 2.xml and 1,000 more.');
   assert.equal(names_text([]), '');
 
-  const both = next_step_text({ zip_offered: true, save_offered: true, example_file: 'Space Raiders.dat', separator: '\\' });
+  const folder = converter.vocabulary.output_folder;
+  const both = next_step_text({ zip_offered: true, save_offered: true, folder, example_file: 'Space Raiders.dat',
+    separator: '\\' });
   assert.equal(both, 'Pelagon reads its cheat files from a folder named Cheats in its own folder: for example, ' +
     '\u2026\\Pelagon\\Cheats\\Space Raiders.dat. Cheats.zip holds such a folder: unzip it into Pelagon\'s folder ' +
     '(the one that holds Cheats, or will), and its files join the others there. Not inside Cheats itself: that ' +
     'makes Cheats\\Cheats, which Pelagon does not read. "Save into a folder…" asks for Pelagon\'s folder, or for ' +
     'Cheats itself, and puts the files into its Cheats.');
-  const zip_only = next_step_text({ zip_offered: true, save_offered: false });
+  const zip_only = next_step_text({ zip_offered: true, save_offered: false, folder });
   assert.ok(zip_only.includes('unzip it') && !zip_only.includes('Save into') && !zip_only.includes('for example'),
     zip_only);
-  const save_only = next_step_text({ zip_offered: false, save_offered: true, example_file: 'A.dat', separator: '/' });
+  const save_only = next_step_text({ zip_offered: false, save_offered: true, folder, example_file: 'A.dat',
+    separator: '/' });
   assert.ok(!save_only.includes('Cheats.zip') && save_only.includes('\u2026/Pelagon/Cheats/A.dat.') &&
     save_only.endsWith('; or download the files one by one below.'), save_only);
-  assert.equal(next_step_text({ zip_offered: false, save_offered: false }), '');
+  assert.equal(next_step_text({ zip_offered: false, save_offered: false, folder }), '');
 });
 
 test('a folder\'s skipped files named, the first few and then a count', () => {

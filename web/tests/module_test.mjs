@@ -1,5 +1,5 @@
 // The page's WebAssembly module under node, driven by the worker's own
-// platform layer and feeding loop (web/conversion.js), on the conversion
+// platform layer and feeding loop (web/platform_feed.js), on the conversion
 // table of the end-to-end tests (printed by conversion_cases_json from the
 // same C++ table): each case's input, with LF and with CR LF line ends, and
 // handed over in slices of 1, 7 and 1 MiB bytes, must leave exactly the
@@ -21,7 +21,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { convert_input, core_functions, core_test_functions, create_batch, create_web_converter, take_back_chunk }
-  from '../conversion.js';
+  from '../platform_feed.js';
 import { plain_crc32, slices_of } from '../fixtures/page_inputs.mjs';
 
 const [web_folder, cases_program, native_program] = process.argv.slice(2);
@@ -30,8 +30,8 @@ const table = (...words) => JSON.parse(execFileSync(process.execPath, ['--no-exp
   { maxBuffer: 1 << 28 }));
 const cases = table();
 const account_cases = table('accounts');
-const vocabulary = table('vocabulary');
 const converter = await create_web_converter(createConverter);
+const { vocabulary } = converter;
 
 const joined = (chunks) => Buffer.concat(chunks.map((chunk) => Buffer.from(chunk.buffer, chunk.byteOffset, chunk.length)));
 const text_of = (bytes) => Buffer.from(bytes).toString('latin1');

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
-import { create_web_converter } from '../conversion.js';
+import { create_web_converter } from '../platform_feed.js';
 import { file_view } from '../result_view.js';
 import { cr_lf, lf, shown_bytes, shown_lines } from '../shown_bytes.js';
 
@@ -197,9 +197,9 @@ test('a cheat file\'s view: its lines split at CR LF in its bytes, each shown as
   const long = Buffer.concat([Buffer.alloc(longest_view - 1, 'x'), utf8_of(0xe9), bytes_of('\r\n')]);
   for (const bytes of [bytes_of('[0]\r\n', line, '0=Off\r\n\r\n'), bytes_of('\n\r\r\n\n'), long]) {
     const chunks = [bytes.subarray(0, 13), bytes.subarray(13, 18), bytes.subarray(18)];
-    const view = await file_view({ name: 'S.dat', size: bytes.length, chunks });
+    const view = await file_view({ name: 'S.dat', size: bytes.length }, new Blob(chunks));
     assert.equal(view.text, core_shown_lines(bytes.subarray(0, longest_view), [...cr_lf]), hex_of(bytes.subarray(0, 64)));
   }
-  const { text } = await file_view({ name: 'S.dat', size: long.length, chunks: [long] });
+  const { text } = await file_view({ name: 'S.dat', size: long.length }, new Blob([long]));
   assert.ok(text.endsWith('x\\xC3'), 'the view ends inside a character, as its bytes do');
 });
