@@ -177,11 +177,13 @@ export const outcomes_needing_look = (result) => listed_outcomes(result)
 
 // Each state's count, in the order of `state_names`.
 export function state_counts_of(result) {
-  const counted = new Map(state_names.map((state) => [state, 0]));
-  for (const { state } of settled_outcomes(result)) {
-    counted.set(state, counted.get(state) + 1);
-  }
-  return counted;
+  return once(result, 'state_counts', () => {
+    const counted = new Map(state_names.map((state) => [state, 0]));
+    for (const { state } of settled_outcomes(result)) {
+      counted.set(state, counted.get(state) + 1);
+    }
+    return counted;
+  });
 }
 
 // Where a result goes on: at the file Stop ended, converted again whole,

@@ -4,7 +4,7 @@
 // viewer and the save. `draw` keeps only what spares it work: which
 // result, page and language its lists were last drawn for.
 import { say, say_said, use_language } from './language.js';
-import { kept_files, listed_outcomes, rest_of } from './ledger.js';
+import { kept_files, listed_outcomes, rest_of, state_counts_of } from './ledger.js';
 import { draw_file_entries, draw_files_heading, draw_outcome_entries, draw_outcomes_heading, draw_page_controls,
   size_text, viewer_size_text } from './result_view.js';
 import { cheat_file_idle } from './file_words.js';
@@ -109,7 +109,7 @@ function example_file(files) {
 
 // "Convert big.xml again, whole, and the 2 files not converted".
 function convert_rest_text(result, first) {
-  const count = result.outcomes.filter((outcome) => outcome.status === 'not_converted').length;
+  const count = state_counts_of(result).get('not_converted');
   if (result.stopped_at === null) {
     return say('convert-not-converted', { count });
   }
@@ -131,7 +131,9 @@ function draw_result_lists(view, state, { dispatch, on_entry_toggle }) {
   const { drawn } = view;
   if (result !== drawn.result) {
     Object.assign(drawn, { result, batch: null, files: null });
-    draw_outcomes_heading(elements['batch-summary'], listed);
+    if (result) {
+      draw_outcomes_heading(elements['batch-summary'], listed.length, state_counts_of(result));
+    }
     draw_files_heading(elements['files-summary'], elements['files-area'], files);
   }
   if (shown.batch !== drawn.batch) {

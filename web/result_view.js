@@ -131,14 +131,15 @@ function outcome_item(outcome, input_names, on_toggle) {
   return item;
 }
 
-// "What each file held (3 files, 1 stopped before the end, listed first)":
-// a batch of one file lists nothing first.
-export function draw_outcomes_heading(summary, outcomes) {
-  const stopped = outcomes.filter(({ state }) => state === 'stopped' || state === 'ended_early').length;
-  const not_converted = outcomes.filter(({ state }) => state === 'not_converted').length;
-  const heading = outcomes.length === 1 ? 'batch-heading'
+// "What each file held (3 files, 1 stopped before the end, listed first)",
+// of a result's count of inputs and of each state (ledger.js
+// state_counts_of): a batch of one file lists nothing first.
+export function draw_outcomes_heading(summary, count, counted) {
+  const stopped = counted.get('stopped') + counted.get('ended_early');
+  const not_converted = counted.get('not_converted');
+  const heading = count === 1 ? 'batch-heading'
     : `batch-heading${stopped > 0 ? '-stopped' : ''}${not_converted > 0 ? '-not-converted' : ''}`;
-  summary.textContent = say(heading, { count: outcomes.length, stopped, not_converted });
+  summary.textContent = say(heading, { count, stopped, not_converted });
 }
 
 // The page of `listed` (listed_outcomes) that begins at entry `first`,
