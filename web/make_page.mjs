@@ -13,11 +13,17 @@ import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import { createRequire } from 'node:module';
 import { languages } from './language.js';
+import { create_web_converter } from './platform_feed.js';
 
 const [source_folder, glue_path, wasm_path, output_path, esbuild, libraries] =
   process.argv.slice(2).map((argument) => path.resolve(argument));
 const read = (file) => fs.readFileSync(file, 'utf8');
+// The folder the converter writes into, as the core names it: the page's
+// words name it before its worker has loaded the converter.
+const { vocabulary } = await create_web_converter(createRequire(import.meta.url)(glue_path),
+  { wasmBinary: fs.readFileSync(wasm_path) });
 const module_path = (file) => JSON.stringify(path.resolve(source_folder, file));
 
 // One script from the entry module `entry` (the imports name absolute paths),
@@ -57,7 +63,7 @@ const script = bundle('page-entry.js', [
   `import worker_source from ${JSON.stringify(worker_text)};`,
   `import { FluentBundle, FluentResource } from ${JSON.stringify(fluent_module)};`,
   `import { start_page } from ${module_path('page.js')};`,
-  `start_page(worker_source, { FluentBundle, FluentResource }, {`,
+  `start_page(worker_source, ${JSON.stringify(vocabulary.output_folder)}, { FluentBundle, FluentResource }, {`,
   ...languages.map(({ code }) => `  ${JSON.stringify(code)}: ${JSON.stringify(catalogue_text(code))},`),
   '});',
 ].join('\n'), ['--loader:.txt=text']);

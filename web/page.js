@@ -24,9 +24,9 @@ function missing_features() {
 }
 
 // The page: its state, its view, and what the effects work on.
-function create_page(worker_source) {
+function create_page(worker_source, output_folder) {
   const page = {
-    state: initial_state(kept_language(languages) ?? first_language(navigator.languages)),
+    state: initial_state(kept_language(languages) ?? first_language(navigator.languages), output_folder),
     view: create_view(document),
     worker: null,
     worker_source,
@@ -136,12 +136,12 @@ function offer_languages({ elements }) {
     Object.assign(document.createElement('option'), { value: code, lang: code, textContent: name })));
 }
 
-// Starts the page, its converter in a worker made from `worker_source`, its
-// words from `catalogues` (each language's text, by code) through the
-// Fluent library `fluent`.
-export function start_page(worker_source, fluent, catalogues) {
+// Starts the page, its converter in a worker made from `worker_source`
+// writing into `output_folder`, its words from `catalogues` (each
+// language's text, by code) through the Fluent library `fluent`.
+export function start_page(worker_source, output_folder, fluent, catalogues) {
   load_languages(fluent, catalogues);
-  const page = create_page(worker_source);
+  const page = create_page(worker_source, output_folder);
   offer_languages(page);
   const missing = missing_features();
   if (missing) {

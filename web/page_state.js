@@ -103,8 +103,9 @@ export const effect = {
   keep_language: (language) => ({ kind: 'keep_language', language }),
 };
 
-// `language` is the code of the language the page starts in.
-export function initial_state(language = 'en') {
+// `language` is the code of the language the page starts in;
+// `output_folder` the folder the converter writes into, as the core names it.
+export function initial_state(language = 'en', output_folder = '') {
   return {
     // loading, ready, converting, done, failed or unsupported: the body's
     // data-state, which the tests read too.
@@ -117,8 +118,9 @@ export function initial_state(language = 'en') {
     // Once the first worker has loaded the converter, a worker made anew
     // after Stop takes the next batch at once, and converts it when ready.
     converter_loaded: false,
-    // The folder the converter writes into, as the core names it.
-    output_folder: '',
+    // The folder the converter writes into, as the core names it; its
+    // worker says it again once loaded.
+    output_folder,
     // Each batch's number: the ids of its cheat files begin with it.
     runs: 0,
     // The batch being converted (start_batch), or null.

@@ -61,7 +61,7 @@ function draw_language(view, state, document) {
   document.documentElement.lang = state.language;
   document.title = say('page-title');
   view.elements.language.value = state.language;
-  draw_page_words(document, state.output_folder || 'Cheats');
+  draw_page_words(document, state.output_folder);
   view.drawn = { language: state.language, folder: state.output_folder, result: null, batch: null, files: null };
 }
 

@@ -20,8 +20,8 @@ const latin1 = (bytes) => String.fromCharCode(...bytes);
 // buffers to make and hand over than one for each of the converter's
 // writes. Each full chunk goes to `hand_over` at once. Whoever stores a
 // full chunk's bytes elsewhere can give its buffer back (take_back_chunk):
-// fresh memory costs a page fault every 4 KiB at first touch, which made
-// copying into new chunks several times slower than into used ones.
+// fresh memory costs a page fault at each page's first touch, which makes
+// copying into new chunks slower than into used ones (docs/speed.md).
 const first_chunk_size = 64 << 10;
 const largest_chunk_size = 4 << 20;
 const spare_chunks_kept = 8;
@@ -118,7 +118,7 @@ const read_so_far = (core) => ({ lines: core.read_lines(), sections: core.read_s
 // The functions the module's platform layer calls (src/platform/platform_web.cpp),
 // over the batch being converted, each with what it needs: a file opened
 // with its separator's line; closed with its CRC-32 (taken by the module,
-// four times the speed of JavaScript's, on the bytes in its memory), its
+// faster than JavaScript's, on the bytes in its memory), its
 // cheats, those that write nothing, and what had been read. Every view
 // they are given points into the module's memory and is copied at once.
 // None calls back into the module.

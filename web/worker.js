@@ -20,9 +20,9 @@ function bytes_of_base64(base64) {
   return bytes;
 }
 
-// Messages to the page leave in bundles: in Chromium each postMessage from
-// a worker cost about 0.2 ms, more than converting a small file, and a
-// small file took three. A bundle leaves within `bundle_ms` of its first
+// Messages to the page leave in bundles: in Chromium a postMessage from a
+// worker costs more than converting a small file, and a small file takes
+// three (docs/speed.md). A bundle leaves within `bundle_ms` of its first
 // message; what the page must have at once leaves at once, after those
 // before it.
 const bundle_ms = 30;
