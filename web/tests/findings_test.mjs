@@ -102,11 +102,10 @@ test('the account table: each file\'s findings, examples, look and cause as it h
         assert.ok(!/undefined|NaN|\[object/.test(finding.text), `${finding.kind}: ${finding.text}`);
         // A sentence that begins with a count gives the file's: of lines, or
         // of the cheats among the lines before the first section.
-        const leading = /^[\d,]+/.exec(finding.text);
         const counted = finding.kind === 'cheat_line_before_section' && account.cheats_before_section > 0
           ? account.cheats_before_section : expected.count;
-        if (leading) {
-          assert.equal(leading[0], counted.toLocaleString('en-US'), `${finding.kind}: ${finding.text}`);
+        if (/^\d/.test(finding.text)) {
+          assert.ok(finding.text.startsWith(`${counted.toLocaleString('en-US')} `), `${finding.kind}: ${finding.text}`);
         }
       }
       // The core's facts say which kinds need a look.
