@@ -233,11 +233,12 @@ cause-input_not_read = Die Datei konnte nicht bis zum Ende gelesen werden: Viell
 cause-input_not_opened = Die Datei konnte nicht geöffnet werden: Vielleicht wurde sie verschoben, umbenannt oder gelöscht, seit sie ausgewählt wurde. Wählen Sie sie erneut aus.
 cause-on-line = Die Ursache in Zeile { $line }: { $cause }.
 cause-name-needs-change = Ein anderer Ordner hilft hier nicht: Der Abschnitt braucht in der XML-Datei einen anderen Namen.
-program-note-name = Das Kommandozeilenprogramm gibt diesen Text bei jeder Cheat-Datei aus, die es nicht erstellen kann, gleich aus welchem Grund: Bei dieser hilft, wie oben gesagt, kein anderer Ordner.
+program-note-name = Das Kommandozeilenprogramm, dessen Meldung unten steht, gibt bei jeder Cheat-Datei, die es nicht erstellen kann, denselben Rat, gleich aus welchem Grund: Bei dieser hilft, wie oben gesagt, kein anderer Ordner.
 
 ## Der Zustand jeder Datei: in ihrer Überschrift, in den Zählungen der obersten Zeile, in ihren Zahlen
 
 # Die oberste Zeile zählt die Dateien jedes Zustands: „3 Dateien: 1 fertig, 1 abgebrochen.“
+state-counted-ended_early = { $count } vorzeitig beendet
 state-counted-stopped = { $count } abgebrochen
 state-counted-nothing_made = { $count } ohne Ergebnis
 state-counted-nothing_kept = { $count } ganz ersetzt
@@ -251,10 +252,13 @@ state-count = { $count ->
        *[other] { $count } Dateien
     }: { $states }.
 state-ready = Fertig
+# Eine Datei, deren Konvertierung die Person mit „Stopp“ abgebrochen hat,
+# und eine, deren Konvertierung von selbst vorzeitig endete, an einem
+# Fehler: zwei Zustände, jeder mit eigenen Worten.
 state-stopped-by-stop = Abgebrochen: „Stopp“ wurde während der Konvertierung gedrückt
 # { $outcome } ist eine der outcome-Meldungen.
-state-stopped = Abgebrochen: { $outcome }
-state-stopped-failed = Abgebrochen: die Konvertierung ist fehlgeschlagen
+state-ended_early = Vorzeitig beendet: { $outcome }
+state-ended_early-failed = Vorzeitig beendet: die Konvertierung ist fehlgeschlagen
 # { $why } ist eine der nothing-made-Meldungen.
 state-nothing_made = Nichts erstellt: { $why }
 state-nothing_kept = { $files ->
@@ -315,7 +319,7 @@ counts-read-before-stop = { $lines ->
 counts-stopped = { $lines ->
         [one] { $lines } Zeile wurde
        *[other] { $lines } Zeilen wurden
-    } vor dem Abbruch gelesen; { $files ->
+    } vor dem vorzeitigen Ende gelesen; { $files ->
         [one] { $files } Cheat-Datei
        *[other] { $files } Cheat-Dateien
     } übernommen
@@ -393,8 +397,6 @@ kept-cheats-idle = { $files ->
     }).
 # { $heading } ist der Zustand der Datei, wie ihn ihre Überschrift nennt.
 one-file-heading = { $heading }.
-# { $outcome } ist eine der outcome-Meldungen.
-one-file-stopped = Vor dem Ende der Datei abgebrochen: { $outcome }.
 one-file-stopped-none = Davor wurde keine Cheat-Datei fertig.
 one-file-stopped-kept = { $files ->
         [one] Die Cheat-Datei, die davor fertig wurde, ist bereit.
@@ -410,6 +412,22 @@ one-file-made-idle = { $files ->
 one-file-made-empty = { $files ->
         [one] { $files } Cheat-Datei erstellt, aber sie enthält keinen Cheat.
        *[other] { $files } Cheat-Dateien erstellt, aber keine davon enthält einen Cheat.
+    }
+# Die oberste Zeile bei einer Datei, deren Konvertierung vorzeitig endete:
+# wo, warum, was verloren ging und was zu tun ist. { $why } ist eine der
+# cause-Meldungen oder eine der outcome-Meldungen.
+ended-early-at = Die Konvertierung von { $name } endete vorzeitig in Zeile { $line }: { $why }.
+# { $outcome } ist eine der outcome-Meldungen.
+ended-early-unread = Die Konvertierung von { $name } endete vorzeitig: { $outcome }.
+ended-early-unreached = { $sections ->
+        [one] Der Abschnitt hinter dieser Zeile wurde nie erreicht: Für ihn wurde keine Cheat-Datei erstellt.
+       *[other] Die { $sections } Abschnitte hinter dieser Zeile wurden nie erreicht: Für sie wurde keine Cheat-Datei erstellt.
+    }
+ended-early-rename = Benennen Sie diesen Abschnitt in Zeile { $line } der Datei um und konvertieren Sie die Datei erneut.
+ended-early-again = Beheben Sie das und konvertieren Sie die Datei erneut.
+ended-early-more = { $count ->
+        [one] Auch bei einer weiteren Datei endete die Konvertierung vorzeitig: Siehe unten.
+       *[other] Auch bei { $count } weiteren Dateien endete die Konvertierung vorzeitig: Siehe unten.
     }
 stopped-while-converting = Beim Konvertieren von { $name } abgebrochen.
 stopped-while-converting-of = Beim Konvertieren von { $name } abgebrochen (Datei { $number } von { $count }).

@@ -317,7 +317,7 @@ counts-read-before-stop = read { $lines ->
 counts-stopped = { $lines ->
         [one] { $lines } line was
        *[other] { $lines } lines were
-    } read before it stopped; { $files ->
+    } read before it ended early; { $files ->
         [one] { $files } cheat file
        *[other] { $files } cheat files
     } kept
@@ -392,7 +392,6 @@ kept-cheats-idle = { $files ->
     } ({ $idle } of them will do nothing in Pelagon).
 # { $heading } is the file's state, as its heading says it.
 one-file-heading = { $heading }.
-# { $outcome } is one of the outcome- messages.
 one-file-stopped-none = No cheat file was completed before it.
 one-file-stopped-kept = { $files ->
         [one] The { $files } cheat file completed before it is ready.
@@ -412,9 +411,9 @@ one-file-made-empty = { $files ->
 # The top line, of a file whose conversion ended early: where, why, what
 # was lost and what to do. { $why } is one of the cause- messages, or one
 # of the outcome- messages.
-ended-early-at = { $name } ended early, at line { $line }: { $why }.
+ended-early-at = The conversion of { $name } ended early, at line { $line }: { $why }.
 # { $outcome } is one of the outcome- messages.
-ended-early-unread = { $name } ended early: { $outcome }.
+ended-early-unread = The conversion of { $name } ended early: { $outcome }.
 ended-early-unreached = { $sections ->
         [one] The { $sections } section after that line was never reached: no cheat file was made for it.
        *[other] The { $sections } sections after that line were never reached: no cheat file was made for them.

@@ -262,11 +262,15 @@ cause-input_not_read = No se pudo leer el archivo hasta el final: puede que se h
 cause-input_not_opened = No se pudo abrir el archivo: puede que se haya movido, cambiado de nombre o eliminado desde que se eligió. Vuelve a elegirlo.
 cause-on-line = La causa: en la línea { $line }, { $cause }.
 cause-name-needs-change = Elegir otra carpeta no lo solucionará: hay que cambiar el nombre de la sección en el archivo XML.
-program-note-name = El programa de línea de comandos muestra este mensaje para cada archivo de trucos que no puede crear, sea cual sea la causa: en este caso, como se explica arriba, elegir otra carpeta no lo solucionará.
+program-note-name = El programa de línea de comandos, cuyo mensaje aparece abajo, da el mismo consejo para cada archivo de trucos que no puede crear, sea cual sea la causa: en este caso, como se explica arriba, elegir otra carpeta no lo solucionará.
 
 ## El estado de cada archivo: en su encabezado, en los recuentos de la línea superior y en sus cifras
 
 # La línea superior cuenta los archivos de cada estado: "3 archivos: 1 listo, 1 detenido, 1 sin convertir."
+state-counted-ended_early = { $count ->
+        [one] { $count } terminado antes de tiempo
+       *[other] { $count } terminados antes de tiempo
+    }
 state-counted-stopped = { $count ->
         [one] { $count } detenido
        *[other] { $count } detenidos
@@ -287,10 +291,13 @@ state-count = { $count ->
        *[other] { $count } archivos
     }: { $states }.
 state-ready = Listo
+# Un archivo que la persona detuvo con Detener, y uno cuya conversión
+# terminó antes de tiempo por sí sola, en un error: dos estados, cada uno
+# con sus propias palabras.
 state-stopped-by-stop = Detenido: se pulsó Detener durante su conversión
 # { $outcome } es uno de los mensajes outcome-.
-state-stopped = Detenido: { $outcome }
-state-stopped-failed = Detenido: la conversión falló
+state-ended_early = Terminado antes de tiempo: { $outcome }
+state-ended_early-failed = Terminado antes de tiempo: la conversión falló
 # { $why } es uno de los mensajes nothing-made-.
 state-nothing_made = No se creó nada: { $why }
 state-nothing_kept = { $files ->
@@ -365,7 +372,7 @@ counts-stopped = { $lines ->
         [one] { $lines } línea leída
         [many] { $lines } de líneas leídas
        *[other] { $lines } líneas leídas
-    } antes de detenerse; { $files ->
+    } antes de que terminara la conversión; { $files ->
         [one] { $files } archivo de trucos conservado
         [many] { $files } de archivos de trucos conservados
        *[other] { $files } archivos de trucos conservados
@@ -466,13 +473,11 @@ kept-cheats-idle = { $files ->
     }).
 # { $heading } es el estado del archivo, tal como lo dice su encabezado.
 one-file-heading = { $heading }.
-# { $outcome } es uno de los mensajes outcome-.
-one-file-stopped = Se detuvo antes del final del archivo: { $outcome }.
-one-file-stopped-none = No se completó ningún archivo de trucos antes de detenerse.
+one-file-stopped-none = No se completó ningún archivo de trucos antes de eso.
 one-file-stopped-kept = { $files ->
-        [one] El archivo de trucos completado antes de detenerse está listo.
-        [many] Los { $files } de archivos de trucos completados antes de detenerse están listos.
-       *[other] Los { $files } archivos de trucos completados antes de detenerse están listos.
+        [one] El archivo de trucos completado antes de eso está listo.
+        [many] Los { $files } de archivos de trucos completados antes de eso están listos.
+       *[other] Los { $files } archivos de trucos completados antes de eso están listos.
     }
 # { $cheats } es kept-cheats o kept-cheats-idle.
 ready = Listo: { $cheats }
@@ -486,6 +491,24 @@ one-file-made-empty = { $files ->
         [one] Se creó { $files } archivo de trucos, pero no contiene ningún truco.
         [many] Se crearon { $files } de archivos de trucos, pero ninguno de ellos contiene trucos.
        *[other] Se crearon { $files } archivos de trucos, pero ninguno de ellos contiene trucos.
+    }
+# La línea superior, de un archivo cuya conversión terminó antes de tiempo:
+# dónde, por qué, qué se perdió y qué hacer. { $why } es uno de los
+# mensajes cause-, o uno de los mensajes outcome-.
+ended-early-at = La conversión de { $name } terminó antes de tiempo, en la línea { $line }: { $why }.
+# { $outcome } es uno de los mensajes outcome-.
+ended-early-unread = La conversión de { $name } terminó antes de tiempo: { $outcome }.
+ended-early-unreached = { $sections ->
+        [one] Nunca se llegó a la sección que viene después de esa línea: no se creó ningún archivo de trucos para ella.
+        [many] Nunca se llegó a las { $sections } de secciones que vienen después de esa línea: no se creó ningún archivo de trucos para ellas.
+       *[other] Nunca se llegó a las { $sections } secciones que vienen después de esa línea: no se creó ningún archivo de trucos para ellas.
+    }
+ended-early-rename = Cambia el nombre de esa sección en la línea { $line } del archivo y vuelve a convertir el archivo.
+ended-early-again = Corrige eso y vuelve a convertir el archivo.
+ended-early-more = { $count ->
+        [one] La conversión de otro archivo también terminó antes de tiempo: véase más abajo.
+        [many] La conversión de otros { $count } de archivos también terminó antes de tiempo: véase más abajo.
+       *[other] La conversión de otros { $count } archivos también terminó antes de tiempo: véase más abajo.
     }
 stopped-while-converting = Se detuvo durante la conversión de { $name }.
 stopped-while-converting-of = Se detuvo durante la conversión de { $name } (archivo { $number } de { $count }).

@@ -268,11 +268,15 @@ cause-input_not_read = Le fichier n'a pas pu être lu jusqu'au bout : il a peut
 cause-input_not_opened = Le fichier n'a pas pu être ouvert : il a peut-être été déplacé, renommé ou supprimé depuis qu'il a été choisi. Choisissez-le de nouveau.
 cause-on-line = Cause : à la ligne { $line }, { $cause }.
 cause-name-needs-change = Changer de dossier n'y fera rien : il faut donner un autre nom à la section dans le fichier XML.
-program-note-name = Le programme en ligne de commande affiche ce message pour chaque fichier de cheats qu'il ne peut pas créer, quelle qu'en soit la cause : pour celui-ci, comme indiqué plus haut, changer de dossier n'y fera rien.
+program-note-name = Le programme en ligne de commande, dont le message figure ci-dessous, donne le même conseil pour chaque fichier de cheats qu'il ne peut pas créer, quelle qu'en soit la cause : pour celui-ci, comme indiqué plus haut, changer de dossier n'y fera rien.
 
 ## L'état de chaque fichier : dans son titre, dans les décomptes de la ligne du haut, dans ses nombres
 
 # La ligne du haut compte les fichiers de chaque état : « 3 fichiers : 1 prêt, 1 arrêté. »
+state-counted-ended_early = { $count ->
+        [one] { $count } terminé prématurément
+       *[other] { $count } terminés prématurément
+    }
 state-counted-stopped = { $count ->
         [one] { $count } arrêté
        *[other] { $count } arrêtés
@@ -296,10 +300,13 @@ state-count = { $count ->
        *[other] { $count } fichiers
     } : { $states }.
 state-ready = Prêt
+# Un fichier que la personne a arrêté avec « Arrêter », et un fichier dont
+# la conversion s'est terminée prématurément d'elle-même, sur une erreur :
+# deux états, chacun avec ses propres mots.
 state-stopped-by-stop = Arrêté : on a appuyé sur « Arrêter » pendant sa conversion
 # { $outcome } est l'un des messages outcome-.
-state-stopped = Arrêté : { $outcome }
-state-stopped-failed = Arrêté : la conversion a échoué
+state-ended_early = Terminé prématurément : { $outcome }
+state-ended_early-failed = Terminé prématurément : la conversion a échoué
 # { $why } est l'un des messages nothing-made-.
 state-nothing_made = Rien n'a été produit : { $why }
 state-nothing_kept = { $files ->
@@ -368,7 +375,7 @@ counts-stopped = { $lines ->
         [one] { $lines } ligne lue
         [many] { $lines } de lignes lues
        *[other] { $lines } lignes lues
-    } avant l'arrêt de la conversion ; { $files ->
+    } avant la fin prématurée de la conversion ; { $files ->
         [one] { $files } fichier de cheats conservé
         [many] { $files } de fichiers de cheats conservés
        *[other] { $files } fichiers de cheats conservés
@@ -463,13 +470,11 @@ kept-cheats-idle = { $files ->
     } dans Pelagon).
 # { $heading } est l'état du fichier, tel que le dit son titre.
 one-file-heading = { $heading }.
-# { $outcome } est l'un des messages outcome-.
-one-file-stopped = Arrêté avant la fin du fichier : { $outcome }.
-one-file-stopped-none = Aucun fichier de cheats n'a été terminé avant l'arrêt.
+one-file-stopped-none = Aucun fichier de cheats n'a été terminé auparavant.
 one-file-stopped-kept = { $files ->
-        [one] { $files } fichier de cheats a été terminé avant l'arrêt : il est prêt.
-        [many] { $files } de fichiers de cheats ont été terminés avant l'arrêt : ils sont prêts.
-       *[other] { $files } fichiers de cheats ont été terminés avant l'arrêt : ils sont prêts.
+        [one] { $files } fichier de cheats a été terminé auparavant : il est prêt.
+        [many] { $files } de fichiers de cheats ont été terminés auparavant : ils sont prêts.
+       *[other] { $files } fichiers de cheats ont été terminés auparavant : ils sont prêts.
     }
 # { $cheats } est kept-cheats ou kept-cheats-idle.
 ready = Prêt : { $cheats }
@@ -483,6 +488,24 @@ one-file-made-empty = { $files ->
         [one] Converti en { $files } fichier de cheats, mais il ne contient aucun cheat.
         [many] Converti en { $files } de fichiers de cheats, mais aucun ne contient de cheat.
        *[other] Converti en { $files } fichiers de cheats, mais aucun ne contient de cheat.
+    }
+# La ligne du haut, pour un fichier dont la conversion s'est terminée
+# prématurément : où, pourquoi, ce qui a été perdu et que faire. { $why }
+# est l'un des messages cause-, ou l'un des messages outcome-.
+ended-early-at = La conversion de { $name } s'est terminée prématurément, à la ligne { $line } : { $why }.
+# { $outcome } est l'un des messages outcome-.
+ended-early-unread = La conversion de { $name } s'est terminée prématurément : { $outcome }.
+ended-early-unreached = { $sections ->
+        [one] La section qui suit cette ligne n'a jamais été atteinte : aucun fichier de cheats n'a été créé pour elle.
+        [many] Les { $sections } de sections qui suivent cette ligne n'ont jamais été atteintes : aucun fichier de cheats n'a été créé pour elles.
+       *[other] Les { $sections } sections qui suivent cette ligne n'ont jamais été atteintes : aucun fichier de cheats n'a été créé pour elles.
+    }
+ended-early-rename = Renommez cette section dans le fichier, à la ligne { $line }, puis convertissez le fichier à nouveau.
+ended-early-again = Corrigez cela, puis convertissez le fichier à nouveau.
+ended-early-more = { $count ->
+        [one] La conversion d'un autre fichier s'est elle aussi terminée prématurément : voir ci-dessous.
+        [many] La conversion de { $count } d'autres fichiers s'est elle aussi terminée prématurément : voir ci-dessous.
+       *[other] La conversion de { $count } autres fichiers s'est elle aussi terminée prématurément : voir ci-dessous.
     }
 stopped-while-converting = Arrêté pendant la conversion de { $name }.
 stopped-while-converting-of = Arrêté pendant la conversion de { $name } (fichier { $number } sur { $count }).

@@ -144,11 +144,12 @@ cause-input_not_read = ファイルを最後まで読み込めませんでした
 cause-input_not_opened = ファイルを開けませんでした。選んだ後でファイルが移動された、名前が変わった、または削除された可能性があります。もう一度選んでください。
 cause-on-line = 原因（{ $line }行目）：{ $cause }。
 cause-name-needs-change = 別のフォルダを選んでも解決しません。XMLファイルで、このセクションの名前を変える必要があります。
-program-note-name = コマンドライン版は、原因にかかわらず、作成できなかったチートファイルごとにこのメッセージを出力します。今回は上に書いたとおり、別のフォルダを選んでも解決しません。
+program-note-name = 下に示すコマンドライン版のメッセージは、原因にかかわらず、作成できなかったチートファイルのどれにも同じ対処を勧めています。今回は上に書いたとおり、別のフォルダを選んでも解決しません。
 
 ## 各ファイルの状態：見出し、一番上の行の集計、数の表示
 
 # 一番上の行で状態ごとのファイル数を数える：「ファイル3個：完了1個、中断1個。」
+state-counted-ended_early = 途中終了{ $count }個
 state-counted-stopped = 中断{ $count }個
 state-counted-nothing_made = 何も作成されなかったもの{ $count }個
 state-counted-nothing_kept = 何も残らなかったもの{ $count }個
@@ -159,10 +160,12 @@ state-counted-not_converted = 未変換{ $count }個
 # { $states } は数えた状態を並べたもの。
 state-count = ファイル{ $count }個：{ $states }。
 state-ready = 完了
+# 「停止」を押して人が止めたファイルと、変換がエラーのため自ら途中で
+# 終わったファイル：別々の状態で、それぞれ別の言葉で言う。
 state-stopped-by-stop = 中断：変換中に「停止」が押された
 # { $outcome } は outcome- のメッセージのどれか。
-state-stopped = 中断：{ $outcome }
-state-stopped-failed = 中断：変換に失敗した
+state-ended_early = 途中終了：{ $outcome }
+state-ended_early-failed = 途中終了：変換に失敗した
 # { $why } は nothing-made- のメッセージのどれか。
 state-nothing_made = 作成なし：{ $why }
 state-nothing_kept = { $files ->
@@ -196,7 +199,7 @@ do-nothing-all = { $cheats ->
     }
 do-nothing-some = チート{ $cheats }個のうち{ $idle }個はPelagonで効果がない
 counts-read-before-stop = 停止までに{ $lines }行を読み込み：セクション{ $sections }個、チート{ $cheats }個
-counts-stopped = 中断までに{ $lines }行を読み込み、チートファイル{ $files }個が残った
+counts-stopped = 途中終了までに{ $lines }行を読み込み、チートファイル{ $files }個が残った
 counts-lines = { $lines }行
 counts-made = チートファイル{ $files }個、チート{ $cheats }個
 counts-kept = チートファイル{ $files }個、チート{ $cheats }個が残った
@@ -226,8 +229,6 @@ kept-cheats = チートファイル{ $files }個、チート{ $cheats }個。
 kept-cheats-idle = チートファイル{ $files }個、チート{ $cheats }個（うち{ $idle }個はPelagonで効果がありません）。
 # { $heading } は見出しに出るファイルの状態。
 one-file-heading = { $heading }。
-# { $outcome } は outcome- のメッセージのどれか。
-one-file-stopped = ファイルの途中で中断しました（{ $outcome }）。
 one-file-stopped-none = それまでに完成したチートファイルはありません。
 one-file-stopped-kept = それまでに完成したチートファイル{ $files }個は使えます。
 # { $cheats } は kept-cheats か kept-cheats-idle。
@@ -238,6 +239,19 @@ one-file-made-empty = { $files ->
         [1] チートファイル{ $files }個を作成しましたが、チートがひとつも入っていません。
        *[other] チートファイル{ $files }個を作成しましたが、どれにもチートがひとつも入っていません。
     }
+# 変換が途中終了したファイルについての、一番上の行：どこで、なぜ、何が
+# 失われ、どうすればよいか。{ $why } は cause- のメッセージか、outcome- の
+# メッセージのどれか。
+ended-early-at = { $name }の変換は、{ $line }行目で途中終了しました。原因：{ $why }。
+# { $outcome } は outcome- のメッセージのどれか。
+ended-early-unread = { $name }の変換は途中終了しました。原因：{ $outcome }。
+ended-early-unreached = { $sections ->
+        [1] その行より後ろのセクションには処理が届かず、そのチートファイルは作成されませんでした。
+       *[other] その行より後ろのセクション{ $sections }個には処理が届かず、それらのチートファイルは作成されませんでした。
+    }
+ended-early-rename = ファイルの{ $line }行目で、そのセクションの名前を変えてから、もう一度ファイルを変換してください。
+ended-early-again = その原因を直してから、もう一度ファイルを変換してください。
+ended-early-more = ほかにもファイル{ $count }個が途中終了しました。下をご覧ください。
 stopped-while-converting = { $name }の変換中に中断しました。
 stopped-while-converting-of = { $name }（{ $count }個中{ $number }個目）の変換中に中断しました。
 stopped-none-kept = 停止までに完成したチートファイルはありません。

@@ -263,11 +263,15 @@ cause-input_not_read = Não foi possível ler o arquivo até o fim: ele pode ter
 cause-input_not_opened = Não foi possível abrir o arquivo: ele pode ter sido movido, renomeado ou excluído depois de escolhido. Escolha-o de novo.
 cause-on-line = Motivo: na linha { $line }, { $cause }.
 cause-name-needs-change = Nenhuma outra pasta vai resolver: a seção precisa de outro nome no arquivo XML.
-program-note-name = O programa de linha de comando mostra esta mensagem para todo arquivo de cheats que não consegue criar, seja qual for a causa: neste caso, como dito acima, nenhuma outra pasta vai resolver.
+program-note-name = O programa de linha de comando, cuja mensagem está abaixo, dá o mesmo conselho para todo arquivo de cheats que não consegue criar, seja qual for a causa: neste caso, como dito acima, nenhuma outra pasta vai resolver.
 
 ## O estado de cada arquivo: no título dele, nas contagens da linha de cima, nos números dele
 
 # A linha de cima conta os arquivos de cada estado: "3 arquivos: 1 pronto, 2 interrompidos."
+state-counted-ended_early = { $count ->
+        [one] { $count } encerrado antes da hora
+       *[other] { $count } encerrados antes da hora
+    }
 state-counted-stopped = { $count ->
         [one] { $count } interrompido
        *[other] { $count } interrompidos
@@ -291,10 +295,13 @@ state-count = { $count ->
        *[other] { $count } arquivos
     }: { $states }.
 state-ready = Pronto
+# Um arquivo que a pessoa parou com Parar, e um cuja conversão se encerrou
+# antes da hora por conta própria, num erro: dois estados, cada um com
+# suas próprias palavras.
 state-stopped-by-stop = Interrompido: você clicou em Parar durante a conversão
 # { $outcome } é uma das mensagens outcome-.
-state-stopped = Interrompido: { $outcome }
-state-stopped-failed = Interrompido: a conversão falhou
+state-ended_early = Encerrado antes da hora: { $outcome }
+state-ended_early-failed = Encerrado antes da hora: a conversão falhou
 # { $why } é uma das mensagens nothing-made-.
 state-nothing_made = Nada gerado: { $why }
 state-nothing_kept = { $files ->
@@ -372,7 +379,7 @@ counts-stopped = { $lines ->
         [one] { $lines } linha lida
         [many] { $lines } de linhas lidas
        *[other] { $lines } linhas lidas
-    } antes da interrupção; { $files ->
+    } antes do encerramento; { $files ->
         [0] { $files } arquivos de cheats mantidos
         [one] { $files } arquivo de cheats mantido
         [many] { $files } de arquivos de cheats mantidos
@@ -487,8 +494,6 @@ kept-cheats-idle = { $files ->
     }).
 # { $heading } é o estado do arquivo, como o título dele diz.
 one-file-heading = { $heading }.
-# { $outcome } é uma das mensagens outcome-.
-one-file-stopped = Interrompido antes do fim do arquivo: { $outcome }.
 one-file-stopped-none = Nenhum arquivo de cheats foi concluído antes disso.
 one-file-stopped-kept = { $files ->
         [one] O arquivo de cheats concluído antes disso está pronto.
@@ -507,6 +512,24 @@ one-file-made-empty = { $files ->
         [one] Foi gerado { $files } arquivo de cheats, mas não há nenhum cheat nele.
         [many] Foram gerados { $files } de arquivos de cheats, mas nenhum deles contém cheats.
        *[other] Foram gerados { $files } arquivos de cheats, mas nenhum deles contém cheats.
+    }
+# A linha de cima, de um arquivo cuja conversão se encerrou antes da hora:
+# onde, por quê, o que se perdeu e o que fazer. { $why } é uma das
+# mensagens cause-, ou uma das mensagens outcome-.
+ended-early-at = A conversão de { $name } se encerrou antes da hora, na linha { $line }: { $why }.
+# { $outcome } é uma das mensagens outcome-.
+ended-early-unread = A conversão de { $name } se encerrou antes da hora: { $outcome }.
+ended-early-unreached = { $sections ->
+        [one] A seção que vem depois dessa linha nunca foi alcançada: nenhum arquivo de cheats foi gerado para ela.
+        [many] As { $sections } de seções que vêm depois dessa linha nunca foram alcançadas: nenhum arquivo de cheats foi gerado para elas.
+       *[other] As { $sections } seções que vêm depois dessa linha nunca foram alcançadas: nenhum arquivo de cheats foi gerado para elas.
+    }
+ended-early-rename = Renomeie essa seção no arquivo, na linha { $line }, e converta o arquivo de novo.
+ended-early-again = Corrija isso e converta o arquivo de novo.
+ended-early-more = { $count ->
+        [one] A conversão de outro arquivo também se encerrou antes da hora: veja abaixo.
+        [many] A conversão de outros { $count } de arquivos também se encerrou antes da hora: veja abaixo.
+       *[other] A conversão de outros { $count } arquivos também se encerrou antes da hora: veja abaixo.
     }
 stopped-while-converting = Interrompido durante a conversão de { $name }.
 stopped-while-converting-of = Interrompido durante a conversão de { $name } (arquivo { $number } de { $count }).

@@ -144,11 +144,12 @@ cause-input_not_read = 文件未能读到末尾：选择之后，它可能被移
 cause-input_not_opened = 文件无法打开：选择之后，它可能被移动、重命名或删除了。请重新选择。
 cause-on-line = 原因：在第 { $line } 行，{ $cause }。
 cause-name-needs-change = 换哪个文件夹都无济于事：需要在 XML 文件中给这个分节改名。
-program-note-name = 无论原因是什么，命令行程序对每个无法生成的金手指文件都会输出这段话；但对这个文件来说，如上所述，换哪个文件夹都无济于事。
+program-note-name = 下方是命令行程序的消息：无论原因是什么，它对每个无法生成的金手指文件都给出同样的建议；但对这个文件来说，如上所述，换哪个文件夹都无济于事。
 
 ## 每个文件的状态：用于其标题、顶部一行的计数以及其数字
 
 # 顶部一行按状态统计文件数："3 个文件：1 个就绪、1 个已停止。"
+state-counted-ended_early = { $count } 个提前结束
 state-counted-stopped = { $count } 个已停止
 state-counted-nothing_made = { $count } 个未生成任何文件
 state-counted-nothing_kept = { $count } 个未保留任何文件
@@ -159,10 +160,12 @@ state-counted-not_converted = { $count } 个未转换
 # { $states } 是列出的各状态计数。
 state-count = { $count } 个文件：{ $states }。
 state-ready = 就绪
+# 按“停止”停下的文件，和转换因出错而自行提前结束的文件：这是两种状态，
+# 各用各的说法。
 state-stopped-by-stop = 已停止：转换过程中按下了“停止”
 # { $outcome } 是某条 outcome- 消息。
-state-stopped = 已停止：{ $outcome }
-state-stopped-failed = 已停止：转换失败
+state-ended_early = 提前结束：{ $outcome }
+state-ended_early-failed = 提前结束：转换失败
 # { $why } 是某条 nothing-made- 消息。
 state-nothing_made = 未生成任何文件：{ $why }
 state-nothing_kept = { $files ->
@@ -199,7 +202,7 @@ do-nothing-all = { $cheats ->
     }
 do-nothing-some = 其中的 { $cheats } 条金手指里有 { $idle } 条在 Pelagon 中不起作用
 counts-read-before-stop = 按下“停止”前读取了 { $lines } 行：{ $sections } 个分节，{ $cheats } 条金手指
-counts-stopped = 停止前读取了 { $lines } 行；保留了 { $files } 个金手指文件
+counts-stopped = 提前结束前读取了 { $lines } 行；保留了 { $files } 个金手指文件
 counts-lines = { $lines } 行
 counts-made = { $files } 个金手指文件，{ $cheats } 条金手指
 counts-kept = 保留了 { $files } 个金手指文件、{ $cheats } 条金手指
@@ -229,8 +232,6 @@ kept-cheats = { $files } 个金手指文件，{ $cheats } 条金手指。
 kept-cheats-idle = { $files } 个金手指文件，{ $cheats } 条金手指（其中 { $idle } 条在 Pelagon 中不会起作用）。
 # { $heading } 是该文件的状态，与其标题中的说法一致。
 one-file-heading = { $heading }。
-# { $outcome } 是某条 outcome- 消息。
-one-file-stopped = 未到文件末尾即已停止：{ $outcome }。
 one-file-stopped-none = 在此之前没有完成任何金手指文件。
 one-file-stopped-kept = 在此之前完成的 { $files } 个金手指文件已就绪。
 # { $cheats } 是 kept-cheats 或 kept-cheats-idle。
@@ -241,6 +242,18 @@ one-file-made-empty = { $files ->
         [1] 已生成 { $files } 个金手指文件，但其中没有金手指。
        *[other] 已生成 { $files } 个金手指文件，但其中都没有金手指。
     }
+# 转换提前结束的文件在顶部一行的说法：在哪里、为什么、失去了什么、该怎么做。
+# { $why } 是某条 cause- 消息，或某条 outcome- 消息。
+ended-early-at = { $name } 的转换在第 { $line } 行提前结束：{ $why }。
+# { $outcome } 是某条 outcome- 消息。
+ended-early-unread = { $name } 的转换提前结束：{ $outcome }。
+ended-early-unreached = { $sections ->
+        [1] 转换始终没有进行到该行之后的那个分节：没有为它生成金手指文件。
+       *[other] 转换始终没有进行到该行之后的 { $sections } 个分节：没有为它们生成金手指文件。
+    }
+ended-early-rename = 请在该文件第 { $line } 行给那个分节改名，然后重新转换该文件。
+ended-early-again = 请修正这个问题，然后重新转换该文件。
+ended-early-more = 另有 { $count } 个文件的转换也提前结束了：详见下方。
 stopped-while-converting = 转换 { $name } 时已停止。
 stopped-while-converting-of = 转换 { $name }（第 { $number } 个，共 { $count } 个文件）时已停止。
 stopped-none-kept = 按下“停止”前没有完成任何金手指文件。

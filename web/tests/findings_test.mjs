@@ -151,13 +151,13 @@ test('the account table: each file\'s findings, examples, look and cause as it h
         assert.deepEqual([kept.files_kept, kept.cheats_kept], [account_case.files, account_case.cheats]);
       }
       assert.equal(state_counts(outcome), state === 'ended_early' ? `${account_case.lines} line${account_case.lines === 1 ?
-        ' was' : 's were'} read before it stopped; ${account_case.files} cheat file${account_case.files === 1 ? '' : 's'} kept`
+        ' was' : 's were'} read before it ended early; ${account_case.files} cheat file${account_case.files === 1 ? '' : 's'} kept`
         : state === 'nothing_made' ? `${account_case.lines} line${account_case.lines === 1 ? '' : 's'}`
           : `${kept.files_kept} cheat file${kept.files_kept === 1 ? '' : 's'}, ${kept.cheats_kept} ` +
             `cheat${kept.cheats_kept === 1 ? '' : 's'}${state === 'part_kept' ? ' kept' : ''}`);
       const top = summary_text(page.result);
       const ending = {
-        ended_early: /^input\.xml ended early, at line \d+: the section name /,
+        ended_early: /^The conversion of input\.xml ended early, at line \d+: the section name /,
         nothing_made: new RegExp(`^${heading.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\. `),
         part_kept: new RegExp(`^${heading.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\. Ready: `),
         cheats_do_nothing: new RegExp(`^Made ${account_case.files} cheat files?, but `),
@@ -185,7 +185,7 @@ test('each plain state, of every outcome a batch has, and a cheat file\'s cheats
       'Stopped: Stop was pressed while it was being converted', 'read 4,447,008 lines before Stop: 3 sections, 1 cheat'],
     [{ status: 'stopped', read: null }, [], 'stopped', 'Stopped: Stop was pressed while it was being converted', ''],
     [{ status: 1, account: { ...empty, outcome: 'input_not_read', lines: 1 } }, [], 'ended_early',
-      'Ended early: the file could not be read to its end', '1 line was read before it stopped; 0 cheat files kept'],
+      'Ended early: the file could not be read to its end', '1 line was read before it ended early; 0 cheat files kept'],
     [{ status: 1, account: { ...empty, outcome: 'input_not_opened' } }, [], 'ended_early',
       'Ended early: the file could not be opened', ''],
     [{ status: 1, account: null }, [], 'ended_early', 'Ended early: the conversion failed', ''],
@@ -347,7 +347,7 @@ test('the summary line, one sentence for each ending', async (t) => {
       '</cheat>\n').join('')) };
   const batch = (...names) => names.map((name) => [`${name.replace(/\d$/, '')}${/\d$/.test(name) ? name.at(-1) : ''}.xml`,
     inputs[name.replace(/\d$/, '')]]);
-  const refused_at_2 = 'refused.xml ended early, at line 2: the section name holds a "/", which would reach outside ' +
+  const refused_at_2 = 'The conversion of refused.xml ended early, at line 2: the section name holds a "/", which would reach outside ' +
     'the Cheats folder. Rename that section in the file, at line 2, and convert the file again. ';
   // Stop when the big file has closed ten cheat files.
   const at_ten = (message, state) => state.batch.inputs[state.batch.current].name.startsWith('big') &&
@@ -362,15 +362,15 @@ test('the summary line, one sentence for each ending', async (t) => {
     [batch('refused'), null, `${refused_at_2}The 1 cheat file completed before it is ready. See below what needs a look.`],
     // What was never reached is said, and where the file ended: the top
     // line says what was lost, not only what was made.
-    [batch('unreached'), null, 'unreached.xml ended early, at line 2: the section name holds a "/", which would reach ' +
+    [batch('unreached'), null, 'The conversion of unreached.xml ended early, at line 2: the section name holds a "/", which would reach ' +
       'outside the Cheats folder. The 4 sections after that line were never reached: no cheat file was made for them. ' +
       'Rename that section in the file, at line 2, and convert the file again. The 1 cheat file completed before it ' +
       'is ready. See below what needs a look.'],
-    [batch('refused1', 'refused2', 'unreached', 'refused3', 'clean'), null, 'refused1.xml ended early, at line 2: the ' +
+    [batch('refused1', 'refused2', 'unreached', 'refused3', 'clean'), null, 'The conversion of refused1.xml ended early, at line 2: the ' +
       'section name holds a "/", which would reach outside the Cheats folder. Rename that section in the file, at ' +
-      'line 2, and convert the file again. refused2.xml ended early, at line 2: the section name holds a "/", which ' +
+      'line 2, and convert the file again. The conversion of refused2.xml ended early, at line 2: the section name holds a "/", which ' +
       'would reach outside the Cheats folder. Rename that section in the file, at line 2, and convert the file again. ' +
-      'unreached.xml ended early, at line 2: the section name holds a "/", which would reach outside the Cheats ' +
+      'The conversion of unreached.xml ended early, at line 2: the section name holds a "/", which would reach outside the Cheats ' +
       'folder. The 4 sections after that line were never reached: no cheat file was made for them. Rename that ' +
       'section in the file, at line 2, and convert the file again. 1 more file ended early too: see below. 5 files: ' +
       '4 ended early, 1 ready. 1 cheat file, 1 cheat. 5 files need a look: refused1.xml, refused2.xml, ' +
