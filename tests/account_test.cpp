@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <filesystem>
 #include <map>
@@ -24,6 +26,7 @@
 #include "platform.h"
 #include "reference_account.h"
 #include "shown_bytes.h"
+#include "shown_bytes_cases.h"
 #include "utf8.h"
 #include "test_support.h"
 
@@ -280,34 +283,26 @@ TEST(AccountNames, EveryNameIsRememberedExactly) {
   EXPECT_EQ(remember_section_name(account, "n0", 7), 0U);
 }
 
-// A name is UTF-8 exactly when a browser's decoder keeps every byte of it.
+// The bytes of a character alone, between letters, and twice.
+std::vector<std::string> settings_of(std::string_view bytes) {
+  const std::string alone(bytes);
+  return {alone, "a" + alone + "b", alone + alone};
+}
+
+// A name is UTF-8 exactly when a browser's decoder keeps every byte of it;
+// a surrogate, which only WTF-8 carries, is none.
 TEST(AccountUtf8, JudgesNamesAsABrowserDecodesThem) {
-  const struct {
-    std::string_view bytes;
-    bool utf8;
-  } names[] = {
-      {"plain", true},
-      {"G\xC3\xA4me \xE2\x82\xAC \xF0\x9F\x8E\xAE", true},
-      {"G\xE4me", false},          // Latin-1
-      {"\xC0\xAF", false},         // overlong "/"
-      {"\xE0\x80\xAF", false},     // overlong, three bytes
-      {"\xED\xA0\x80", false},     // a surrogate
-      {"\xF4\x90\x80\x80", false}, // above U+10FFFF
-      {"\xE2\x82", false},         // cut short
-      {"\xC3\x28", false},         // a lead byte without its follower
-      {"\xE2\x82\x28", false},     // the third byte no follower
-      {"\xF0\x9F\x8E\x28", false}, // the fourth byte no follower
-      {"\xEF\xBF\xBF\xF4\x8F\xBF\xBF", true},
-      // The first and last of each length, and the bounds of E0, ED, F0, F4.
-      {"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", true},
-      {"\xE0\x9F\xBF", false},     // overlong, below U+0800
-      {"\xF0\x8F\xBF\xBF", false}, // overlong, below U+10000
-      {"\xC1\xBF", false},
-      {"\xF5\x80\x80\x80", false},
-      {"\x80", false},
-  };
-  for (const auto& name : names) {
-    EXPECT_EQ(is_utf8(name.bytes), name.utf8) << testing::PrintToString(std::string(name.bytes));
+  for (const CodePointCase& c : code_point_cases()) {
+    SCOPED_TRACE(testing::Message() << "U+" << std::hex << c.code_point);
+    for (const std::string& bytes : settings_of(c.utf8)) {
+      EXPECT_EQ(is_utf8(bytes), c.shown_as != ShownAs::surrogate) << testing::PrintToString(bytes);
+    }
+    const Utf8Character read = decode_utf8(c.utf8, true);
+    EXPECT_EQ(read.code_point, c.code_point);
+    EXPECT_EQ(read.length, c.utf8.size());
+  }
+  for (const ByteStringCase& c : byte_string_cases()) {
+    EXPECT_EQ(is_utf8(c.bytes), c.utf8) << testing::PrintToString(std::string(c.bytes));
   }
 }
 
@@ -330,8 +325,25 @@ std::string report_of(const std::string& input_name = "in.xml") {
   return report;
 }
 
-std::string counted(std::uint64_t count, const std::string& one, const std::string& many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
+// The numbers of a report's last line, whichever form of each word
+// stands beside them (AccountReport.SummarySaysEachCountInWords holds the
+// words to their numbers); nothing when the line is no summary.
+struct SummaryCounts {
+  std::uint64_t lines, sections, files, cheats, pairs, cheats_before_section;
+};
+
+std::optional<SummaryCounts> summary_counts(const std::string& line) {
+  static const std::regex summary(
+      R"(in\.xml: (\d+) lines?, (\d+) sections?, (\d+) files? written holding (\d+) cheats? and )"
+      R"((\d+) address-and-value pairs?(?:; (\d+) cheats? before any section, not written)?)");
+  std::smatch numbers;
+  if (!std::regex_match(line, numbers, summary)) {
+    return std::nullopt;
+  }
+  const auto number = [&numbers](std::size_t index) {
+    return numbers[index].matched ? std::uint64_t{std::stoull(numbers[index].str())} : std::uint64_t{0};
+  };
+  return SummaryCounts{number(1), number(2), number(3), number(4), number(5), number(6)};
 }
 
 
@@ -390,15 +402,16 @@ TEST_P(Account, ReportSaysEachFindingAtItsLine) {
       }
     }
   }
-  EXPECT_EQ(lines.back(), "in.xml: " + counted(c.lines, "line", "lines") + ", " +
-                              counted(c.sections, "section", "sections") + ", " +
-                              counted(c.files, "file written", "files written") + " holding " +
-                              counted(cheats_on_disk, "cheat", "cheats") + " and " +
-                              counted(pairs_on_disk, "address-and-value pair", "address-and-value pairs") +
-                              (c.cheats_before_section == 0
-                                   ? ""
-                                   : "; " + counted(c.cheats_before_section, "cheat", "cheats") +
-                                         " before any section, not written"));
+  // The summary's counts, read back from its words: those of the input
+  // as the table gives them, and what the files hold as the disk does.
+  const std::optional<SummaryCounts> summary = summary_counts(lines.back());
+  ASSERT_TRUE(summary.has_value()) << lines.back();
+  EXPECT_EQ(summary->lines, c.lines);
+  EXPECT_EQ(summary->sections, c.sections);
+  EXPECT_EQ(summary->files, c.files);
+  EXPECT_EQ(summary->cheats, cheats_on_disk);
+  EXPECT_EQ(summary->pairs, pairs_on_disk);
+  EXPECT_EQ(summary->cheats_before_section, c.cheats_before_section);
 }
 
 // A whole report, as a terminal shows it: warnings by kind, the first three
@@ -520,6 +533,45 @@ TEST(AccountReport, SaysWhatWasDecidedWhereItWasDecided) {
   }
 }
 
+// The summary's words for none, one and more of each count, written out
+// whole for inputs whose counts are plain to see.
+TEST(AccountReport, SummarySaysEachCountInWords) {
+  const std::string pair_cheat =
+      "<cheat desc=\"C\">\n<script state=\"run\">\n<action>XXXXXXXX1F0123=05</action>\n</script>\n</cheat>\n";
+  const std::string empty_cheat = "<cheat desc=\"E\">\n</cheat>\n";
+  const struct {
+    const char* name;
+    std::string input;
+    const char* summary;
+  } cases[] = {
+      {"nothing", "", "in.xml: 0 lines, 0 sections, 0 files written holding 0 cheats and 0 address-and-value pairs"},
+      {"one of each", "<cheat desc=\"-= S =-\"/>\n" + pair_cheat,
+       "in.xml: 6 lines, 1 section, 1 file written holding 1 cheat and 1 address-and-value pair"},
+      {"two of each, and a cheat before any section",
+       empty_cheat + "<cheat desc=\"-= A =-\"/>\n" + pair_cheat + "<cheat desc=\"-= B =-\"/>\n" + pair_cheat,
+       "in.xml: 14 lines, 2 sections, 2 files written holding 2 cheats and 2 address-and-value pairs; 1 cheat before "
+       "any section, not written"},
+      {"two cheats before any section", empty_cheat + empty_cheat,
+       "in.xml: 4 lines, 0 sections, 0 files written holding 0 cheats and 0 address-and-value pairs; 2 cheats before "
+       "any section, not written"},
+      // The second file of "A" replaced the first: what it held is gone.
+      {"a section replaced",
+       "<cheat desc=\"-= A =-\"/>\n" + pair_cheat + pair_cheat + "<cheat desc=\"-= A =-\"/>\n" + empty_cheat,
+       "in.xml: 14 lines, 2 sections, 1 file written holding 1 cheat and 0 address-and-value pairs"},
+  };
+  const WorkingFolder folder;
+  for (const auto& c : cases) {
+    std::error_code ignored;
+    std::filesystem::remove_all("Cheats", ignored);
+    testing::internal::CaptureStdout();
+    convert(c.input, 7);
+    testing::internal::GetCapturedStdout();
+    const std::vector<std::string> lines = lines_of(report_of());
+    ASSERT_FALSE(lines.empty()) << c.name;
+    EXPECT_EQ(lines.back(), c.summary) << c.name;
+  }
+}
+
 // An input that could not be opened was not read: the report says so, and
 // nothing else but the summary. (The program reports nothing of it; the
 // page, which learns of it only when it reads, does.)
@@ -545,41 +597,33 @@ TEST(AccountReport, NamesTheInputAsGiven) {
             "caf\\xE9 x\\x0A\\x7F.xml: 2 lines, 1 section, 1 file written holding 0 cheats and 0 address-and-value pairs\n");
 }
 
+std::string escapes_of(std::string_view bytes) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string escapes;
+  for (const char byte : bytes) {
+    const auto value = static_cast<unsigned char>(byte);
+    escapes += {'\\', 'x', digits[value >> 4], digits[value & 15]};
+  }
+  return escapes;
+}
+
+// The characters of the shared table, alone and among others, and its byte
+// strings, each shown as the table says.
 TEST(AccountReport, ShowsUtf8AndEscapesEverythingElse) {
-  using namespace std::string_literals;
-  const struct {
-    std::string bytes;
-    std::string shown;
-  } cases[] = {
-      {"plain <text> \\ \"quoted\"", "plain <text> \\ \"quoted\""},
-      {"G\xC3\xA4me \xC2\xA0\xE2\x82\xAC \xF0\x9F\x8E\xAE", "G\xC3\xA4me \xC2\xA0\xE2\x82\xAC \xF0\x9F\x8E\xAE"},
-      {"G\xE4me", "G\\xE4me"},                          // Latin-1
-      {"\x00\t\r\n\x1B[31m\x7F"s, "\\x00\\x09\\x0D\\x0A\\x1B[31m\\x7F"},  // C0 and DEL
-      {"\xC2\x9B" "31m \xC2\x85", "\\xC2\\x9B31m \\xC2\\x85"},  // C1, which terminals obey
-      {"\xE2\x82", "\\xE2\\x82"},                       // cut short
-      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},              // a surrogate
-      {"\xC0\xAF", "\\xC0\\xAF"},                       // overlong
-      {"\xFF\xFE", "\\xFF\\xFE"},
-      {"", ""},
-      // What breaks a line or turns it around in an editor or a terminal.
-      {"a\xE2\x80\xA8" "b\xE2\x80\xA9", "a\\xE2\\x80\\xA8b\\xE2\\x80\\xA9"},  // U+2028, U+2029
-      {"\xE2\x80\xAA\xE2\x80\xAE" "cba", "\\xE2\\x80\\xAA\\xE2\\x80\\xAEcba"},  // U+202A, U+202E
-      {"\xE2\x81\xA6\xE2\x81\xA9", "\\xE2\\x81\\xA6\\xE2\\x81\\xA9"},          // U+2066, U+2069
-      {"\xEF\xBB\xBF<cheat", "\\xEF\\xBB\\xBF<cheat"},                            // U+FEFF
-      // The noncharacters: U+FDD0, U+FDEF, U+FFFE, U+FFFF, U+1FFFE, U+10FFFF.
-      {"\xEF\xB7\x90\xEF\xB7\xAF", "\\xEF\\xB7\\x90\\xEF\\xB7\\xAF"},
-      {"\xEF\xBF\xBE\xEF\xBF\xBF", "\\xEF\\xBF\\xBE\\xEF\\xBF\\xBF"},
-      {"\xF0\x9F\xBF\xBE\xF4\x8F\xBF\xBF", "\\xF0\\x9F\\xBF\\xBE\\xF4\\x8F\\xBF\\xBF"},
-      // Their neighbours stay as they are: U+2027, U+202F, U+2065, U+206A,
-      // U+FDCF, U+FDF0, U+FEFE, U+FFFD, U+1FFFD, U+10FFFD.
-      {"\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
-      {"\xEF\xB7\x8F\xEF\xB7\xB0\xEF\xBB\xBE\xEF\xBF\xBD", "\xEF\xB7\x8F\xEF\xB7\xB0\xEF\xBB\xBE\xEF\xBF\xBD"},
-      {"\xF0\x9F\xBF\xBD\xF4\x8F\xBF\xBD", "\xF0\x9F\xBF\xBD\xF4\x8F\xBF\xBD"},
-  };
-  for (const auto& c : cases) {
+  for (const CodePointCase& c : code_point_cases()) {
+    const std::string one = c.shown_as == ShownAs::as_is ? std::string(c.utf8) : escapes_of(c.utf8);
+    const std::string settings_shown[] = {one, "a" + one + "b", one + one};
+    const std::vector<std::string> settings = settings_of(c.utf8);
+    for (std::size_t setting = 0; setting < settings.size(); ++setting) {
+      std::string shown;
+      append_shown_bytes(shown, settings[setting]);
+      EXPECT_EQ(shown, settings_shown[setting]) << "U+" << std::hex << c.code_point;
+    }
+  }
+  for (const ByteStringCase& c : byte_string_cases()) {
     std::string shown;
     append_shown_bytes(shown, c.bytes);
-    EXPECT_EQ(shown, c.shown) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(shown, c.shown) << testing::PrintToString(std::string(c.bytes));
   }
 }
 

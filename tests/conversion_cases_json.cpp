@@ -3,6 +3,10 @@
 // and, given the argument "accounts", the account table:
 //   [{"name": "...", "inputs": [...], "exit_status": 0, "lines": 4, ..., "findings":
 //     {"section_replaced": {"count": 2, "line": 3, "text": "<hex>", "earlier_line": 1, "cause": "none", "text_cut": false}, ...}}, ...]
+// and, given the argument "shown_bytes", the characters and byte strings of
+// the tests of shown bytes:
+//   {"code_points": [{"code_point": 8232, "utf16": [8232], "bytes": "e280a8", "shown_as": "escaped"}, ...],
+//    "byte_strings": [{"bytes": "<hex>", "shown": "<hex>", "utf8": true, "wtf8": true}, ...]}
 // The inputs are the case's input with LF and with CR LF line ends; every byte
 // is written as two hexadecimal digits, so that NUL, CR and non-UTF-8 bytes
 // cross into JavaScript unchanged.
@@ -12,6 +16,7 @@
 
 #include "account_cases.h"
 #include "conversion_cases.h"
+#include "shown_bytes_cases.h"
 
 namespace {
 
@@ -56,9 +61,34 @@ std::string account_table() {
   return json + "\n]\n";
 }
 
+std::string shown_bytes_table() {
+  std::string json = "{\"code_points\": [";
+  const char* comma = "\n";
+  for (const CodePointCase& c : code_point_cases()) {
+    json += std::string(comma) + "{\"code_point\": " + std::to_string(c.code_point) + ", \"utf16\": [";
+    for (std::size_t unit = 0; unit < c.utf16.size(); ++unit) {
+      json += (unit == 0 ? "" : ", ") + std::to_string(static_cast<unsigned>(c.utf16[unit]));
+    }
+    json += "], \"bytes\": \"" + hex(c.utf8) + "\", \"shown_as\": \"" + std::string(shown_as_name(c.shown_as)) + "\"}";
+    comma = ",\n";
+  }
+  json += "\n], \"byte_strings\": [";
+  comma = "\n";
+  for (const ByteStringCase& c : byte_string_cases()) {
+    json += std::string(comma) + "{\"bytes\": \"" + hex(c.bytes) + "\", \"shown\": \"" + hex(c.shown) +
+            "\", \"utf8\": " + (c.utf8 ? "true" : "false") + ", \"wtf8\": " + (c.wtf8 ? "true" : "false") + "}";
+    comma = ",\n";
+  }
+  return json + "\n]}\n";
+}
+
 }  // namespace
 
 int main(int argument_count, char** arguments) {
+  if (argument_count > 1 && std::string_view(arguments[1]) == "shown_bytes") {
+    const std::string json = shown_bytes_table();
+    return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() ? 0 : 1;
+  }
   if (argument_count > 1 && std::string_view(arguments[1]) == "accounts") {
     const std::string json = account_table();
     return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() ? 0 : 1;

@@ -52,6 +52,28 @@ TEST(KernelTwins, LineEndsOfSse2AndPlainAgree) {
   }
 }
 
+// The block lies in a longer buffer: a match at each of its 64 positions,
+// and one just behind it, which neither twin may see.
+TEST(KernelTwins, LineEndsOfSse2AndPlainAgreeAtEveryPositionAndJustBehind) {
+  for (const char match : {'\n', end_of_text}) {
+    for (std::size_t position = 0; position <= 64; ++position) {
+      std::string buffer(128, '\x0B');
+      buffer[position] = match;
+      const LineEnds fast = find_line_ends_sse2(buffer.data());
+      const LineEnds plain = find_line_ends_plain(buffer.data());
+      ASSERT_EQ(fast.line_feeds, plain.line_feeds) << "byte " << int{match} << " at " << position;
+      ASSERT_EQ(fast.text_ends, plain.text_ends) << "byte " << int{match} << " at " << position;
+    }
+    // Every byte behind the block a match, none in it.
+    std::string buffer(64, 'a');
+    buffer.append(64, match);
+    const LineEnds plain = find_line_ends_plain(buffer.data());
+    EXPECT_EQ(plain.line_feeds | plain.text_ends, 0U) << "byte " << int{match} << " behind the block";
+    EXPECT_EQ(find_line_ends_sse2(buffer.data()).line_feeds, plain.line_feeds);
+    EXPECT_EQ(find_line_ends_sse2(buffer.data()).text_ends, plain.text_ends);
+  }
+}
+
 TEST(KernelTwins, HexClassesOfSse2AndPlainAgree) {
   std::mt19937 random = seeded_random();
   for (int round = 0; round < 100000; ++round) {

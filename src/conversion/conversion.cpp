@@ -48,7 +48,8 @@ bool handle_line(ConversionState& state, LineForm form, std::string_view line_te
 int exit_status(ConversionStatus status) { return status == ConversionStatus::failed ? 1 : 0; }
 
 // Default-initialised in place: the fields take the values their structs
-// give, and the half megabyte of buffers is left as it is, not cleared.
+// give, and the input block and the output buffer are left as they are, not
+// cleared.
 void start_conversion(Conversion& conversion, const char* input_name, ConversionAccount* account) {
   ::new (static_cast<void*>(&conversion)) Conversion;
   conversion.input_name = input_name;
@@ -91,14 +92,15 @@ Outcome stop_outcome(const ConversionState& state) {
 // a line, the lines go to the account alone, to the input's end (a read
 // that fails there only ends them); without one, the run ends there. The
 // one loop serves both: a second caller of the line reader or of the line
-// forms kept the compiler from inlining them here, a sixth of the run.
+// forms kept the compiler from inlining them here, which cost the run dearly
+// (docs/speed.md).
 ConversionStatus convert_lines(Conversion& conversion) {
   ConversionState& state = conversion.state;
   ConversionAccount* const account = conversion.account;
   std::string_view line;
   // Made anew for each line only for the account, its one reader: without
   // one, what the handlers put in it is never read, and clearing it for
-  // every line was a twentieth of the run.
+  // every line cost the plain run time of its own (docs/speed.md).
   LineResult result;
   while (next_line(conversion.reader, line)) {
     const std::string_view line_text = skip_blanks(line);

@@ -39,7 +39,8 @@ inline HexClasses class_hex_digits(const char* text) {
 // How many spaces and tabs begin text[0, size). A byte loop, not 16 bytes
 // at a time: indents follow the nesting, so its end is predicted, and the
 // dispatch of the line starts before the count is known. Compared at once,
-// every line waited for the compare (7% slower over a whole file).
+// every line waited for the compare, and a whole file took longer
+// (docs/speed.md).
 inline std::size_t count_blanks(const char* text, std::size_t size) {
   std::size_t pos = 0;
   while (pos < size && (text[pos] == ' ' || text[pos] == '\t')) {

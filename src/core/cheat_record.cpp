@@ -51,8 +51,8 @@ namespace {
 // window's last character, a digit or what a number follows stands before
 // that, and a hex digit (or the "x" of an "0x") follows ("ABC=12</a" then
 // "ction" is no such number). One branch, almost never taken: a branch on
-// each byte, mixed as windows are, cost a tenth of the loop's time in
-// mispredictions.
+// each byte, mixed as windows are, was mispredicted often enough to slow
+// the whole loop (docs/speed.md).
 bool may_run_past_window(std::string_view line_text) {
   constexpr std::size_t behind_window = action_window_start + action_window_size;
   const auto byte = [line_text](std::size_t at) { return static_cast<unsigned char>(line_text[at]); };

@@ -8,9 +8,10 @@
 
 #include "conversion_state.h"
 
-// Each fills in `result` what its line decided (line_result.h), whether or
-// not a file is open: a cheat start how its description ended, an action
-// whether it wrote a pair and whether a number runs past its window.
+// Each fills in `result` what its line decided (LineResult, in
+// conversion_state.h), whether or not a file is open: a cheat start how its
+// description ended, an action whether it wrote a pair and whether a number
+// runs past its window.
 void start_cheat(ConversionState& state, std::string_view line_text, LineResult& result);
 void start_run_script(ConversionState& state);
 void add_action(ConversionState& state, std::string_view line_text, LineResult& result);

@@ -81,5 +81,6 @@ std::size_t write_hex_pair(std::string_view text, char* into);
 
 // The same, always by reading the numbers and formatting them: the path that
 // write_hex_pair takes for every window its copy of plain digits declines.
-// Without the copy, a large conversion took 1.4 times as long.
+// The copy is there because this path, taken for every window, made a large
+// conversion markedly slower (docs/speed.md).
 std::size_t write_hex_pair_by_reading(std::string_view text, char* into);

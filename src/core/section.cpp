@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "joined_text.h"
 #include "line_form.h"
 #include "platform.h"
 #include "vocabulary.h"
@@ -9,8 +10,9 @@
 namespace {
 
 constexpr std::string_view output_extension = ".dat";
-constexpr std::string_view cannot_create_message =
-    "Cannot create output cheat files.\nManually create a \"Cheats\" folder and try again\n";
+constexpr auto cannot_create_joined =
+    joined("Cannot create output cheat files.\nManually create a \"", output_folder, "\" folder and try again\n");
+constexpr std::string_view cannot_create_message = cannot_create_joined.text();
 
 void form_output_path(std::string_view name, char* path) {
   const std::size_t folder_length = sizeof output_folder - 1;

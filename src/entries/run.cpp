@@ -8,29 +8,36 @@
 #include "account_report.h"
 #include "conversion.h"
 #include "conversion_account.h"
+#include "joined_text.h"
 #include "platform.h"
+#include "vocabulary.h"
 
 namespace {
 
 constexpr std::string_view usage_before_name = "\nMESS XML cheats to Pelagon cheat converter\nUsage: ";
-constexpr std::string_view usage_after_name =
-    " [cheatfile.xml]\nNote: The converted files will be stored in a folder named \"Cheats\" with the extension .dat\n";
+constexpr auto usage_after_name_joined =
+    joined(" [cheatfile.xml]\nNote: The converted files will be stored in a folder named \"", output_folder,
+           "\" with the extension .dat\n");
+constexpr std::string_view usage_after_name = usage_after_name_joined.text();
 
 constexpr std::string_view version_text = "mess2pelagon " MESS2PELAGON_VERSION "\n";
-constexpr std::string_view help_text =
-    "Usage: mess2pelagon [--report | --report=json] [--] CHEATFILE.xml\n"
-    "       mess2pelagon --help | --version\n"
-    "\n"
-    "Converts a MESS XML cheat file into Pelagon's cheat files: one .dat file for\n"
-    "each section, in the folder \"Cheats\" of the working folder.\n"
-    "\n"
-    "  --report       after converting, say on standard error what the file held\n"
-    "  --report=json  the same, as one JSON document\n"
-    "  --             what follows is the file's path, even if it begins with --\n"
-    "  --help         print this text\n"
-    "  --version      print the program's version\n"
-    "\n"
-    "An option counts only as the first argument.\n";
+constexpr auto help_joined =
+    joined("Usage: mess2pelagon [--report | --report=json] [--] CHEATFILE.xml\n"
+           "       mess2pelagon --help | --version\n"
+           "\n"
+           "Converts a MESS XML cheat file into Pelagon's cheat files: one .dat file for\n"
+           "each section, in the folder \"",
+           output_folder,
+           "\" of the working folder.\n"
+           "\n"
+           "  --report       after converting, say on standard error what the file held\n"
+           "  --report=json  the same, as one JSON document\n"
+           "  --             what follows is the file's path, even if it begins with --\n"
+           "  --help         print this text\n"
+           "  --version      print the program's version\n"
+           "\n"
+           "An option counts only as the first argument.\n");
+constexpr std::string_view help_text = help_joined.text();
 
 // On standard error when the text of --help or --version could not be written.
 constexpr std::string_view output_lost_text = "mess2pelagon: standard output could not be written\n";
@@ -75,8 +82,9 @@ CommandLine read_command_line(int argument_count, char** arguments) {
   return command_line;
 }
 
-// One run at a time, and too large for the stack. The account is built by
-// the compiler (constinit): no code clears its half megabyte at each start.
+// One run at a time, and the conversion's blocks are too large for the
+// stack. The account is built by the compiler (constinit): no code clears it
+// when the program starts.
 Conversion conversion;
 constinit ConversionAccount account;
 

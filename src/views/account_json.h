@@ -1,10 +1,11 @@
 // The account of a conversion as one JSON document, for whoever shows it
 // (the web page) or reads it in a script. Every kind, cause and outcome is
-// named by the core's own names (conversion_account.h), and each kind carries
-// its facts (severity, whether it needs a look, line or file). A line's bytes
-// go into "text" one character per byte (U+0000 to U+00FF), escaped where
-// they are not printable ASCII; "shown" holds the same bytes as a person is
-// shown them (shown_bytes.h), cut marked with "…". The document is UTF-8.
+// named by the core's own names (account.h, and not_created_cause.h for the
+// causes), and each kind carries its facts (severity, whether it needs a
+// look, line or file). A line's bytes go into "text" one character per byte
+// (U+0000 to U+00FF), escaped where they are not printable ASCII; "shown"
+// holds the same bytes as a person is shown them (shown_bytes.h), cut marked
+// with "…". The document is UTF-8.
 //
 //   {"outcome": "converted", "lines": 12, "sections": 1, "files": 1, "cheats": 2,
 //    "cheats_before_section": 0, "run_script_actions": 3, "pairs": 3, "end_mark_offset": 0,

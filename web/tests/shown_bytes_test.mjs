@@ -2,11 +2,14 @@
 // core's own showing, through the module's export, and both against a
 // plain reading of the rule (a strict decoder's characters and Unicode's
 // own classes), on a table of cases and on random byte strings of a seeded
-// generator. Then the page's view of a cheat file, split at CR LF in
-// bytes.
+// generator. The characters and byte strings of the table are those the
+// core's tests share (tests/shown_bytes_cases.cpp, printed by
+// conversion_cases_json shown_bytes). Then the page's view of a cheat
+// file, split at CR LF in bytes.
 //
-//   node shown_bytes_test.mjs WEB_BUILD_FOLDER
+//   node shown_bytes_test.mjs WEB_BUILD_FOLDER CASES_PROGRAM
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -14,7 +17,7 @@ import { create_web_converter } from '../platform_feed.js';
 import { file_view } from '../result_view.js';
 import { cr_lf, lf, shown_bytes, shown_lines } from '../shown_bytes.js';
 
-const [web_folder] = process.argv.slice(2);
+const [web_folder, cases_program] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
 const { module } = await create_web_converter(createConverter);
 
@@ -55,40 +58,26 @@ function reference_shown(bytes) {
   return shown;
 }
 
-// The code points the rule names, their neighbours and the planes' last two.
-const listed_code_points = [0x00, 0x09, 0x0a, 0x0d, 0x1a, 0x1f, 0x20, 0x7e, 0x7f, 0x80, 0x85, 0x9f, 0xa0, 0xe9, 0x7ff,
-  0x800, 0xd7ff, 0xe000, 0x2027, 0x2028, 0x2029, 0x202a, 0x202e, 0x202f, 0x2065, 0x2066, 0x2069, 0x206a, 0xfdcf,
-  0xfdd0, 0xfdef, 0xfdf0, 0xfefe, 0xfeff, 0xff00, 0xfffc, 0xfffd, 0xfffe, 0xffff, 0x10000, 0x1f3ae,
-  ...Array.from({ length: 16 }, (_, plane) => (plane + 1) * 0x10000).flatMap((next) => [next - 3, next - 2, next - 1]),
-  0x10fffd, 0x10fffe, 0x10ffff];
+// The shared table: the code points at the rule's bounds and their
+// neighbours, the surrogates, the planes' last three; and byte strings, each
+// with its shown form written out. Every byte comes as two hexadecimal digits.
+const shared = JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', cases_program, 'shown_bytes']));
+const code_points = shared.code_points.map((listed) => ({ ...listed, bytes: Buffer.from(listed.bytes, 'hex') }));
+const byte_strings = shared.byte_strings.map((listed) => ({ ...listed, bytes: Buffer.from(listed.bytes, 'hex'),
+  shown: Buffer.from(listed.shown, 'hex').toString('utf8') }));
 const utf8_of = (code_point) => Buffer.from(String.fromCodePoint(code_point));
-const encoded_listed = listed_code_points.map(utf8_of);
+const encoded_listed = code_points.map(({ bytes }) => bytes);
 
 const bytes_of = (...parts) => Buffer.concat(parts.map((part) => (typeof part === 'string' ? Buffer.from(part, 'latin1') :
   Buffer.from(part))));
 const table = [
-  bytes_of(''),
   ...Array.from({ length: 256 }, (_, byte) => bytes_of([byte])),
   ...Array.from({ length: 256 }, (_, byte) => bytes_of('a', [byte], 'b')),
   ...encoded_listed.flatMap((encoded) => [encoded, bytes_of('a', encoded, 'b'), bytes_of(encoded, encoded)]),
-  // Cut short, at the end and before ASCII; a lead alone; continuations alone.
-  ...[[0xc3], [0xe2], [0xe2, 0x80], [0xf0], [0xf0, 0x9f], [0xf0, 0x9f, 0x8e], [0xef, 0xbb]].flatMap((cut) =>
-    [bytes_of('x', cut), bytes_of(cut, 'x'), bytes_of(cut, cut), bytes_of(cut, [0xc3, 0xa9])]),
-  bytes_of([0x80]), bytes_of([0xbf, 0x80, 0x80]), bytes_of([0xc3, 0xa9, 0xa9]),
-  // Overlong forms, the C0 and C1 leads among them.
-  bytes_of([0xc0, 0x80]), bytes_of([0xc0, 0xaf]), bytes_of([0xc1, 0xbf]), bytes_of([0xe0, 0x80, 0x80]),
-  bytes_of([0xe0, 0x9f, 0xbf]), bytes_of([0xf0, 0x80, 0x80, 0x80]), bytes_of([0xf0, 0x8f, 0xbf, 0xbf]),
-  // Surrogates, and their neighbours that are characters.
-  bytes_of([0xed, 0xa0, 0x80]), bytes_of([0xed, 0xbf, 0xbf]), bytes_of([0xed, 0xa0, 0xbd, 0xed, 0xb2, 0xa9]),
-  bytes_of([0xed, 0x9f, 0xbf]), bytes_of([0xee, 0x80, 0x80]),
-  // Above U+10FFFF, and leads no character has.
-  bytes_of([0xf4, 0x90, 0x80, 0x80]), bytes_of([0xf4, 0xbf, 0xbf, 0xbf]), bytes_of([0xf5, 0x80, 0x80, 0x80]),
-  bytes_of([0xf7, 0xbf, 0xbf, 0xbf]), bytes_of([0xf8, 0x88, 0x80, 0x80, 0x80]), bytes_of([0xfc, 0x84, 0x80, 0x80, 0x80, 0x80]),
-  bytes_of([0xfe, 0xff]), bytes_of([0xff, 0xfe]),
-  // Line ends, NUL, and text of other character sets.
-  bytes_of('a\r\nb'), bytes_of('a\rb'), bytes_of('a\nb'), bytes_of('\r\n\r\n'), bytes_of('\n\r'), bytes_of('a\0b\0'),
-  bytes_of('<cheat desc="Caf\xe9 \x93quoted\x94">\r\n'), bytes_of([0xef, 0xbb, 0xbf], '<cheat desc="-= S =-"/>'),
-  bytes_of('<cheat desc="Pok\u00c3\u00a9mon \u00e2\u0080\u00ae reversed">'),
+  // Each byte string alone, beside ASCII on either side, twice, and before
+  // a character: a sequence cut short meets what follows it.
+  ...byte_strings.flatMap(({ bytes }) => [bytes, bytes_of('x', bytes), bytes_of(bytes, 'x'), bytes_of(bytes, bytes),
+    bytes_of(bytes, [0xc3, 0xa9])]),
 ];
 
 // Seeded, so that a failure comes back: xorshift32.
@@ -160,12 +149,41 @@ function assert_shown_as_core(inputs) {
 
 test('the table of cases: every byte, the characters at the rule\'s bounds, broken sequences, line ends', () => {
   assert_shown_as_core(table);
-  // A few by hand, so that the three cannot agree on a wrong rule.
-  assert.equal(shown_bytes(bytes_of('Caf\xe9\r\n')), 'Caf\\xE9\\x0D\\x0A');
-  assert.equal(shown_bytes(bytes_of([0xe2, 0x80, 0xae], 'x\u00c3\u00a9', [0xf0, 0x9f, 0x8e, 0xae, 0xed, 0xa0, 0x80])),
-    '\\xE2\\x80\\xAEx\u00e9\u{1f3ae}\\xED\\xA0\\x80');
+  // Lines by hand, so that the three cannot agree on a wrong rule (each byte
+  // string's shown form is written out in the shared table, checked below).
   assert.equal(shown_lines(bytes_of('a\rb\r\n\nc\n'), cr_lf), 'a\\x0Db\n\\x0Ac\\x0A');
   assert.equal(shown_lines(bytes_of('Error\n\xff\n'), lf), 'Error\n\\xFF\n');
+});
+
+// The shared table against the engine's own Unicode, so that a wrong entry
+// cannot pass for the rule: each code point's UTF-16 and UTF-8 as
+// String.fromCodePoint and Buffer make them, escaped where Unicode's classes
+// say; each byte string UTF-8 where a strict decoder takes it, and shown as
+// written there, by the page and by the core.
+test('the table the core\'s tests share, against the engine\'s Unicode and as shown', () => {
+  assert.ok(code_points.length > 50 && byte_strings.length > 30, 'the shared table is there');
+  for (const { code_point, utf16, bytes, shown_as } of code_points) {
+    const name = `U+${code_point.toString(16).toUpperCase()}`;
+    const character = String.fromCodePoint(code_point);
+    assert.equal(String.fromCharCode(...utf16), character, `${name}'s UTF-16`);
+    const surrogate = code_point >= 0xd800 && code_point <= 0xdfff;
+    assert.equal(shown_as === 'surrogate', surrogate, `${name} is a surrogate`);
+    if (!surrogate) {
+      assert.deepEqual(bytes, Buffer.from(character), `${name}'s UTF-8`);
+      assert.equal(shown_as === 'escaped', escaped_character.test(character), `${name} escaped`);
+    }
+  }
+  for (const { bytes, shown, utf8 } of byte_strings) {
+    let decoded = true;
+    try {
+      strict_decoder.decode(bytes);
+    } catch {
+      decoded = false;
+    }
+    assert.equal(utf8, decoded, `whether ${hex_of(bytes)} is UTF-8`);
+    assert.equal(shown_bytes(bytes), shown, `the page's showing of ${hex_of(bytes)}`);
+    assert.equal(core_shown(bytes), shown, `the core's showing of ${hex_of(bytes)}`);
+  }
 });
 
 test('random byte strings, mostly of bytes 0x80-0xFF, from a seeded generator', () => {
