@@ -93,10 +93,11 @@ EMSCRIPTEN_KEEPALIVE const char* web_account_json() {
 EMSCRIPTEN_KEEPALIVE std::size_t web_account_json_length() { return account_json.length(); }
 
 // What the conversion under way has read so far, for the page's progress
-// and, after Stop, when no account will come.
-EMSCRIPTEN_KEEPALIVE double web_read_lines() { return static_cast<double>(account.lines); }
-EMSCRIPTEN_KEEPALIVE double web_read_sections() { return static_cast<double>(account.sections); }
-EMSCRIPTEN_KEEPALIVE double web_read_cheats() { return static_cast<double>(account.cheats); }
+// and, after Stop, when no account will come: counted as the platform
+// layer counts it for each file it closes, by the one function.
+EMSCRIPTEN_KEEPALIVE double web_read_lines() { return static_cast<double>(read_so_far().lines); }
+EMSCRIPTEN_KEEPALIVE double web_read_sections() { return static_cast<double>(read_so_far().sections); }
+EMSCRIPTEN_KEEPALIVE double web_read_cheats() { return static_cast<double>(read_so_far().cheats); }
 
 // The core's way of showing bytes (shown_bytes.h), which the page's own
 // (web/shown_bytes.js) must match: web_bytes_to_show(size) answers where
