@@ -34,7 +34,7 @@ export default [
   },
   {
     // Their callbacks run inside the page.
-    files: ['tests/*.mjs', 'fixtures/*.mjs', 'benchmark.mjs'],
+    files: ['tests/**/*.mjs', 'fixtures/*.mjs', 'benchmark.mjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 ];

@@ -6,11 +6,26 @@
 // it while the caller converts this one: two buffers take turns.
 //
 // In Chromium a read into our buffer has been seen never to settle. A read
-// that gives nothing for `stall_ms` is given up, and the rest of the file,
+// that gives nothing for a while is given up, and the rest of the file,
 // from the first byte not yet given, is read by a plain stream. A browser
 // whose file streams take no buffer of ours reads by a plain stream too.
 
 const buffer_size = 4 << 20;
+
+// When a read is given up: `stall()` gives { given_up, cancel }, a promise
+// that resolves then and what ends it once the read has settled. The page
+// gives up after `ms`; a test gives up at the stall it made.
+export function stall_after(ms) {
+  return () => {
+    let timer = null;
+    const given_up = new Promise((resolve) => {
+      timer = setTimeout(resolve, ms);
+    });
+    return { given_up, cancel: () => clearTimeout(timer) };
+  };
+}
+
+const page_stall = stall_after(2000);
 
 function plain_reader(blob) {
   const reader = blob.stream().getReader();
@@ -23,30 +38,26 @@ function plain_reader(blob) {
   };
 }
 
-// Resolves to the read's result, or to null when it has not settled
-// within `stall_ms`.
-async function read_within(reader, view, stall_ms) {
-  let timer = null;
-  const stalled = new Promise((resolve) => {
-    timer = setTimeout(() => resolve(null), stall_ms);
-  });
+// Resolves to the read's result, or to null when it was given up.
+async function read_within(reader, view, stall) {
+  const { given_up, cancel } = stall();
   try {
-    return await Promise.race([reader.read(view), stalled]);
+    return await Promise.race([reader.read(view), given_up.then(() => null)]);
   } finally {
-    clearTimeout(timer);
+    cancel();
   }
 }
 
 // A read goes into the buffer whose slice was given the time before last:
 // the caller is done with it by then, and still holds the other.
-function buffer_reader(reader, stall_ms, on_stall) {
+function buffer_reader(reader, stall, on_stall) {
   const buffers = [new ArrayBuffer(buffer_size), new ArrayBuffer(buffer_size)];
   let reads = 0;
   return {
     async read() {
       const turn = reads % 2;
       reads += 1;
-      const result = await read_within(reader, new Uint8Array(buffers[turn]), stall_ms);
+      const result = await read_within(reader, new Uint8Array(buffers[turn]), stall);
       if (result === null) {
         return on_stall();
       }
@@ -63,7 +74,7 @@ function buffer_reader(reader, stall_ms, on_stall) {
 // `file` is a Blob. `next()` resolves to the next slice, or to null once
 // `file.size` bytes were given; each slice is valid until the next call.
 // It rejects as the browser's read does (a file that cannot be read).
-export function open_file_reader(file, stall_ms = 2000) {
+export function open_file_reader(file, stall = page_stall) {
   let at = 0;
   let reader = null;
   // The read of the slice after the one given last, under way.
@@ -74,7 +85,7 @@ export function open_file_reader(file, stall_ms = 2000) {
     return reader.read();
   };
   try {
-    reader = buffer_reader(file.stream().getReader({ mode: 'byob' }), stall_ms, on_stall);
+    reader = buffer_reader(file.stream().getReader({ mode: 'byob' }), stall, on_stall);
   } catch {
     reader = plain_reader(file);
   }
@@ -110,7 +121,7 @@ export const read_ahead_limits = { whole_size: 1 << 20, files_ahead: 64, bytes_a
 // `files` are Blobs, converted in their order. `reader_for(index)` gives
 // file `index`'s reader, as open_file_reader does, and lets the reads go on
 // past it; `stop()` starts no more reads.
-export function read_ahead(files, limits = read_ahead_limits, stall_ms = 2000) {
+export function read_ahead(files, limits = read_ahead_limits, stall = page_stall) {
   const { whole_size, files_ahead, bytes_ahead } = limits;
   // Reads started and not yet taken: index to a promise of the bytes.
   const ahead = new Map();
@@ -158,7 +169,7 @@ export function read_ahead(files, limits = read_ahead_limits, stall_ms = 2000) {
         held -= files[index].size;
       }
       start_reads();
-      return read ? whole_reader(read) : open_file_reader(files[index], stall_ms);
+      return read ? whole_reader(read) : open_file_reader(files[index], stall);
     },
     stop() {
       stopped = true;
