@@ -23,7 +23,7 @@ const element_ids = ['choose', 'choose-files', 'choose-folder', 'file', 'folder'
 export function create_view(document) {
   return {
     elements: Object.fromEntries(element_ids.map((id) => [id, document.getElementById(id)])),
-    drawn: { language: null, result: null, batch: null, files: null },
+    drawn: { language: null, folder: null, result: null, batch: null, files: null, folds: null, entries_drawn: false },
   };
 }
 
@@ -62,7 +62,8 @@ function draw_language(view, state, document) {
   document.title = say('page-title');
   view.elements.language.value = state.language;
   draw_page_words(document, state.output_folder);
-  view.drawn = { language: state.language, folder: state.output_folder, result: null, batch: null, files: null };
+  view.drawn = { language: state.language, folder: state.output_folder, result: null, batch: null, files: null,
+    folds: null, entries_drawn: false };
 }
 
 function draw_progress({ elements }, batch) {
@@ -130,7 +131,7 @@ function draw_result_lists(view, state, { dispatch, on_entry_toggle }) {
   const names = result ? result.outcomes.map(({ name }) => name) : [];
   const { drawn } = view;
   if (result !== drawn.result) {
-    Object.assign(drawn, { result, batch: null, files: null });
+    Object.assign(drawn, { result, batch: null, files: null, folds: null });
     if (result) {
       draw_outcomes_heading(elements['batch-summary'], listed.length, state_counts_of(result));
     }
@@ -139,6 +140,7 @@ function draw_result_lists(view, state, { dispatch, on_entry_toggle }) {
   if (shown.batch !== drawn.batch) {
     drawn.batch = shown.batch;
     draw_outcome_entries(elements.batch, listed, shown.batch, names, on_entry_toggle);
+    drawn.entries_drawn = true;
     draw_page_controls(page_controls(elements, 'batch'), shown.batch, listed.length);
   }
   if (shown.files !== drawn.files) {
@@ -147,13 +149,25 @@ function draw_result_lists(view, state, { dispatch, on_entry_toggle }) {
       (index) => dispatch(from_person.download_file(index)));
     draw_page_controls(page_controls(elements, 'files'), shown.files, files.length);
   }
-  if (result) {
-    elements['batch-area'].open = state.folds.batch;
-    elements['files-area'].open = state.folds.files;
+  // The folds are set as the state holds them when the state changes them
+  // or the entries are drawn anew, never else: a fold the person has just
+  // turned tells the state by its toggle event, which comes a moment later,
+  // and a draw in between must not turn it back.
+  // Only what the state changed is set, so that folds turned together each
+  // keep their turn while their events come in one by one.
+  if (result && (state.folds !== drawn.folds || drawn.entries_drawn)) {
+    const before = drawn.entries_drawn ? null : drawn.folds;
+    drawn.folds = state.folds;
+    drawn.entries_drawn = false;
+    for (const list of ['batch', 'files']) {
+      if (before?.[list] !== state.folds[list]) {
+        elements[`${list}-area`].open = state.folds[list];
+      }
+    }
     for (const item of elements.batch.children) {
       const details = item.querySelector('details');
       const outcome = details ? listed[Number(item.dataset.listed)] : null;
-      if (outcome && details.open !== entry_open(state, outcome)) {
+      if (outcome && (before === null || before.entries[outcome.index] !== state.folds.entries[outcome.index])) {
         details.open = entry_open(state, outcome);
       }
     }

@@ -113,6 +113,9 @@ function outcome_item(outcome, input_names, on_toggle) {
   const item = element('li');
   item.dataset.status = String(status);
   item.dataset.state = state;
+  // What the result keeps of it, as facts beside the words.
+  item.dataset.filesKept = String(outcome.kept.files_kept);
+  item.dataset.cheatsKept = String(outcome.kept.cheats_kept);
   if (state === 'not_converted') {
     item.append(summary);
     return item;

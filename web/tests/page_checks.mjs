@@ -2,7 +2,8 @@
 // status against the native program's run of the same files, and every
 // count the page says against the zip it offers.
 import assert from 'node:assert/strict';
-import { counts_said, file_counts_said, kept_in_zip, same_files } from '../fixtures/page_inputs.mjs';
+import { kept_in_zip, kept_sentences, same_files } from '../fixtures/page_inputs.mjs';
+import { say } from '../language.js';
 
 // A text made a regular expression that matches it alone.
 export const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
@@ -20,27 +21,16 @@ export function assert_native(on_page, native) {
     'every file is listed for download alone');
 }
 
-const number = (text) => Number(text.replaceAll(',', ''));
 const sum = (values) => values.reduce((total, value) => total + value, 0);
 
-// The cheat files and cheats the top line says, and those each file's
-// heading says are kept of it, added up: the zip's. A file that stopped
-// counts only its cheat files kept.
+// The cheat files and cheats the top line says, in a sentence made (in
+// English, the page's language here) from the zip's own counts; and what
+// each file's entry keeps, added up: the zip's.
 export function assert_counts_are_the_zips(status, shown_files, zip) {
   const in_zip = kept_in_zip(zip);
-  const said = counts_said(status);
-  const completed = /The ([\d,]+) cheat files? completed before/.exec(status);
-  assert.ok(said || completed, `the top line counts the cheat files: ${status}`);
-  if (said) {
-    assert.deepEqual(said, in_zip, `the top line counts the zip's: ${status}`);
-  }
-  if (completed) {
-    assert.equal(number(completed[1]), in_zip.files, `the top line counts the zip's: ${status}`);
-  }
-  const files_kept = shown_files.map(({ counts }) => number(/([\d,]+) cheat files?\b/.exec(counts)?.[1] ?? '0'));
-  assert.equal(sum(files_kept), in_zip.files, 'each file\'s cheat files add up to the zip\'s');
-  if (shown_files.every(({ state }) => state !== 'stopped')) {
-    assert.equal(sum(shown_files.map(({ counts }) => file_counts_said(counts)?.cheats ?? 0)), in_zip.cheats,
-      'each file\'s cheats add up to the zip\'s');
-  }
+  assert.ok(kept_sentences(say, in_zip).some((sentence) => status.includes(sentence)),
+    `the top line says the zip's ${JSON.stringify(in_zip)}: ${status}`);
+  const listed = shown_files.filter(({ state }) => state !== 'not_converted');
+  assert.equal(sum(listed.map(({ files_kept }) => files_kept)), in_zip.files, 'each file\'s cheat files add up to the zip\'s');
+  assert.equal(sum(listed.map(({ cheats_kept }) => cheats_kept)), in_zip.cheats, 'each file\'s cheats add up to the zip\'s');
 }

@@ -94,6 +94,8 @@ export function read_shown() {
       state: item.dataset.state,
       heading: item.querySelector('.state').textContent,
       counts: item.querySelector('.counts')?.textContent ?? '',
+      files_kept: Number(item.dataset.filesKept),
+      cheats_kept: Number(item.dataset.cheatsKept),
       whole_heading: item.querySelector('.heading').textContent,
       open: item.querySelector('details')?.open ?? false,
       cause: [...item.querySelectorAll('.cause')].map((cause) => cause.textContent).join(' '),

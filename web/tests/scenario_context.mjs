@@ -12,7 +12,7 @@ import { generated_cheats } from '../fixtures/generated_input.mjs';
 import { load_page_languages } from '../fixtures/languages.mjs';
 import { read_zip_checked, run_native_batch, write_inputs } from '../fixtures/page_inputs.mjs';
 import { run_batch } from '../fixtures/page_run.mjs';
-import { create_web_converter } from '../conversion.js';
+import { create_web_converter } from '../platform_feed.js';
 
 // From disk, and from a local server.
 export const both = ['disk', 'served'];

@@ -40,8 +40,11 @@ export const converting_scenarios = [
       const on_page = await convert(page, context, context.batch_inputs);
       assert_native(on_page, context.native_batch(context.batch_inputs));
       // two.xml's section "Shared" replaces one.xml's: one cheat is not kept.
-      assert.equal(on_page.status, `3 files: 1 stopped, 1 with cheats left out, 1 ready. ` +
-        `${Object.keys(on_page.zip).length} cheat files, 4 cheats. 3 files need a look: three.xml, one.xml, two.xml.`);
+      // What three.xml lost comes first, then the counts.
+      assert.match(on_page.status, /^The conversion of three\.xml ended early, at line \d+: /);
+      assert.ok(on_page.status.endsWith(`3 files: 1 ended early, 1 with cheats left out, 1 ready. ` +
+        `${Object.keys(on_page.zip).length} cheat files, 4 cheats. 3 files need a look: three.xml, one.xml, two.xml.`),
+      on_page.status);
       assert.deepEqual(await axe_violations(page, browser, context), [], 'axe finds no violation showing an error');
     } },
 
@@ -67,7 +70,7 @@ export const converting_scenarios = [
       // Said not to have been opened, and why it may be; never called empty.
       const said = await page.run((name) => [...document.querySelectorAll('#batch > li')]
         .find((item) => item.querySelector('strong').textContent === name).textContent, path.basename(gone));
-      assert.match(said, /Stopped: the file could not be opened.*The file could not be opened: it may have been moved, renamed or deleted since it was chosen\. Choose it again\./);
+      assert.match(said, /Ended early: the file could not be opened.*The file could not be opened: it may have been moved, renamed or deleted since it was chosen\. Choose it again\./);
       assert.doesNotMatch(said, /empty/i);
     } },
 

@@ -9,7 +9,8 @@ import { axe_violations, convert, drawn_language, open_every_fold, status_of, vi
 import { disk, write_batch } from '../scenario_context.mjs';
 import { meeting_batches } from '../../fixtures/meeting_batches.mjs';
 import { same_files } from '../../fixtures/page_inputs.mjs';
-import { state_counts, state_heading } from '../../file_state.js';
+import { state_counts, state_heading } from '../../file_words.js';
+import { listed_outcomes } from '../../ledger.js';
 import { languages, say, source_language, use_language } from '../../language.js';
 import { status_text } from '../../summary.js';
 
@@ -68,7 +69,7 @@ const language_inputs = [...meeting_inputs('all three together, then the two tha
 // The page's result as its state under node says it in `code`: the top
 // line, and each file's name, state, heading and counts.
 function node_said(node, code) {
-  return in_language(code, () => ({ status: status_text(node), files: node.result.listed.map((outcome) =>
+  return in_language(code, () => ({ status: status_text(node), files: listed_outcomes(node.result).map((outcome) =>
     [outcome.name, outcome.state, state_heading(outcome), state_counts(outcome)]) }));
 }
 const shown_said = (shown) => ({ status: shown.status, files: shown.files.map(({ name, state, heading, counts }) =>
@@ -152,7 +153,10 @@ export const language_scenarios = [
         cheat_files: shown.cheat_files, zip_offered: shown.zip_offered, state: shown.state });
         assert.deepEqual(facts(german), facts(english), 'the same files, findings, lines and cheat files');
         const zip_after = await page.download(() => page.press('zip'));
-        assert.ok(zip_after.equals(zip_before), 'Cheats.zip is the same, byte for byte');
+        // Made when asked, each zip is dated by its time; its files are the same.
+        const [files_after, files_before] = [context.read_zip(zip_after), context.read_zip(zip_before)];
+        assert.deepEqual(Object.keys(files_after), Object.keys(files_before));
+        assert.ok(same_files(files_after, files_before), 'Cheats.zip holds the same files, byte for byte');
         assert.ok(same_files(context.read_zip(zip_after), context.native_batch(inputs).files));
         assert.deepEqual(await page.run(() => window.test_states.filter((state) => state !== 'done')), [],
           'nothing converted anew');

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { batches_ended, read_shown, wait_for_batch_end } from '../page_driver.mjs';
 import { assert_counts_are_the_zips, assert_native } from '../page_checks.mjs';
+import { settled_outcomes } from '../../ledger.js';
 import { convert, offered_files, result_after } from '../page_probes.mjs';
 import { both } from '../scenario_context.mjs';
 import { same_files } from '../../fixtures/page_inputs.mjs';
@@ -72,8 +73,8 @@ export const stop_scenarios = [
         `${unfinished_name} is the native program's and not in the result`);
 
       const went_on = await result_after(page, () => page.press('convert-rest'), 'the rest to convert');
-      assert.deepEqual(went_on.files.map(({ state }) => state), (await context.node_state_of(stop_inputs.slice(0, 2)))
-        .result.outcomes.map(({ state }) => state).concat(['nothing_kept', 'nothing_kept', 'nothing_kept', 'ready']));
+      assert.deepEqual(went_on.files.map(({ state }) => state), settled_outcomes((await context.node_state_of(stop_inputs
+        .slice(0, 2))).result).map(({ state }) => state).concat(['nothing_kept', 'nothing_kept', 'nothing_kept', 'ready']));
       const whole = await offered_files(page, context);
       assert.ok(same_files(whole, stop_native.files), 'the files of every file, as the native program writes them');
       assert_counts_are_the_zips(went_on.status, went_on.files, whole);

@@ -8,7 +8,8 @@ import { assert_counts_are_the_zips, assert_native } from '../page_checks.mjs';
 import { axe_violations, convert, focused_of } from '../page_probes.mjs';
 import { both, disk, write_batch } from '../scenario_context.mjs';
 import { meeting_batches } from '../../fixtures/meeting_batches.mjs';
-import { said_of_outcome, state_counts, state_heading, state_names } from '../../file_state.js';
+import { said_of_outcome, state_counts, state_heading } from '../../file_words.js';
+import { listed_outcomes, settled_outcomes, state_names } from '../../ledger.js';
 import { say } from '../../language.js';
 import { status_text } from '../../summary.js';
 
@@ -100,7 +101,7 @@ export const what_files_held_scenarios = [
         findings: Object.fromEntries(file.findings.map((finding) => [finding.kind, finding])) }]));
       // The cases share section names: later files replace earlier ones'
       // cheat files, and each file's state says what is kept of it.
-      const node_outcomes = Object.fromEntries((await context.node_state_of(inputs)).result.outcomes
+      const node_outcomes = Object.fromEntries(settled_outcomes((await context.node_state_of(inputs)).result)
         .map((outcome) => [outcome.name, outcome]));
       for (const account_case of context.account_cases) {
         const file = files[`${account_case.name}.xml`];
@@ -130,7 +131,7 @@ export const what_files_held_scenarios = [
       const states = shown.files.map((file) => file.state);
       const counted = state_names.map((state) => [state, states.filter((of) => of === state).length])
         .filter(([, count]) => count > 0).map(([state, count]) => say(`state-counted-${state}`, { count })).join(', ');
-      assert.ok(shown.status.startsWith(`${inputs.length} files: ${counted}. `), `${counted}: ${shown.status}`);
+      assert.ok(shown.status.includes(`. ${inputs.length} files: ${counted}. `), `${counted}: ${shown.status}`);
       assert.match(shown.status, / \d+ files need a look: SectionNameWithASlash\.xml, SectionNameWithABackslash\.xml, SectionNameWithANul\.xml and \d+ more\.$/);
       assert.deepEqual(await axe_violations(page, browser, context), [], 'axe finds no violation showing findings');
       if (opening === 'disk') {
@@ -171,10 +172,10 @@ export const what_files_held_scenarios = [
       assert.equal(on_page.status, batch.top);
       assert_counts_are_the_zips(on_page.status, on_page.files, on_page.zip);
       assert.deepEqual(on_page.files.map(({ name, state, heading, counts, open }) => [name, state, heading, counts, open]),
-        node.result.listed.map((outcome) => [outcome.name, outcome.state, state_heading(outcome), state_counts(outcome),
+        listed_outcomes(node.result).map((outcome) => [outcome.name, outcome.state, state_heading(outcome), state_counts(outcome),
           outcome.needs_look]), 'each file\'s heading is the state\'s');
       assert.deepEqual(on_page.files.map(({ findings }) => findings.map(({ kind }) => kind)),
-        node.result.listed.map((outcome) => said_of_outcome(outcome, node.result.names).findings
+        listed_outcomes(node.result).map((outcome) => said_of_outcome(outcome, node.result.outcomes.map(({ name }) => name)).findings
           .map(({ kind }) => kind)), 'each file\'s findings are the state\'s');
       for (const [name, pattern] of Object.entries(batch.said ?? {})) {
         const { findings: said, open } = on_page.files.find((file) => file.name === name);
