@@ -122,7 +122,11 @@ function outcome_item(outcome, input_names, on_toggle) {
   }
   const details = element('details');
   details.append(summary);
-  let body_made = false;
+  // What needs a look is made at once, open or not; the rest when opened.
+  let body_made = look;
+  if (look) {
+    outcome_body(details, outcome, input_names);
+  }
   details.addEventListener('toggle', () => {
     if (details.open && !body_made) {
       body_made = true;
