@@ -76,6 +76,10 @@ function buffer_reader(reader, stall, on_stall) {
 // It rejects as the browser's read does (a file that cannot be read).
 export function open_file_reader(file, stall = page_stall) {
   let at = 0;
+  // A file is read at least once, whatever its size says: a browser that
+  // takes a file's size only when first asked says 0 of one deleted before
+  // that, and only a read tells it from an empty file.
+  let read_once = false;
   let reader = null;
   // The read of the slice after the one given last, under way.
   let read_next = null;
@@ -91,9 +95,10 @@ export function open_file_reader(file, stall = page_stall) {
   }
   return {
     async next() {
-      if (at >= file.size) {
+      if (at >= file.size && read_once) {
         return null;
       }
+      read_once = true;
       const slice = await (read_next ?? reader.read());
       read_next = null;
       at += slice ? slice.length : 0;

@@ -9,7 +9,8 @@
 // takes the page as it comes; options.phone opens it at a phone's size). A
 // page is
 //   { url, run(fn, ...args) → what fn returns in the page (fn stands alone:
-//     it is sent as its source), choose_files(paths), choose_folder(path),
+//     it is sent as its source), choose_files(paths), choose_folder(path)
+//     (each resolves once the page has taken what was chosen),
 //     drop(paths), press(id) (a click on the element), key('Tab' | 'Enter'),
 //     select(id, value) (the option of that value chosen in the select, as
 //     a person chooses it), reopen() (the page loaded anew in its tab, and
@@ -49,6 +50,22 @@ export async function wait_until(page, predicate, what, limit_ms = 60000, ...arg
     }
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
+}
+
+// Chooses in the field `css` by `choose()`, and resolves once the page has
+// taken the files: its change event has fired, after the page's own
+// handler. WebKitWebDriver answers before that, and WebKit reads a file's
+// size from the disk when the page takes it: a file deleted in between
+// became an empty one.
+export async function choose_in_field(page, css, choose) {
+  await page.run((field) => {
+    window.test_chosen = false;
+    document.querySelector(field).addEventListener('change', () => {
+      window.test_chosen = true;
+    }, { once: true });
+  }, css);
+  await choose();
+  await wait_until(page, () => window.test_chosen, `the page to take the files chosen in ${css}`);
 }
 
 // Run in the page once it is ready: counts the batches that have ended

@@ -3,7 +3,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { require_driver } from './drivers.mjs';
-import { capability, count_batches_ended, wait_until } from './page_driver.mjs';
+import { capability, choose_in_field, count_batches_ended, wait_until } from './page_driver.mjs';
 import { chromium_flags } from '../fixtures/measure.mjs';
 
 const puppeteer = require_driver('puppeteer-core');
@@ -55,11 +55,13 @@ export async function launch_puppeteer_browser(name, program, scratch) {
   function page_of(page) {
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
+    const run = (fn, ...args) => page.evaluate(fn, ...args);
+    const choose = (css, paths) => choose_in_field({ run }, css, async () => (await page.$(css)).uploadFile(...paths));
     return {
       requests,
-      run: (fn, ...args) => page.evaluate(fn, ...args),
-      choose_files: async (paths) => (await page.$('#file')).uploadFile(...paths),
-      choose_folder: async (folder) => (await page.$('#folder')).uploadFile(folder),
+      run,
+      choose_files: (paths) => choose('#file', paths),
+      choose_folder: (folder) => choose('#folder', [folder]),
       // Only the DevTools protocol can drop as the operating system does.
       drop: async (paths) => {
         const session = await page.createCDPSession();

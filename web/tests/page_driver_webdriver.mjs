@@ -4,7 +4,7 @@
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
-import { count_batches_ended, wait_until } from './page_driver.mjs';
+import { choose_in_field, count_batches_ended, wait_until } from './page_driver.mjs';
 
 const free_port = () => new Promise((resolve) => {
   const probe = net.createServer().listen(0, '127.0.0.1', () => {
@@ -105,7 +105,8 @@ export async function launch_webdriver_browser(minibrowser) {
       return value;
     };
     // WebKit takes several files as their paths on lines of their own.
-    const choose = async (css, paths) => in_session('POST', `/element/${await element(css)}/value`, { text: paths.join('\n') });
+    const choose = (css, paths) => choose_in_field({ run }, css,
+      async () => in_session('POST', `/element/${await element(css)}/value`, { text: paths.join('\n') }));
     return {
       requests: null,
       run,

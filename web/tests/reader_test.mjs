@@ -86,6 +86,11 @@ function made_up_file(bytes, { piece = 100000, byob = true, stall_at = Infinity,
         }
         const request = controller.byobRequest;
         const given = next_piece(request.view.length);
+        if (given.length === 0) {
+          controller.close();
+          request.respond(0);
+          return undefined;
+        }
         request.view.set(given);
         request.respond(given.length);
         return undefined;
@@ -161,6 +166,15 @@ test('a file that cannot be read fails as the browser says, at once or partway',
   for (const fail_at of [0, 2 << 20]) {
     await assert.rejects(read_all(made_up_file(content, { fail_at })), { name: 'NotReadableError' });
   }
+});
+
+// Chromium takes a chosen file's size when first asked: of a file deleted
+// before that, it says 0.
+test('a file that cannot be read fails though its size says it is empty', async () => {
+  const gone = { ...made_up_file(content, { fail_at: 0 }), size: 0 };
+  await assert.rejects(read_all(gone), { name: 'NotReadableError' });
+  const ahead = read_ahead([gone], undefined, never_stalls);
+  await assert.rejects(ahead.reader_for(0).next(), { name: 'NotReadableError' });
 });
 
 // A folder of `sizes.length` made-up files, file i of sizes[i] bytes of its

@@ -10,6 +10,28 @@ import { axe_violations, convert } from '../page_probes.mjs';
 import { both } from '../scenario_context.mjs';
 import { same_files } from '../../fixtures/page_inputs.mjs';
 
+// Run in the page: what it posts to its worker is held, in order, until
+// window.test_release() posts it.
+function hold_messages_to_worker() {
+  const post = Worker.prototype.postMessage;
+  window.test_held = [];
+  Worker.prototype.postMessage = function held(...message) {
+    window.test_held.push([this, message]);
+  };
+  window.test_release = () => {
+    Worker.prototype.postMessage = post;
+    for (const [worker, message] of window.test_held) {
+      post.apply(worker, message);
+    }
+  };
+}
+
+// Run in the page: the size of each file in the messages held, taken now.
+function sizes_held() {
+  return window.test_held.flatMap(([, [message]]) => Object.values(message).flat())
+    .filter((value) => value instanceof File).map((file) => file.size);
+}
+
 export const converting_scenarios = [
   { name: 'axe finds no violation when ready; the example converts as the native program does', openings: both,
     run: async ({ page, browser, opening, context }) => {
@@ -55,12 +77,21 @@ export const converting_scenarios = [
 
   // The program's message for a file it cannot open, and the files around
   // it convert. It is larger than the files read ahead, so that it is read
-  // at its turn.
+  // at its turn. It is deleted while the batch the page hands its worker is
+  // held: after the browser took each file's size (as the worker does when
+  // the batch begins), before any file is read.
   { name: 'a file deleted after it was chosen, before its turn', openings: both,
     run: async ({ page, opening, context }) => {
       const gone = path.join(context.scratch, `gone-${opening}.xml`);
       fs.writeFileSync(gone, fs.readFileSync(context.batch_inputs[0], 'latin1').padEnd(2 << 20, ' '), 'latin1');
-      const on_page = await convert(page, context, [context.large, gone, context.batch_inputs[1]], async () => fs.rmSync(gone));
+      await page.run(hold_messages_to_worker);
+      const on_page = await convert(page, context, [context.large, gone, context.batch_inputs[1]], async () => {
+        await wait_until(page, () => window.test_held.length > 0, 'the page to hand its batch to the worker');
+        assert.deepEqual(await page.run(sizes_held), [context.large, gone, context.batch_inputs[1]]
+          .map((input) => fs.statSync(input).size), 'each file\'s size, taken before the delete');
+        fs.rmSync(gone);
+        await page.run(() => window.test_release());
+      });
       const around = context.native_batch([context.large, context.batch_inputs[1]]);
       const gone_shown = on_page.files.find(({ name }) => name === path.basename(gone));
       assert.ok(same_files(on_page.zip, around.files), 'the files around it are the native program\'s');
