@@ -1,7 +1,7 @@
 // Reads a file as a stream, a slice at a time, into buffers of our own
 // (a "byob" reader): the browser then makes no new buffer for each read.
-// A plain stream's new buffers, 200 MB of fresh memory for a 200 MB file,
-// made a read of it two to four times slower, in Chromium and Firefox. The
+// A plain stream's new buffers, as much fresh memory as the file, made a
+// read of it several times slower in Chromium and Firefox. The
 // next slice is asked for as soon as one is given, so that the browser reads
 // it while the caller converts this one: two buffers take turns.
 //
@@ -119,8 +119,8 @@ export function open_file_reader(file, stall = page_stall) {
 // read it could have asked for earlier. What is held ahead stays within
 // `files_ahead` files and `bytes_ahead` bytes, however large the folder. A
 // file larger than `whole_size` is read as a stream when its turn comes.
-// 64 files ahead converted 3,000 small files in 0.90 (Chromium) and 0.95
-// (Firefox) times 16's time; the bytes held stay within the same bound.
+// Reading further ahead converts a folder faster (docs/speed.md); the
+// bytes held stay within the same bound.
 export const read_ahead_limits = { whole_size: 1 << 20, files_ahead: 64, bytes_ahead: 32 << 20 };
 
 // `files` are Blobs, converted in their order. `reader_for(index)` gives
