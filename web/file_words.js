@@ -149,8 +149,8 @@ export function stopped_words({ unfinished, kept }) {
 }
 
 // A .dat file as its list shows it: { cheats: "12 cheats", idle: "its 12
-// cheats do nothing in Pelagon" or '' }. `file` has the counts conversion.js
-// of the ledger (ledger.js) gives.
+// cheats do nothing in Pelagon" or '' }, of a record of the ledger
+// (ledger.js).
 export function cheat_file_words({ cheats, idle_cheats }) {
   return {
     cheats: say('cheat-file-cheats', { cheats }),

@@ -1,6 +1,6 @@
 // The platform layer of the web page. The page's worker keeps the batch's
 // Cheats folder and console, and supplies each operation as a function of
-// `Module.platform` (web/conversion.js); bytes cross as views of the
+// `Module.platform` (web/platform_feed.js); bytes cross as views of the
 // module's memory, which the worker copies before the call returns, and
 // what it is told of each file comes with the call (platform_web.h). No
 // input is opened here: the worker hands it to the conversion
