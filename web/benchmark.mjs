@@ -31,6 +31,7 @@
 // that the chosen scenarios need.
 //
 //   node benchmark.mjs PAGE_HTML NATIVE_PROGRAM DATA_FOLDER SIZE RUNS STOP_SIZE [--scenario NAME]... chrome=PROGRAM firefox=PROGRAM
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -63,7 +64,7 @@ const worker_code = (name) => fs.readFileSync(path.join(path.dirname(fileURLToPa
 
 // Each goal's limit: every figure judged is at most its limit.
 const goals = {
-  first_zip_over_read_floor: 2,
+  first_zip_over_store_floor: 2,
   small_files_zip_over_read_floor: 2,
   folder_over_linux_program: 2,
   folder_1000_over_300: 4,
@@ -155,6 +156,77 @@ async function read_floor(page, file) {
     }
     return { times, stalls };
   }, worker_code('read_floor_worker.js'));
+}
+
+// Bytes that the Linux program writes into its Cheats folder for `inputs`:
+// what the page's conversion hands over too.
+function native_output_size(inputs) {
+  const work = fs.mkdtempSync(path.join(data_folder, 'native-'));
+  try {
+    for (const input of inputs) {
+      spawnSync(native_program, [input], { cwd: work, stdio: 'ignore' });
+    }
+    const cheats = path.join(work, 'Cheats');
+    return fs.readdirSync(cheats).reduce((sum, name) => sum + fs.statSync(path.join(cheats, name)).size, 0);
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// The floor of a large file's first run, timed as that run is, in a page
+// just opened: from the file given to the file field until the page has
+// made the Blob of the output, which a worker read in step with the file
+// and handed over in chunks (bench/store_floor_worker.js); the page stores
+// them as it stores a large file's, four to a Blob, their buffers given
+// back. Seconds, and the reads that stalled.
+async function store_floor_run(browser, file, output_size) {
+  const page = await browser.newPage();
+  try {
+    await page.goto('about:blank');
+    await page.setContent('<input id="pick" type="file">');
+    await page.evaluate((worker_text, size) => new Promise((resolve) => {
+      const worker = new Worker(URL.createObjectURL(new Blob([worker_text], { type: 'text/javascript' })));
+      const stored = { blobs: [], waiting: [] };
+      const store_waiting = () => {
+        if (stored.waiting.length > 0) {
+          stored.blobs.push(new Blob(stored.waiting));
+          for (const chunk of stored.waiting) {
+            worker.postMessage({ spare: chunk }, [chunk.buffer]);
+          }
+          stored.waiting = [];
+        }
+      };
+      worker.onmessage = ({ data }) => {
+        if (data.ready) {
+          resolve();
+        } else if (data.chunk) {
+          stored.waiting.push(data.chunk);
+          if (stored.waiting.length === 4) {
+            store_waiting();
+          }
+        } else {
+          store_waiting();
+          window.output_parts = [new Blob(stored.blobs), ...(data.last ? [data.last] : [])];
+          document.body.dataset.stalls = data.stalls;
+          document.body.dataset.state = 'done';
+        }
+      };
+      document.getElementById('pick').addEventListener('change', (event) => {
+        worker.postMessage({ file: event.target.files[0], output_size: size });
+      });
+    }), worker_code('store_floor_worker.js'), output_size);
+    const start = Date.now();
+    await (await page.$('#pick')).uploadFile(file);
+    await page.waitForSelector('body[data-state="done"]', { timeout: 600000 });
+    const blob_size = await page.evaluate(() => new Blob(window.output_parts, { type: 'application/zip' }).size);
+    const seconds = (Date.now() - start) / 1000;
+    if (blob_size !== output_size) {
+      throw new Error(`the store floor's Blob holds ${blob_size} bytes, not ${output_size}`);
+    }
+    return { seconds, stalls: Number(await page.evaluate(() => document.body.dataset.stalls)) };
+  } finally {
+    await page.close();
+  }
 }
 
 // The fastest plain read of a folder's files in a worker made from a blob,
@@ -300,15 +372,19 @@ const scenarios = [
   {
     name: 'large-file',
     native: () => ({ seconds: median(Array.from({ length: runs }, () => native_seconds(native_program, [inputs.large()],
-      data_folder))) }),
-    async in_browser(browser) {
+      data_folder))), output_size: native_output_size([inputs.large()]) }),
+    async in_browser(browser, native) {
       const floor_page = await browser.newPage();
       const { times: floors, stalls } = await read_floor(floor_page, inputs.large());
       await floor_page.close();
       const firsts = [];
+      const store_floors = [];
       const against_firsts = [];
+      // The page's runs and the store floor's in turn, so that both meet the
+      // same load.
       for (let run = 0; run < runs; run += 1) {
         firsts.push(await first_run(browser, [inputs.large()]));
+        store_floors.push(await store_floor_run(browser, inputs.large(), native.output_size));
         if (against_page) {
           against_firsts.push(await first_run(browser, [inputs.large()], against_page));
         }
@@ -328,23 +404,29 @@ const scenarios = [
         }
         return { floors, stalls, ready_ms, later: median(later), first_done: median(firsts.map((first) => first.done)),
           first_zip: median(firsts.map((first) => first.zip)),
+          store_floor: median(store_floors.map((floor) => floor.seconds)),
+          store_stalls: store_floors.reduce((sum, floor) => sum + floor.stalls, 0),
           against_zip: against_page ? median(against_firsts.map((first) => first.zip)) : null };
       } finally {
         await page.close();
       }
     },
-    report({ floors, stalls, ready_ms, later, first_done, first_zip, against_zip }, native) {
+    report({ floors, stalls, ready_ms, later, first_done, first_zip, store_floor, store_stalls, against_zip }, native) {
       const [way, floor] = Object.entries(floors).sort((a, b) => a[1] - b[1])[0];
       return [
-        `page ready in ${ready_ms} ms; input ${(fs.statSync(inputs.large()).size / 1e6).toFixed(1)} MB in one section`,
+        `page ready in ${ready_ms} ms; input ${(fs.statSync(inputs.large()).size / 1e6).toFixed(1)} MB in one section, ` +
+          `output ${(native.output_size / 1e6).toFixed(1)} MB`,
         `read floor in a worker     ${Object.entries(floors).map(([what, time]) => `${what} ${time.toFixed(3)} s`).join(', ')}` +
-          `${stalls.length > 0 ? ` (${stalls.join(', ')})` : ''}`,
+          `${stalls.length > 0 ? ` (${stalls.join(', ')})` : ''} (not judged)`,
+        `store floor, a fresh page  ${store_floor.toFixed(3)} s from the file given to the output's Blob in hand` +
+          `${store_stalls > 0 ? ` (${store_stalls} of its reads stalled 5 s)` : ''}`,
         `first run, a fresh page    ${first_zip.toFixed(3)} s to Cheats.zip in hand: ` +
-          `${judged('first_zip_over_read_floor', first_zip / floor)} the read floor (${way}); ${first_done.toFixed(3)} s to "done"`,
+          `${judged('first_zip_over_store_floor', first_zip / store_floor)} the store floor, ` +
+          `${(first_zip / floor).toFixed(2)}x the read floor (${way}); ${first_done.toFixed(3)} s to "done"`,
         `later runs in one page     ${later.toFixed(3)} s to "done": ${(later / floor).toFixed(2)}x the read floor, ` +
           `${(later / native.seconds).toFixed(1)}x the Linux program (${native.seconds.toFixed(3)} s, alone)`,
         ...(against_zip === null ? [] : [`AGAINST_PAGE, first runs   ${against_zip.toFixed(3)} s ` +
-          `(${(against_zip / floor).toFixed(2)}x the read floor), alternating with this page's runs`]),
+          `(${(against_zip / store_floor).toFixed(2)}x the store floor), alternating with this page's runs`]),
       ];
     },
   },
@@ -460,7 +542,7 @@ for (const [name, program] of browsers) {
   try {
     console.log(name);
     for (const scenario of running) {
-      const figures = await scenario.in_browser(browser);
+      const figures = await scenario.in_browser(browser, native[scenario.name]);
       for (const line of scenario.report(figures, native[scenario.name])) {
         console.log(`  ${line}`);
       }
