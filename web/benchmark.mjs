@@ -7,9 +7,13 @@
 // - large-file: an input of SIZE bytes in one section, its first conversion
 //   in a freshly opened page, from the file given to "done" and on to
 //   Cheats.zip in hand (the Blob made when its button is pressed), RUNS
-//   times, each in a new page; then RUNS times more in one page, to "done";
-//   beside the fastest plain read of the same file in a worker
-//   (bench/read_floor_worker.js), which no page can beat.
+//   times, each in a new page, in turn with the store floor's runs, timed
+//   alike: a worker reads the file and hands over as many bytes as the
+//   Linux program writes for it, in chunks that the page stores in Blobs,
+//   and the page makes the Blob of them (bench/store_floor_worker.js). No
+//   page can have the zip sooner, so the first run is judged against it.
+//   Then RUNS times more in one page, to "done". Beside them, not judged,
+//   the fastest plain read of the file in a worker (bench/read_floor_worker.js).
 // - small-files: a folder of 3,000 small files of one section each, first
 //   runs to Cheats.zip in hand beside the browser's read floor for those
 //   files, timed alike from the files given (each read whole, one after
