@@ -11,7 +11,8 @@
 //   alike: a worker reads the file and hands over as many bytes as the
 //   Linux program writes for it, in chunks that the page stores in Blobs,
 //   and the page makes the Blob of them (bench/store_floor_worker.js). No
-//   page can have the zip sooner, so the first run is judged against it.
+//   page can have the zip sooner, so the first run is judged against it,
+//   run by run (the median of the ratios).
 //   Then RUNS times more in one page, to "done". Beside them, not judged,
 //   the fastest plain read of the file in a worker (bench/read_floor_worker.js).
 // - small-files: a folder of 3,000 small files of one section each, first
@@ -66,9 +67,13 @@ for (let at = 0; at < rest.length; at += 1) {
 const against_page = process.env.AGAINST_PAGE ? path.resolve(process.env.AGAINST_PAGE) : null;
 const worker_code = (name) => fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'bench', name), 'utf8');
 
-// Each goal's limit: every figure judged is at most its limit.
+// Each goal's limit: every figure judged is at most its limit. A large
+// file's first run has one for each browser: Firefox's file reads make
+// little headway while its worker converts, and the store floor converts
+// nothing.
 const goals = {
-  first_zip_over_store_floor: 2,
+  first_zip_over_store_floor_chrome: 2,
+  first_zip_over_store_floor_firefox: 2,
   small_files_zip_over_read_floor: 2,
   folder_over_linux_program: 2,
   folder_1000_over_300: 4,
@@ -409,13 +414,15 @@ const scenarios = [
         return { floors, stalls, ready_ms, later: median(later), first_done: median(firsts.map((first) => first.done)),
           first_zip: median(firsts.map((first) => first.zip)),
           store_floor: median(store_floors.map((floor) => floor.seconds)),
+          run_ratios: firsts.map((first, run) => first.zip / store_floors[run].seconds),
           store_stalls: store_floors.reduce((sum, floor) => sum + floor.stalls, 0),
           against_zip: against_page ? median(against_firsts.map((first) => first.zip)) : null };
       } finally {
         await page.close();
       }
     },
-    report({ floors, stalls, ready_ms, later, first_done, first_zip, store_floor, store_stalls, against_zip }, native) {
+    report({ floors, stalls, ready_ms, later, first_done, first_zip, store_floor, run_ratios, store_stalls, against_zip },
+      native, browser_name) {
       const [way, floor] = Object.entries(floors).sort((a, b) => a[1] - b[1])[0];
       return [
         `page ready in ${ready_ms} ms; input ${(fs.statSync(inputs.large()).size / 1e6).toFixed(1)} MB in one section, ` +
@@ -425,7 +432,8 @@ const scenarios = [
         `store floor, a fresh page  ${store_floor.toFixed(3)} s from the file given to the output's Blob in hand` +
           `${store_stalls > 0 ? ` (${store_stalls} of its reads stalled 5 s)` : ''}`,
         `first run, a fresh page    ${first_zip.toFixed(3)} s to Cheats.zip in hand: ` +
-          `${judged('first_zip_over_store_floor', first_zip / store_floor)} the store floor, ` +
+          `${judged(`first_zip_over_store_floor_${browser_name}`, median(run_ratios))} the store floor run beside it ` +
+          `(from ${Math.min(...run_ratios).toFixed(2)}x to ${Math.max(...run_ratios).toFixed(2)}x), ` +
           `${(first_zip / floor).toFixed(2)}x the read floor (${way}); ${first_done.toFixed(3)} s to "done"`,
         `later runs in one page     ${later.toFixed(3)} s to "done": ${(later / floor).toFixed(2)}x the read floor, ` +
           `${(later / native.seconds).toFixed(1)}x the Linux program (${native.seconds.toFixed(3)} s, alone)`,
@@ -547,7 +555,7 @@ for (const [name, program] of browsers) {
     console.log(name);
     for (const scenario of running) {
       const figures = await scenario.in_browser(browser, native[scenario.name]);
-      for (const line of scenario.report(figures, native[scenario.name])) {
+      for (const line of scenario.report(figures, native[scenario.name], name)) {
         console.log(`  ${line}`);
       }
     }
