@@ -12,12 +12,15 @@
 //   Linux program writes for it, in chunks that the page stores in Blobs,
 //   and the page makes the Blob of them (bench/store_floor_worker.js). No
 //   page can have the zip sooner, so the first run is judged against it,
-//   run by run (the median of the ratios).
-//   Then RUNS times more in one page, to "done". Beside them, not judged,
-//   the fastest plain read of the file in a worker (bench/read_floor_worker.js).
+//   run by run (the median of the ratios). Then RUNS times more in one
+//   page, to "done". Beside them, not judged, the fastest plain read of
+//   the file in a worker (bench/read_floor_worker.js).
 // - small-files: a folder of 3,000 small files of one section each, first
-//   runs to Cheats.zip in hand beside the browser's read floor for those
-//   files, timed alike from the files given (each read whole, one after
+//   runs to Cheats.zip in hand, judged alike against a store floor run in
+//   turn with them: each file read whole, 64 at a time as the page reads
+//   ahead, and its share of the output handed over in bundles
+//   (bench/folder_store_floor_worker.js). Beside them, not judged, the read
+//   alone, timed from the files given too (each read whole, one after
 //   another, 16 and 64 at a time: bench/folder_read_floor_worker.js).
 // - many-files: 30,000 such files once, to "done" and on to their result's
 //   lists opened, turned a page and an entry opened.
@@ -74,7 +77,8 @@ const worker_code = (name) => fs.readFileSync(path.join(path.dirname(fileURLToPa
 const goals = {
   first_zip_over_store_floor_chrome: 2,
   first_zip_over_store_floor_firefox: 2,
-  small_files_zip_over_read_floor: 2,
+  small_files_zip_over_store_floor_chrome: 2,
+  small_files_zip_over_store_floor_firefox: 2,
   folder_over_linux_program: 2,
   folder_1000_over_300: 4,
   stop_ready_ms: 1000,
@@ -182,20 +186,22 @@ function native_output_size(inputs) {
   }
 }
 
-// The floor of a large file's first run, timed as that run is, in a page
-// just opened: from the file given to the file field until the page has
-// made the Blob of the output, which a worker read in step with the file
-// and handed over in chunks (bench/store_floor_worker.js); the page stores
-// them as it stores a large file's, four to a Blob, their buffers given
-// back. Seconds, and the reads that stalled.
-async function store_floor_run(browser, file, output_size) {
+// A first run's floor, timed as that run is, in a page just opened: from
+// the files given to the file field until the page has made the Blob of
+// the output, which a worker (bench/`worker_name`) made of `output_size`
+// bytes while it read the files, handing them over as the page's worker
+// does. The page keeps them as it keeps the conversion's output: a large
+// file's full chunks stored four to a Blob, their buffers given back; a
+// small file's bytes as they come. `options` go to the worker with the
+// files. Seconds, and the reads that stalled.
+async function store_floor_run(browser, files, output_size, worker_name, options = {}) {
   const page = await browser.newPage();
   try {
     await page.goto('about:blank');
-    await page.setContent('<input id="pick" type="file">');
-    await page.evaluate((worker_text, size) => new Promise((resolve) => {
+    await page.setContent('<input id="pick" type="file" multiple>');
+    await page.evaluate((worker_text, worker_options) => new Promise((resolve) => {
       const worker = new Worker(URL.createObjectURL(new Blob([worker_text], { type: 'text/javascript' })));
-      const stored = { blobs: [], waiting: [] };
+      const stored = { blobs: [], waiting: [], files: [] };
       const store_waiting = () => {
         if (stored.waiting.length > 0) {
           stored.blobs.push(new Blob(stored.waiting));
@@ -213,19 +219,22 @@ async function store_floor_run(browser, file, output_size) {
           if (stored.waiting.length === 4) {
             store_waiting();
           }
+        } else if (data.files) {
+          stored.files.push(...data.files);
         } else {
           store_waiting();
-          window.output_parts = [new Blob(stored.blobs), ...(data.last ? [data.last] : [])];
-          document.body.dataset.stalls = data.stalls;
+          window.output_parts = [...(stored.blobs.length > 0 ? [new Blob(stored.blobs)] : []), ...stored.files,
+            ...(data.last ? [data.last] : [])];
+          document.body.dataset.stalls = data.stalls ?? 0;
           document.body.dataset.state = 'done';
         }
       };
       document.getElementById('pick').addEventListener('change', (event) => {
-        worker.postMessage({ file: event.target.files[0], output_size: size });
+        worker.postMessage({ files: [...event.target.files], ...worker_options });
       });
-    }), worker_code('store_floor_worker.js'), output_size);
+    }), worker_code(worker_name), { ...options, output_size });
     const start = Date.now();
-    await (await page.$('#pick')).uploadFile(file);
+    await (await page.$('#pick')).uploadFile(...files);
     await page.waitForSelector('body[data-state="done"]', { timeout: 600000 });
     const blob_size = await page.evaluate(() => new Blob(window.output_parts, { type: 'application/zip' }).size);
     const seconds = (Date.now() - start) / 1000;
@@ -393,7 +402,7 @@ const scenarios = [
       // same load.
       for (let run = 0; run < runs; run += 1) {
         firsts.push(await first_run(browser, [inputs.large()]));
-        store_floors.push(await store_floor_run(browser, inputs.large(), native.output_size));
+        store_floors.push(await store_floor_run(browser, [inputs.large()], native.output_size, 'store_floor_worker.js'));
         if (against_page) {
           against_firsts.push(await first_run(browser, [inputs.large()], against_page));
         }
@@ -444,28 +453,38 @@ const scenarios = [
   },
   {
     name: 'small-files',
-    async in_browser(browser) {
+    native: () => ({ output_size: native_output_size(inputs.small()) }),
+    async in_browser(browser, native) {
       const floor_page = await browser.newPage();
       const floors = await folder_read_floor(floor_page, inputs.small());
       await floor_page.close();
       const zips = [];
+      const store_floors = [];
       const against_zips = [];
       for (let run = 0; run < runs; run += 1) {
         zips.push((await first_run(browser, inputs.small())).zip);
+        store_floors.push((await store_floor_run(browser, inputs.small(), native.output_size,
+          'folder_store_floor_worker.js', { in_flight: 64 })).seconds);
         if (against_page) {
           against_zips.push((await first_run(browser, inputs.small(), against_page)).zip);
         }
       }
-      return { floors, zip: median(zips), against_zip: against_page ? median(against_zips) : null };
+      return { floors, zip: median(zips), store_floor: median(store_floors),
+        run_ratios: zips.map((zip, run) => zip / store_floors[run]),
+        against_zip: against_page ? median(against_zips) : null };
     },
-    report({ floors, zip, against_zip }) {
-      const floor = Math.min(...Object.values(floors));
+    report({ floors, zip, store_floor, run_ratios, against_zip }, native, browser_name) {
       return [
-        `${small_count.toLocaleString('en-US')} small files, first run ${zip.toFixed(3)} s to Cheats.zip in hand: ` +
-          `${judged('small_files_zip_over_read_floor', zip / floor)} the read floor; the floor, from the files given: ` +
-          `one after another ${floors[1].toFixed(3)} s, 16 in flight ${floors[16].toFixed(3)} s, 64 ${floors[64].toFixed(3)} s`,
+        `${small_count.toLocaleString('en-US')} small files of one section, output ${(native.output_size / 1e6).toFixed(1)} MB`,
+        `read floor in a worker     one after another ${floors[1].toFixed(3)} s, 16 in flight ${floors[16].toFixed(3)} s, ` +
+          `64 ${floors[64].toFixed(3)} s (not judged)`,
+        `store floor, a fresh page  ${store_floor.toFixed(3)} s from the files given to the output's Blob in hand`,
+        `first run, a fresh page    ${zip.toFixed(3)} s to Cheats.zip in hand: ` +
+          `${judged(`small_files_zip_over_store_floor_${browser_name}`, median(run_ratios))} the store floor run beside it ` +
+          `(from ${Math.min(...run_ratios).toFixed(2)}x to ${Math.max(...run_ratios).toFixed(2)}x), ` +
+          `${(zip / Math.min(...Object.values(floors))).toFixed(2)}x the read floor`,
         ...(against_zip === null ? [] : [`AGAINST_PAGE, first runs   ${against_zip.toFixed(3)} s ` +
-          `(${(against_zip / floor).toFixed(2)}x), alternating with this page's runs`]),
+          `(${(against_zip / store_floor).toFixed(2)}x the store floor), alternating with this page's runs`]),
       ];
     },
   },

@@ -108,14 +108,14 @@ async function read_and_store(file, output_size) {
   }
   write(output, filler, output_size - output.written);
   const last = output.chunk === null ? null : output.chunk.subarray(0, output.used);
-  postMessage({ last, read, stalls: reader.state.stalls }, last === null ? [] : [last.buffer]);
+  postMessage({ done: true, last, stalls: reader.state.stalls }, last === null ? [] : [last.buffer]);
 }
 
 onmessage = ({ data }) => {
   if (data.spare) {
     spare_chunks.push(data.spare);
   } else {
-    read_and_store(data.file, data.output_size);
+    read_and_store(data.files[0], data.output_size);
   }
 };
 postMessage({ ready: true });
