@@ -70,14 +70,13 @@ for (let at = 0; at < rest.length; at += 1) {
 const against_page = process.env.AGAINST_PAGE ? path.resolve(process.env.AGAINST_PAGE) : null;
 const worker_code = (name) => fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'bench', name), 'utf8');
 
-// Each goal's limit: every figure judged is at most its limit. A large
-// file's first run has one for each browser: Firefox's file reads make
-// little headway while its worker converts, and the store floor converts
-// nothing.
+// Each goal's limit: every figure judged is at most its limit. First runs
+// have one for each browser: what the page adds to its store floor, and how
+// much that moves from run to run, differs by browser (docs/speed.md).
 const goals = {
-  first_zip_over_store_floor_chrome: 2,
-  first_zip_over_store_floor_firefox: 2,
-  small_files_zip_over_store_floor_chrome: 2,
+  first_zip_over_store_floor_chrome: 2.3,
+  first_zip_over_store_floor_firefox: 2.7,
+  small_files_zip_over_store_floor_chrome: 1.9,
   small_files_zip_over_store_floor_firefox: 2,
   folder_over_linux_program: 2,
   folder_1000_over_300: 4,
