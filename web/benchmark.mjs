@@ -562,11 +562,12 @@ const native = Object.fromEntries(running.map((scenario) => [scenario.name, scen
 console.log(`page file: ${fs.statSync(page_file).size} bytes; medians of ${runs} runs; ` +
   `scenarios: ${running.map(({ name }) => name).join(', ')}`);
 for (const [name, program] of browsers) {
+  const profile = fs.mkdtempSync(path.join(data_folder, `profile-${name}-`));
   const browser = await puppeteer.launch({
     browser: name,
     executablePath: program,
     headless: true,
-    userDataDir: fs.mkdtempSync(path.join(data_folder, `profile-${name}-`)),
+    userDataDir: profile,
     args: name === 'chrome' ? chromium_flags : [],
   });
   try {
@@ -579,6 +580,8 @@ for (const [name, program] of browsers) {
     }
   } finally {
     await browser.close();
+    // Tens of MB a run, of no use once the browser is closed.
+    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 if (missed.length > 0) {
