@@ -7,12 +7,20 @@
 // - large-file: an input of SIZE bytes in one section, its first conversion
 //   in a freshly opened page, from the file given to "done" and on to
 //   Cheats.zip in hand (the Blob made when its button is pressed), RUNS
-//   times, each in a new page; then RUNS times more in one page, to "done";
-//   beside the fastest plain read of the same file in a worker
-//   (bench/read_floor_worker.js), which no page can beat.
+//   times, each in a new page, in turn with the store floor's runs, timed
+//   alike: a worker reads the file and hands over as many bytes as the
+//   Linux program writes for it, in chunks that the page stores in Blobs,
+//   and the page makes the Blob of them (bench/store_floor_worker.js). No
+//   page can have the zip sooner, so the first run is judged against it,
+//   run by run (the median of the ratios). Then RUNS times more in one
+//   page, to "done". Beside them, not judged, the fastest plain read of
+//   the file in a worker (bench/read_floor_worker.js).
 // - small-files: a folder of 3,000 small files of one section each, first
-//   runs to Cheats.zip in hand beside the browser's read floor for those
-//   files, timed alike from the files given (each read whole, one after
+//   runs to Cheats.zip in hand, judged alike against a store floor run in
+//   turn with them: each file read whole, 64 at a time as the page reads
+//   ahead, and its share of the output handed over in bundles
+//   (bench/folder_store_floor_worker.js). Beside them, not judged, the read
+//   alone, timed from the files given too (each read whole, one after
 //   another, 16 and 64 at a time: bench/folder_read_floor_worker.js).
 // - many-files: 30,000 such files once, to "done" and on to their result's
 //   lists opened, turned a page and an entry opened.
@@ -31,6 +39,7 @@
 // that the chosen scenarios need.
 //
 //   node benchmark.mjs PAGE_HTML NATIVE_PROGRAM DATA_FOLDER SIZE RUNS STOP_SIZE [--scenario NAME]... chrome=PROGRAM firefox=PROGRAM
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -61,10 +70,14 @@ for (let at = 0; at < rest.length; at += 1) {
 const against_page = process.env.AGAINST_PAGE ? path.resolve(process.env.AGAINST_PAGE) : null;
 const worker_code = (name) => fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'bench', name), 'utf8');
 
-// Each goal's limit: every figure judged is at most its limit.
+// Each goal's limit: every figure judged is at most its limit. First runs
+// have one for each browser: what the page adds to its store floor, and how
+// much that moves from run to run, differs by browser (docs/speed.md).
 const goals = {
-  first_zip_over_read_floor: 2,
-  small_files_zip_over_read_floor: 2,
+  first_zip_over_store_floor_chrome: 2.3,
+  first_zip_over_store_floor_firefox: 2.7,
+  small_files_zip_over_store_floor_chrome: 1.9,
+  small_files_zip_over_store_floor_firefox: 2,
   folder_over_linux_program: 2,
   folder_1000_over_300: 4,
   stop_ready_ms: 1000,
@@ -155,6 +168,82 @@ async function read_floor(page, file) {
     }
     return { times, stalls };
   }, worker_code('read_floor_worker.js'));
+}
+
+// Bytes that the Linux program writes into its Cheats folder for `inputs`:
+// what the page's conversion hands over too.
+function native_output_size(inputs) {
+  const work = fs.mkdtempSync(path.join(data_folder, 'native-'));
+  try {
+    for (const input of inputs) {
+      spawnSync(native_program, [input], { cwd: work, stdio: 'ignore' });
+    }
+    const cheats = path.join(work, 'Cheats');
+    return fs.readdirSync(cheats).reduce((sum, name) => sum + fs.statSync(path.join(cheats, name)).size, 0);
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// A first run's floor, timed as that run is, in a page just opened: from
+// the files given to the file field until the page has made the Blob of
+// the output, which a worker (bench/`worker_name`) made of `output_size`
+// bytes while it read the files, handing them over as the page's worker
+// does. The page keeps them as it keeps the conversion's output: a large
+// file's full chunks stored four to a Blob, their buffers given back; a
+// small file's bytes as they come. `options` go to the worker with the
+// files. Seconds, and the reads that stalled.
+async function store_floor_run(browser, files, output_size, worker_name, options = {}) {
+  const page = await browser.newPage();
+  try {
+    await page.goto('about:blank');
+    await page.setContent('<input id="pick" type="file" multiple>');
+    await page.evaluate((worker_text, worker_options) => new Promise((resolve) => {
+      const worker = new Worker(URL.createObjectURL(new Blob([worker_text], { type: 'text/javascript' })));
+      const stored = { blobs: [], waiting: [], files: [] };
+      const store_waiting = () => {
+        if (stored.waiting.length > 0) {
+          stored.blobs.push(new Blob(stored.waiting));
+          for (const chunk of stored.waiting) {
+            worker.postMessage({ spare: chunk }, [chunk.buffer]);
+          }
+          stored.waiting = [];
+        }
+      };
+      worker.onmessage = ({ data }) => {
+        if (data.ready) {
+          resolve();
+        } else if (data.chunk) {
+          stored.waiting.push(data.chunk);
+          if (stored.waiting.length === 4) {
+            store_waiting();
+          }
+        } else if (data.files) {
+          stored.files.push(...data.files);
+        } else {
+          store_waiting();
+          window.output_parts = [...(stored.blobs.length > 0 ? [new Blob(stored.blobs)] : []), ...stored.files,
+            ...(data.last ? [data.last] : [])];
+          document.body.dataset.stalls = data.stalls ?? 0;
+          document.body.dataset.state = 'done';
+        }
+      };
+      document.getElementById('pick').addEventListener('change', (event) => {
+        worker.postMessage({ files: [...event.target.files], ...worker_options });
+      });
+    }), worker_code(worker_name), { ...options, output_size });
+    const start = Date.now();
+    await (await page.$('#pick')).uploadFile(...files);
+    await page.waitForSelector('body[data-state="done"]', { timeout: 600000 });
+    const blob_size = await page.evaluate(() => new Blob(window.output_parts, { type: 'application/zip' }).size);
+    const seconds = (Date.now() - start) / 1000;
+    if (blob_size !== output_size) {
+      throw new Error(`the store floor's Blob holds ${blob_size} bytes, not ${output_size}`);
+    }
+    return { seconds, stalls: Number(await page.evaluate(() => document.body.dataset.stalls)) };
+  } finally {
+    await page.close();
+  }
 }
 
 // The fastest plain read of a folder's files in a worker made from a blob,
@@ -300,15 +389,19 @@ const scenarios = [
   {
     name: 'large-file',
     native: () => ({ seconds: median(Array.from({ length: runs }, () => native_seconds(native_program, [inputs.large()],
-      data_folder))) }),
-    async in_browser(browser) {
+      data_folder))), output_size: native_output_size([inputs.large()]) }),
+    async in_browser(browser, native) {
       const floor_page = await browser.newPage();
       const { times: floors, stalls } = await read_floor(floor_page, inputs.large());
       await floor_page.close();
       const firsts = [];
+      const store_floors = [];
       const against_firsts = [];
+      // The page's runs and the store floor's in turn, so that both meet the
+      // same load.
       for (let run = 0; run < runs; run += 1) {
         firsts.push(await first_run(browser, [inputs.large()]));
+        store_floors.push(await store_floor_run(browser, [inputs.large()], native.output_size, 'store_floor_worker.js'));
         if (against_page) {
           against_firsts.push(await first_run(browser, [inputs.large()], against_page));
         }
@@ -328,50 +421,69 @@ const scenarios = [
         }
         return { floors, stalls, ready_ms, later: median(later), first_done: median(firsts.map((first) => first.done)),
           first_zip: median(firsts.map((first) => first.zip)),
+          store_floor: median(store_floors.map((floor) => floor.seconds)),
+          run_ratios: firsts.map((first, run) => first.zip / store_floors[run].seconds),
+          store_stalls: store_floors.reduce((sum, floor) => sum + floor.stalls, 0),
           against_zip: against_page ? median(against_firsts.map((first) => first.zip)) : null };
       } finally {
         await page.close();
       }
     },
-    report({ floors, stalls, ready_ms, later, first_done, first_zip, against_zip }, native) {
+    report({ floors, stalls, ready_ms, later, first_done, first_zip, store_floor, run_ratios, store_stalls, against_zip },
+      native, browser_name) {
       const [way, floor] = Object.entries(floors).sort((a, b) => a[1] - b[1])[0];
       return [
-        `page ready in ${ready_ms} ms; input ${(fs.statSync(inputs.large()).size / 1e6).toFixed(1)} MB in one section`,
+        `page ready in ${ready_ms} ms; input ${(fs.statSync(inputs.large()).size / 1e6).toFixed(1)} MB in one section, ` +
+          `output ${(native.output_size / 1e6).toFixed(1)} MB`,
         `read floor in a worker     ${Object.entries(floors).map(([what, time]) => `${what} ${time.toFixed(3)} s`).join(', ')}` +
-          `${stalls.length > 0 ? ` (${stalls.join(', ')})` : ''}`,
+          `${stalls.length > 0 ? ` (${stalls.join(', ')})` : ''} (not judged)`,
+        `store floor, a fresh page  ${store_floor.toFixed(3)} s from the file given to the output's Blob in hand` +
+          `${store_stalls > 0 ? ` (${store_stalls} of its reads stalled 5 s)` : ''}`,
         `first run, a fresh page    ${first_zip.toFixed(3)} s to Cheats.zip in hand: ` +
-          `${judged('first_zip_over_read_floor', first_zip / floor)} the read floor (${way}); ${first_done.toFixed(3)} s to "done"`,
+          `${judged(`first_zip_over_store_floor_${browser_name}`, median(run_ratios))} the store floor run beside it ` +
+          `(from ${Math.min(...run_ratios).toFixed(2)}x to ${Math.max(...run_ratios).toFixed(2)}x), ` +
+          `${(first_zip / floor).toFixed(2)}x the read floor (${way}); ${first_done.toFixed(3)} s to "done"`,
         `later runs in one page     ${later.toFixed(3)} s to "done": ${(later / floor).toFixed(2)}x the read floor, ` +
           `${(later / native.seconds).toFixed(1)}x the Linux program (${native.seconds.toFixed(3)} s, alone)`,
         ...(against_zip === null ? [] : [`AGAINST_PAGE, first runs   ${against_zip.toFixed(3)} s ` +
-          `(${(against_zip / floor).toFixed(2)}x the read floor), alternating with this page's runs`]),
+          `(${(against_zip / store_floor).toFixed(2)}x the store floor), alternating with this page's runs`]),
       ];
     },
   },
   {
     name: 'small-files',
-    async in_browser(browser) {
+    native: () => ({ output_size: native_output_size(inputs.small()) }),
+    async in_browser(browser, native) {
       const floor_page = await browser.newPage();
       const floors = await folder_read_floor(floor_page, inputs.small());
       await floor_page.close();
       const zips = [];
+      const store_floors = [];
       const against_zips = [];
       for (let run = 0; run < runs; run += 1) {
         zips.push((await first_run(browser, inputs.small())).zip);
+        store_floors.push((await store_floor_run(browser, inputs.small(), native.output_size,
+          'folder_store_floor_worker.js', { in_flight: 64 })).seconds);
         if (against_page) {
           against_zips.push((await first_run(browser, inputs.small(), against_page)).zip);
         }
       }
-      return { floors, zip: median(zips), against_zip: against_page ? median(against_zips) : null };
+      return { floors, zip: median(zips), store_floor: median(store_floors),
+        run_ratios: zips.map((zip, run) => zip / store_floors[run]),
+        against_zip: against_page ? median(against_zips) : null };
     },
-    report({ floors, zip, against_zip }) {
-      const floor = Math.min(...Object.values(floors));
+    report({ floors, zip, store_floor, run_ratios, against_zip }, native, browser_name) {
       return [
-        `${small_count.toLocaleString('en-US')} small files, first run ${zip.toFixed(3)} s to Cheats.zip in hand: ` +
-          `${judged('small_files_zip_over_read_floor', zip / floor)} the read floor; the floor, from the files given: ` +
-          `one after another ${floors[1].toFixed(3)} s, 16 in flight ${floors[16].toFixed(3)} s, 64 ${floors[64].toFixed(3)} s`,
+        `${small_count.toLocaleString('en-US')} small files of one section, output ${(native.output_size / 1e6).toFixed(1)} MB`,
+        `read floor in a worker     one after another ${floors[1].toFixed(3)} s, 16 in flight ${floors[16].toFixed(3)} s, ` +
+          `64 ${floors[64].toFixed(3)} s (not judged)`,
+        `store floor, a fresh page  ${store_floor.toFixed(3)} s from the files given to the output's Blob in hand`,
+        `first run, a fresh page    ${zip.toFixed(3)} s to Cheats.zip in hand: ` +
+          `${judged(`small_files_zip_over_store_floor_${browser_name}`, median(run_ratios))} the store floor run beside it ` +
+          `(from ${Math.min(...run_ratios).toFixed(2)}x to ${Math.max(...run_ratios).toFixed(2)}x), ` +
+          `${(zip / Math.min(...Object.values(floors))).toFixed(2)}x the read floor`,
         ...(against_zip === null ? [] : [`AGAINST_PAGE, first runs   ${against_zip.toFixed(3)} s ` +
-          `(${(against_zip / floor).toFixed(2)}x), alternating with this page's runs`]),
+          `(${(against_zip / store_floor).toFixed(2)}x the store floor), alternating with this page's runs`]),
       ];
     },
   },
@@ -450,23 +562,26 @@ const native = Object.fromEntries(running.map((scenario) => [scenario.name, scen
 console.log(`page file: ${fs.statSync(page_file).size} bytes; medians of ${runs} runs; ` +
   `scenarios: ${running.map(({ name }) => name).join(', ')}`);
 for (const [name, program] of browsers) {
+  const profile = fs.mkdtempSync(path.join(data_folder, `profile-${name}-`));
   const browser = await puppeteer.launch({
     browser: name,
     executablePath: program,
     headless: true,
-    userDataDir: fs.mkdtempSync(path.join(data_folder, `profile-${name}-`)),
+    userDataDir: profile,
     args: name === 'chrome' ? chromium_flags : [],
   });
   try {
     console.log(name);
     for (const scenario of running) {
-      const figures = await scenario.in_browser(browser);
-      for (const line of scenario.report(figures, native[scenario.name])) {
+      const figures = await scenario.in_browser(browser, native[scenario.name]);
+      for (const line of scenario.report(figures, native[scenario.name], name)) {
         console.log(`  ${line}`);
       }
     }
   } finally {
     await browser.close();
+    // Tens of MB a run, of no use once the browser is closed.
+    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 if (missed.length > 0) {
