@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
-#include <optional>
-#include <regex>
 #include <sstream>
 #include <filesystem>
 #include <map>
@@ -325,28 +323,6 @@ std::string report_of(const std::string& input_name = "in.xml") {
   return report;
 }
 
-// The numbers of a report's last line, whichever form of each word
-// stands beside them (AccountReport.SummarySaysEachCountInWords holds the
-// words to their numbers); nothing when the line is no summary.
-struct SummaryCounts {
-  std::uint64_t lines, sections, files, cheats, pairs, cheats_before_section;
-};
-
-std::optional<SummaryCounts> summary_counts(const std::string& line) {
-  static const std::regex summary(
-      R"(in\.xml: (\d+) lines?, (\d+) sections?, (\d+) files? written holding (\d+) cheats? and )"
-      R"((\d+) address-and-value pairs?(?:; (\d+) cheats? before any section, not written)?)");
-  std::smatch numbers;
-  if (!std::regex_match(line, numbers, summary)) {
-    return std::nullopt;
-  }
-  const auto number = [&numbers](std::size_t index) {
-    return numbers[index].matched ? std::uint64_t{std::stoull(numbers[index].str())} : std::uint64_t{0};
-  };
-  return SummaryCounts{number(1), number(2), number(3), number(4), number(5), number(6)};
-}
-
-
 bool is_printable_ascii(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char byte) { return byte >= 0x20 && byte < 0x7F; });
 }
@@ -402,16 +378,16 @@ TEST_P(Account, ReportSaysEachFindingAtItsLine) {
       }
     }
   }
-  // The summary's counts, read back from its words: those of the input
-  // as the table gives them, and what the files hold as the disk does.
-  const std::optional<SummaryCounts> summary = summary_counts(lines.back());
-  ASSERT_TRUE(summary.has_value()) << lines.back();
-  EXPECT_EQ(summary->lines, c.lines);
-  EXPECT_EQ(summary->sections, c.sections);
-  EXPECT_EQ(summary->files, c.files);
-  EXPECT_EQ(summary->cheats, cheats_on_disk);
-  EXPECT_EQ(summary->pairs, pairs_on_disk);
-  EXPECT_EQ(summary->cheats_before_section, c.cheats_before_section);
+  // The counts the summary says (AccountReport.SummarySaysEachCountInWords
+  // holds its words to them): those of the input as the table gives them,
+  // and what the files hold as the disk does. The last line is the summary.
+  EXPECT_EQ(account.lines, c.lines);
+  EXPECT_EQ(account.sections, c.sections);
+  EXPECT_EQ(files_written(account), c.files);
+  EXPECT_EQ(account.cheats_kept, cheats_on_disk);
+  EXPECT_EQ(account.pairs_kept, pairs_on_disk);
+  EXPECT_EQ(account.cheats_before_section, c.cheats_before_section);
+  EXPECT_TRUE(lines.back().starts_with("in.xml: " + std::to_string(c.lines) + " line")) << lines.back();
 }
 
 // A whole report, as a terminal shows it: warnings by kind, the first three
