@@ -15,7 +15,7 @@ const buffer_size = 4 << 20;
 // When a read is given up: `stall()` gives { given_up, cancel }, a promise
 // that resolves then and what ends it once the read has settled. The page
 // gives up after `ms`; a test gives up at the stall it made.
-export function stall_after(ms) {
+function stall_after(ms) {
   return () => {
     let timer = null;
     const given_up = new Promise((resolve) => {

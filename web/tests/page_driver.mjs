@@ -11,7 +11,8 @@
 //   { url, run(fn, ...args) → what fn returns in the page (fn stands alone:
 //     it is sent as its source), choose_files(paths), choose_folder(path)
 //     (each resolves once the page has taken what was chosen),
-//     drop(paths), press(id) (a click on the element), key('Tab' | 'Enter'),
+//     drop(paths), press(id) (a click on the element, once the page shows
+//     it drawn and enabled), key('Tab' | 'Enter'),
 //     select(id, value) (the option of that value chosen in the select, as
 //     a person chooses it), reopen() (the page loaded anew in its tab, and
 //     ready, its before_page run again),
@@ -66,6 +67,37 @@ export async function choose_in_field(page, css, choose) {
   }, css);
   await choose();
   await wait_until(page, () => window.test_chosen, `the page to take the files chosen in ${css}`);
+}
+
+// Run in the page: what it shows of the control `id`, as a person sees it:
+// drawn (it has a box: nothing hidden holds it, no fold is closed on it) and
+// enabled, or why not.
+export function control_state(id) {
+  const control = document.getElementById(id);
+  const box = control?.getBoundingClientRect();
+  return {
+    drawn: Boolean(control) && control.getClientRects().length > 0,
+    enabled: Boolean(control) && !control.disabled,
+    hidden_in: control?.closest('[hidden]')?.id ?? control?.closest('details:not([open])')?.id ?? null,
+    box: box ? [Math.round(box.top), Math.round(box.bottom)] : null,
+    viewport: [Math.round(window.scrollY), document.documentElement.clientHeight],
+    page_state: document.body.dataset.state,
+  };
+}
+
+// Presses the control `id` by `press()` once the page shows it drawn and
+// enabled; a press that fails says what the page showed of it then.
+export async function press_control(page, id, press) {
+  await wait_until(page, (which) => {
+    const control = document.getElementById(which);
+    return Boolean(control) && control.getClientRects().length > 0 && !control.disabled;
+  }, `the page to show #${id} drawn and enabled`, 60000, id);
+  try {
+    await press();
+  } catch (error) {
+    error.message += ` (the page showed #${id} as ${JSON.stringify(await page.run(control_state, id))})`;
+    throw error;
+  }
 }
 
 // Run in the page once it is ready: counts the batches that have ended

@@ -3,7 +3,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { require_driver } from './drivers.mjs';
-import { capability, choose_in_field, count_batches_ended, wait_until } from './page_driver.mjs';
+import { capability, choose_in_field, count_batches_ended, press_control, wait_until } from './page_driver.mjs';
 import { chromium_flags } from '../fixtures/measure.mjs';
 
 const puppeteer = require_driver('puppeteer-core');
@@ -75,7 +75,7 @@ export async function launch_puppeteer_browser(name, program, scratch) {
         }
         await session.detach();
       },
-      press: (id) => page.click(`#${id}`),
+      press: (id) => press_control({ run }, id, () => page.click(`#${id}`)),
       select: (id, value) => page.select(`#${id}`, value),
       key: (key) => page.keyboard.press(key),
       download: async (action) => {

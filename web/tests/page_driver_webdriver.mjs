@@ -4,7 +4,7 @@
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
-import { choose_in_field, count_batches_ended, wait_until } from './page_driver.mjs';
+import { choose_in_field, count_batches_ended, press_control, wait_until } from './page_driver.mjs';
 
 const free_port = () => new Promise((resolve) => {
   const probe = net.createServer().listen(0, '127.0.0.1', () => {
@@ -117,7 +117,7 @@ export async function launch_webdriver_browser(minibrowser) {
       drop: () => {
         throw new Error('WebDriver cannot drop as the operating system does');
       },
-      press: async (id) => in_session('POST', `/element/${await element(`#${id}`)}/click`, {}),
+      press: (id) => press_control({ run }, id, async () => in_session('POST', `/element/${await element(`#${id}`)}/click`, {})),
       // WebDriver chooses an option by a click on it.
       select: async (id, value) => in_session('POST',
         `/element/${await element(`#${id} option[value=${JSON.stringify(value)}]`)}/click`, {}),
