@@ -78,8 +78,13 @@ function slice_reader(state, ahead, file, index) {
   let stream = state.worker_cannot_read ? null : ahead.reader_for(index);
   let at = 0;
   let first = true;
+  // The first slice is asked for whatever the size says: a file deleted
+  // before the browser took its size says 0, and only a read tells it from
+  // an empty one.
+  let asked = false;
   const from_page = async () => {
-    const slice = at < file.size ? await slice_from_page(state, index, at) : null;
+    const slice = at < file.size || !asked ? await slice_from_page(state, index, at) : null;
+    asked = true;
     // Where the page can read what this worker cannot, the worker will not
     // try again; a file that neither can read (deleted, moved) says nothing
     // of the others.
