@@ -40,11 +40,11 @@ const chunks_a_blob = 4;
 
 // The store of bytes: for each record's id, its parts (Blobs, and the last
 // chunks as they came), and the full chunks not yet in a Blob.
-function stored_of(store, id) {
-  if (!store.bytes.has(id)) {
-    store.bytes.set(id, { blobs: [], waiting: [] });
+function stored_of(page, id) {
+  if (!page.bytes.has(id)) {
+    page.bytes.set(id, { blobs: [], waiting: [] });
   }
-  return store.bytes.get(id);
+  return page.bytes.get(id);
 }
 
 function store_waiting(page, stored) {
