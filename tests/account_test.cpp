@@ -25,6 +25,7 @@
 #include "reference_account.h"
 #include "shown_bytes.h"
 #include "shown_bytes_cases.h"
+#include "windows_names.h"
 #include "utf8.h"
 #include "test_support.h"
 
@@ -195,6 +196,39 @@ std::vector<std::uint64_t> lines_kept(Finding kind) {
     lines.push_back(record.first[index].line);
   }
   return lines;
+}
+
+// The page says of each name why Windows refuses it, by the part of the
+// name that makes it refuse: the first such character, or the device's
+// name as the name writes it; the name it compares by folds A to Z alone.
+TEST(WindowsNames, EachRefusalSaysWhyAndWhichPart) {
+  struct Case {
+    std::string_view name;
+    WindowsRefusal refusal;
+    std::string_view part;
+  };
+  const Case cases[] = {
+      {"Die Schl\xC3\xBCmpfe: Gr\xC3\xB6\xC3\x9F" "enwahn.dat", WindowsRefusal::reserved_character, ":"},
+      {"a?b*c.dat", WindowsRefusal::reserved_character, "?"},
+      {"\"quoted\".dat", WindowsRefusal::reserved_character, "\""},
+      {"t\x01u|v.dat", WindowsRefusal::control_character, "\x01"},
+      {"x\x7F.dat", WindowsRefusal::control_character, "\x7F"},
+      {"CON.dat", WindowsRefusal::device_name, "CON"},
+      {"con .x.dat", WindowsRefusal::device_name, "con"},
+      {"Lpt9.dat", WindowsRefusal::device_name, "Lpt9"},
+      {"conout$.dat", WindowsRefusal::device_name, "conout$"},
+      {"nul:.dat", WindowsRefusal::reserved_character, ":"},
+      {"COM10.dat", WindowsRefusal::none, ""},
+      {"Console.dat", WindowsRefusal::none, ""},
+      {"a..dat", WindowsRefusal::none, ""},
+      {"\xE6\x97\xA5\xE6\x9C\xAC.dat", WindowsRefusal::none, ""},
+  };
+  for (const Case& each : cases) {
+    const WindowsVerdict verdict = windows_verdict(each.name);
+    EXPECT_EQ(name_in(windows_refusal_table, verdict.refusal), name_in(windows_refusal_table, each.refusal)) << each.name;
+    EXPECT_EQ(verdict.part, each.part) << each.name;
+  }
+  EXPECT_EQ(windows_folded("Ninja Gaiden \xC3\xA9.dat"), "NINJA GAIDEN \xC3\xA9.DAT");
 }
 
 // Where the system makes files of names Windows will not hold, a note says

@@ -2,7 +2,7 @@
 // state in the file's heading, in the top line's counts and among the files
 // that need the person, said in the language of the moment.
 import { describe_account, outcome_text } from './findings.js';
-import { listed, say, sentences } from './language.js';
+import { listed, quoted, say, sentences } from './language.js';
 import { state_counts_of } from './ledger.js';
 
 // What only the batch knows of a file, said as the page's own findings (as
@@ -158,6 +158,36 @@ export function cheat_file_words({ cheats, idle_cheats }) {
   };
 }
 export const cheat_file_idle = ({ cheats, idle_cheats }) => cheats === 0 || idle_cheats > 0;
+
+// A kept cheat file that Windows will not take as it is (windows_troubles,
+// ledger.js), said with its section's line in its XML file and what to do:
+// "Ninja: Gaiden.dat" (line 12 of a.xml): Windows does not allow ":" ….
+// `input_names` name the batch's inputs by their number.
+export function windows_trouble_words({ record, refusal, part, twin_of }, input_names) {
+  const made = ({ name, line, input }) => ({ name: quoted(name), line, input: input_names[input] });
+  if (twin_of) {
+    const other = made(twin_of);
+    return say('windows-twin', { ...made(record), other: other.name, other_line: other.line,
+      other_input: other.input });
+  }
+  return say(`windows-refused-${refusal}`, { ...made(record), part: quoted(part) });
+}
+
+// What each troubled cheat file's entry in the list says of Windows, by
+// its record: a few words of each trouble it has.
+export function windows_marks(troubles) {
+  const marks = new Map();
+  const mark = (record, words) => marks.set(record, [...(marks.get(record) ?? []), words]);
+  for (const { record, twin_of } of troubles) {
+    if (twin_of) {
+      mark(record, say('windows-mark-twin', { other: quoted(twin_of.name) }));
+      mark(twin_of, say('windows-mark-twin', { other: quoted(record.name) }));
+    } else {
+      mark(record, say('windows-mark-refused'));
+    }
+  }
+  return marks;
+}
 
 // "3 files: 1 ready, 1 with nothing made, 1 stopped." of a result.
 export function state_count_text(result) {

@@ -4,14 +4,15 @@
 // for each kind, cause and outcome (src/account/account.h), which the
 // account carries; the tests hold the catalogues to the core's lists of
 // them (the module's vocabulary).
-import { gap, listed, say, sentences } from './language.js';
+import { gap, listed, quoted, say, sentences } from './language.js';
 import { account_needs_look } from './ledger.js';
 
 // The names of the cheats among a finding's first lines: ' (the first:
-// "Infinite lives", "Invincible")'. A line's text comes shown by the core.
+// "Infinite lives", "Invincible")', each quoted as the language quotes. A
+// line's text comes shown by the core.
 function cheat_names_text({ first }) {
   const names = first.map(({ shown }) => /^\s*<cheat desc="([^"]*)/.exec(shown)?.[1]).filter((name) => name !== undefined);
-  return names.length === 0 ? '' : `${gap()}${say('cheat-names', { names: listed(names.map((name) => `"${name}"`)) })}`;
+  return names.length === 0 ? '' : `${gap()}${say('cheat-names', { names: listed(names.map(quoted)) })}`;
 }
 
 // The variables of each kind's words, of its record ({ count, first }) and

@@ -17,10 +17,14 @@ export const languages = [
   { code: 'en', name: 'English', ...spaced },
   { code: 'ja', name: '日本語', ...unspaced },
   { code: 'zh-Hans', name: '中文（简体）', ...unspaced },
+  { code: 'zh-Hant', name: '中文（繁體）', ...unspaced },
+  { code: 'ko', name: '한국어', ...spaced },
   { code: 'es', name: 'Español', ...spaced },
   { code: 'pt-BR', name: 'Português (Brasil)', ...spaced },
   { code: 'fr', name: 'Français', ...spaced, colon: '\u00a0: ' },
+  { code: 'it', name: 'Italiano', ...spaced },
   { code: 'de', name: 'Deutsch', ...spaced },
+  { code: 'ru', name: 'Русский', ...spaced },
 ];
 export const source_language = 'en';
 
@@ -88,6 +92,9 @@ export function say(id, variables = {}) {
   return id;
 }
 
+// A name set apart as the language quotes: "Infinite lives", «Ninja».
+export const quoted = (name) => say('quoted-name', { name });
+
 // How many names are given before the rest are counted.
 const names_shown = 3;
 
@@ -113,7 +120,8 @@ export function say_said(message) {
 // The page's language for a browser that prefers `preferred` (as
 // navigator.languages): the first that the page speaks, matched by
 // language, and by script for Chinese (Taiwan's and Hong Kong's
-// Traditional script is not Simplified); else English.
+// Traditional script, which `maximize` gives zh-TW and zh-HK, is not
+// Simplified); else English.
 export function first_language(preferred) {
   for (const tag of preferred ?? []) {
     const code = language_of(tag);
@@ -132,7 +140,7 @@ function language_of(tag) {
     return null;
   }
   if (locale.language === 'zh') {
-    return locale.script === 'Hans' ? 'zh-Hans' : null;
+    return locale.script === 'Hant' ? 'zh-Hant' : 'zh-Hans';
   }
   // Portuguese of any country reads Brazil's more easily than English.
   return locale.language === 'pt' ? 'pt-BR' : languages.find(({ code }) => code === locale.language)?.code ?? null;

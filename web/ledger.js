@@ -1,7 +1,8 @@
 // What a result holds, as facts: for each input, how its conversion ended
 // and its account; for each cheat file it closed, one flat record { id,
-// name, input, line, cheats, idle_cheats, size, crc }, in the order the
-// files were closed. Every number the page says of what was made comes
+// name, input, line, cheats, idle_cheats, size, crc, windows }, in the
+// order the files were closed, `windows` how Windows would take its name
+// (platform_feed.js). Every number the page says of what was made comes
 // from these records through `kept_files`, the one rule of what is kept:
 // the last record of each name, as on disk, where a later file of a name
 // replaces the earlier. A result is never changed once made, so what is
@@ -16,6 +17,8 @@ export const state_names = ['ended_early', 'stopped', 'nothing_made', 'nothing_k
 // An input's status beside its exit status: the one Stop ended, and those
 // whose turn never came.
 export const stopped_status = 'stopped';
+// The core's name for a name Windows takes.
+export const windows_taken = 'none';
 export const not_converted_status = 'not_converted';
 
 const worked_out = new WeakMap();
@@ -56,6 +59,48 @@ export function kept_counts(files) {
     }
     return { files: kept_files(files).length, cheats, idle };
   });
+}
+
+// The kept records that Windows will not take as they are, in the order
+// they were made: [{ record, refusal, part }] for a name Windows refuses
+// (by the core's names for why), [{ record, twin_of }] for a name that
+// Windows takes for an earlier kept record's (letter case apart). A record
+// of a name refused and met is said twice.
+export function windows_troubles(files) {
+  return once(files, 'windows', () => {
+    const kept = new Set(kept_files(files));
+    const first_of_form = new Map();
+    const troubles = [];
+    for (const record of files) {
+      if (!kept.has(record) || !record.windows) {
+        continue;
+      }
+      const { refusal, part, key } = record.windows;
+      if (refusal !== windows_taken) {
+        troubles.push({ record, refusal, part });
+      }
+      const earlier = first_of_form.get(key);
+      if (earlier) {
+        troubles.push({ record, twin_of: earlier });
+      } else {
+        first_of_form.set(key, record);
+      }
+    }
+    return troubles;
+  });
+}
+
+// How many kept records a Windows unzip would refuse, or put in one
+// another's place.
+export function windows_trouble_count(files) {
+  const named = new Set();
+  for (const { record, twin_of } of windows_troubles(files)) {
+    named.add(record);
+    if (twin_of) {
+      named.add(twin_of);
+    }
+  }
+  return named.size;
 }
 
 // For each record by its id, the earlier record of its name it took the

@@ -209,7 +209,8 @@ function end_batch(state, stopped) {
   const { run, inputs, outcomes, files, note, open } = state.batch;
   const stopped_at = stopped && outcomes.length < inputs.length ? outcomes.length : null;
   if (stopped_at !== null) {
-    const unfinished = Object.values(open)[0] ?? null;
+    const open_file = Object.values(open)[0];
+    const unfinished = open_file ? { name: open_file.name, line: open_file.line } : null;
     outcomes.push({ name: inputs[stopped_at].name, status: stopped_status, messages: '', account: null,
       read: state.batch.read, unfinished });
     for (const { name } of inputs.slice(outcomes.length)) {
@@ -259,8 +260,8 @@ const from_worker = {
   read(state, { request, index, at, size }) {
     return [effect.read_for_worker(request, state.batch.first + index, at, size)];
   },
-  cheat_file_opened(state, { id, name, line }) {
-    state.batch.open[`${state.batch.run}.${id}`] = { name, line };
+  cheat_file_opened(state, { id, name, line, windows }) {
+    state.batch.open[`${state.batch.run}.${id}`] = { name, line, windows };
   },
   // A large file's bytes are stored while the worker goes on, so that
   // Cheats.zip is at hand once the last is closed.
@@ -270,11 +271,11 @@ const from_worker = {
   cheat_file_closed(state, { file }) {
     const { batch } = state;
     const id = `${batch.run}.${file.id}`;
-    const opened = batch.open[id] ?? { line: 0 };
+    const opened = batch.open[id] ?? { line: 0, windows: null };
     delete batch.open[id];
     batch.read = file.read;
     batch.files.push({ id, name: file.name, input: batch.current, line: opened.line, cheats: file.cheats,
-      idle_cheats: file.idle_cheats, size: file.size, crc: file.crc });
+      idle_cheats: file.idle_cheats, size: file.size, crc: file.crc, windows: opened.windows });
     return [effect.store_file(id, file.chunks)];
   },
   input_done(state, { index, exit_status, output, account }) {

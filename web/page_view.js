@@ -4,9 +4,9 @@
 // viewer and the save. `draw` keeps only what spares it work: which
 // result, page and language its lists were last drawn for.
 import { say, say_said, use_language } from './language.js';
-import { kept_files, listed_outcomes, rest_of, state_counts_of } from './ledger.js';
+import { kept_files, listed_outcomes, rest_of, state_counts_of, windows_troubles } from './ledger.js';
 import { draw_file_entries, draw_files_heading, draw_outcome_entries, draw_outcomes_heading, draw_page_controls,
-  size_text, viewer_size_text } from './result_view.js';
+  draw_windows_troubles, size_text, viewer_size_text } from './result_view.js';
 import { cheat_file_idle } from './file_words.js';
 import { entry_open, from_person } from './page_state.js';
 import { next_step_text, result_for_text, status_text } from './summary.js';
@@ -17,7 +17,8 @@ const element_ids = ['choose', 'choose-files', 'choose-folder', 'file', 'folder'
   'batch-area', 'batch-summary', 'files-area', 'files-summary', 'files', 'batch-pages', 'batch-previous',
   'batch-shown', 'batch-next', 'files-pages', 'files-previous', 'files-shown', 'files-next', 'zip', 'stop', 'save',
   'drop-refused', 'convert-rest', 'save-area', 'save-status', 'save-replaced', 'save-confirm', 'save-replace',
-  'save-cancel', 'save-failures', 'viewer', 'viewer-title', 'viewer-size', 'viewer-text', 'viewer-close', 'language'];
+  'save-cancel', 'save-failures', 'windows-area', 'windows', 'viewer', 'viewer-title', 'viewer-size', 'viewer-text',
+  'viewer-close', 'language'];
 
 // The page's elements by their ids, and what was drawn last.
 export function create_view(document) {
@@ -136,6 +137,7 @@ function draw_result_lists(view, state, { dispatch, on_entry_toggle }) {
       draw_outcomes_heading(elements['batch-summary'], listed.length, state_counts_of(result));
     }
     draw_files_heading(elements['files-summary'], elements['files-area'], files);
+    draw_windows_troubles(elements['windows-area'], elements.windows, result, names);
   }
   if (shown.batch !== drawn.batch) {
     drawn.batch = shown.batch;
@@ -145,8 +147,8 @@ function draw_result_lists(view, state, { dispatch, on_entry_toggle }) {
   }
   if (shown.files !== drawn.files) {
     drawn.files = shown.files;
-    draw_file_entries(elements.files, files, shown.files, (index) => dispatch(from_person.view_file(index)),
-      (index) => dispatch(from_person.download_file(index)));
+    draw_file_entries(elements.files, files, result ? windows_troubles(result.files) : [], shown.files,
+      (index) => dispatch(from_person.view_file(index)), (index) => dispatch(from_person.download_file(index)));
     draw_page_controls(page_controls(elements, 'files'), shown.files, files.length);
   }
   // The folds are set as the state holds them when the state changes them

@@ -80,8 +80,11 @@ export function take_back_chunk(converter, chunk) {
 
 // The Cheats folder of a batch of conversions, in which each file is
 // converted in turn, as the program would run on each in one working folder.
-// `on_opened({ id, name, line })` hears of each file as the converter opens
-// it, `line` its section separator's; `on_closed({ id, name, chunks, size,
+// `on_opened({ id, name, line, windows })` hears of each file as the
+// converter opens it, `line` its section separator's, `windows` how Windows
+// would take its name: { refusal, part, key }, by the core's names for why
+// Windows refuses a name ('none' when it takes it), the part of the name
+// that makes it refuse, and the name as Windows compares names; `on_closed({ id, name, chunks, size,
 // crc, read, cheats, idle_cheats })` receives each as it is closed:
 // `cheats` how many it holds and `idle_cheats` how many of them write
 // nothing. With `on_chunk(id, chunk)`, each full chunk of a file goes there
@@ -124,7 +127,7 @@ const read_so_far = (core) => ({ lines: core.read_lines(), sections: core.read_s
 // None calls back into the module.
 function platform_of(current, spare_chunks) {
   return {
-    create_output(path, line) {
+    create_output(path, line, windows) {
       const batch = current.batch;
       // The converter forms "<folder>/<name>.dat"; a name that could reach
       // elsewhere never gets this far.
@@ -138,7 +141,8 @@ function platform_of(current, spare_chunks) {
       const file = { name, chunks: [], size: 0, chunk: null, chunk_used: 0 };
       file.hand_over = batch.on_chunk ? (chunk) => batch.on_chunk(handle, chunk) : (chunk) => file.chunks.push(chunk);
       batch.open_files.set(handle, file);
-      batch.on_opened({ id: handle, name, line });
+      batch.on_opened({ id: handle, name, line, windows: { refusal: latin1(windows.refusal),
+        part: utf8_decoder.decode(windows.part), key: utf8_decoder.decode(windows.folded) } });
       return handle;
     },
     write_file(handle, bytes) {

@@ -35,8 +35,9 @@ export const to_page = {
   // Asks the page to read `size` bytes at `at` of input `index`, which this
   // worker cannot read itself (WebKit, from disk).
   read: (request, index, at, size) => ({ kind: 'read', request, index, at, size }),
-  // The .dat file `id` opened, for the section separator on `line`.
-  cheat_file_opened: (id, name, line) => ({ kind: 'cheat_file_opened', id, name, line }),
+  // The .dat file `id` opened, for the section separator on `line`, with
+  // how Windows would take its name (platform_feed.js).
+  cheat_file_opened: (id, name, line, windows) => ({ kind: 'cheat_file_opened', id, name, line, windows }),
   // A full chunk of the .dat file `id` being written, transferred.
   cheat_file_chunk: (id, chunk) => ({ kind: 'cheat_file_chunk', id, chunk }),
   // A .dat file closed: { id, name, chunks, size, crc, read, cheats,

@@ -2,8 +2,10 @@
 // files kept. Their headings are drawn once for each result, their entries
 // a page at a time; what they show follows from the result and the page
 // shown alone.
-import { cheat_file_words, said_of_outcome, state_counts, state_heading, stopped_words } from './file_words.js';
-import { colon, full_stop, gap, say } from './language.js';
+import { cheat_file_words, said_of_outcome, state_counts, state_heading, stopped_words, windows_marks,
+  windows_trouble_words } from './file_words.js';
+import { windows_trouble_count, windows_troubles } from './ledger.js';
+import { colon, full_stop, gap, listed, say } from './language.js';
 import { cr_lf, shown_lines } from './shown_bytes.js';
 import { entries_a_page } from './page_state.js';
 
@@ -32,19 +34,42 @@ export function size_text(bytes) {
 
 const element = (tag, properties = {}) => Object.assign(document.createElement(tag), properties);
 
+// What follows a line shown as code (its "; " or its full stop) is held
+// to it, so that no line of the page begins with it: all but the line's
+// last character wraps anywhere, and the rest does not wrap. (Firefox
+// breaks at an element's end by that element's rule.)
+function after_code(line_text, text) {
+  const characters = [...line_text];
+  const last = characters.pop();
+  const code = element('code');
+  code.append(element('span', { className: 'line-body', textContent: characters.join('') }), last);
+  const marks = /^\p{P}*/u.exec(text)[0];
+  const held = element('span', { className: 'after-code' });
+  held.append(code, marks);
+  return [held, text.slice(marks.length)];
+}
+
 function findings_list(findings) {
   const list = element('ul', { className: 'findings' });
   for (const { kind, text, advice, examples } of findings) {
     const item = element('li');
     item.dataset.kind = kind;
     item.append(text);
+    let code = '';
+    const append_text = (words) => {
+      item.append(...(code ? after_code(code, words) : [words]));
+      code = '';
+    };
     for (const [index, { where, text: line_text }] of examples.entries()) {
-      item.append(index === 0 ? `${gap()}${say('examples-first', { where })}` : say('examples-next', { where }));
+      append_text(index === 0 ? `${gap()}${say('examples-first', { where })}` : say('examples-next', { where }));
       if (line_text !== '') {
-        item.append(colon(), element('code', { textContent: line_text }));
+        item.append(colon());
+        code = line_text;
       }
     }
-    item.append(examples.length > 0 ? say('examples-end') : '');
+    if (examples.length > 0) {
+      append_text(say('examples-end'));
+    }
     if (advice) {
       item.append(`${gap()}${advice}`);
     }
@@ -170,12 +195,31 @@ export function draw_files_heading(summary, area, files) {
   area.hidden = files.length === 0;
 }
 
+// The cheat files Windows will not take as they are, each said whole, the
+// first hundred of them; every one is marked in the list of cheat files.
+const windows_troubles_said = 100;
+
+export function draw_windows_troubles(area, list, result, input_names) {
+  const troubles = result ? windows_troubles(result.files) : [];
+  const said = troubles.slice(0, windows_troubles_said);
+  const items = said.map((trouble) => element('li', { textContent: windows_trouble_words(trouble, input_names) }));
+  const rest = troubles.length - said.length;
+  if (rest > 0) {
+    items.push(element('li', { textContent: say('windows-more', { count: rest }) }));
+  }
+  list.replaceChildren(...items);
+  area.hidden = troubles.length === 0;
+  area.dataset.filesSaid = String(result ? windows_trouble_count(result.files) : 0);
+}
+
 // The page of `files` that begins at entry `first`: a button for each file
 // that shows it, and one that downloads it, each calling `on_view(index)`
 // or `on_download(index)`: one object URL for each of thousands of files
-// would be slow to make.
-export function draw_file_entries(list, files, first, on_view, on_download) {
+// would be slow to make. A file Windows will not take as it is is marked
+// by what `troubles` (windows_troubles) says of it.
+export function draw_file_entries(list, files, troubles, first, on_view, on_download) {
   const items = document.createDocumentFragment();
+  const windows = windows_marks(troubles);
   for (let index = first; index < Math.min(first + entries_a_page, files.length); index += 1) {
     const file = files[index];
     const view = element('button', { type: 'button', className: 'file view', textContent: file.name });
@@ -189,6 +233,11 @@ export function draw_file_entries(list, files, first, on_view, on_download) {
     if (idle) {
       item.dataset.idle = '';
       item.append(colon(), element('span', { className: 'idle', textContent: idle }));
+    }
+    const marks = windows.get(file) ?? [];
+    if (marks.length > 0) {
+      item.dataset.windows = '';
+      item.append(colon(), element('span', { className: 'windows', textContent: listed(marks) }));
     }
     item.append(' ', download);
     items.append(item);

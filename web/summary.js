@@ -5,7 +5,8 @@
 import { cause_lies_in_name, cause_text, outcome_text } from './findings.js';
 import { names_text, say, say_said, sentences } from './language.js';
 import { do_nothing_words, state_count_text, state_heading } from './file_words.js';
-import { kept_counts, kept_files, lost_of, outcomes_needing_look, settled_outcomes } from './ledger.js';
+import { kept_counts, kept_files, lost_of, outcomes_needing_look, settled_outcomes, windows_trouble_count }
+  from './ledger.js';
 import { zip_fits, zip_limits } from './zip.js';
 
 // "4 cheat files, 40 cheats (2 of them will do nothing in Pelagon)."
@@ -72,7 +73,8 @@ export const needing_look_text = (names) => (names.length === 0 ? say('nothing-n
 // The top line of a result ({ outcomes, files, stopped_at, note,
 // output_folder }, page_state.js): how it ended, what the files that
 // ended early lost, each file's state counted, the cheat files and cheats
-// kept, and the files that need the person named, those that stopped first.
+// kept and how many of them Windows will not take as they are, and the
+// files that need the person named, those that stopped first.
 export function summary_text(result) {
   const { stopped_at, note } = result;
   const outcomes = settled_outcomes(result);
@@ -81,11 +83,14 @@ export function summary_text(result) {
   if (stopped_at !== null) {
     parts.push(stopped_text(result, counts));
   }
+  // Said of the cheat files kept, beside their count.
+  const windows_count = windows_trouble_count(result.files);
+  const windows = windows_count > 0 ? say('windows-counted', { count: windows_count }) : '';
   if (outcomes.length === 1 && stopped_at === null) {
-    parts.push(one_file_text(outcomes[0], counts));
+    parts.push(one_file_text(outcomes[0], counts), windows);
     parts.push(outcomes[0].needs_look ? say('see-below') : say('nothing-needs-look'));
   } else {
-    parts.push(...ended_early_texts(outcomes), state_count_text(result), cheats_text(counts));
+    parts.push(...ended_early_texts(outcomes), state_count_text(result), cheats_text(counts), windows);
     parts.push(needing_look_text(outcomes_needing_look(result).map(({ name }) => name)));
   }
   if (counts.files > 0 && !zip_fits(kept_files(result.files), result.output_folder)) {

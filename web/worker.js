@@ -122,7 +122,7 @@ export async function convert_batch(state, converter, inputs) {
     (file) => send_later(outbox, to_page.cheat_file_closed(file), file.chunks.map((chunk) => chunk.buffer)),
     // The page stores it and gives its buffer back for the next.
     (id, chunk) => send_now(outbox, to_page.cheat_file_chunk(id, chunk), [chunk.buffer]),
-    ({ id, name, line }) => send_later(outbox, to_page.cheat_file_opened(id, name, line)));
+    ({ id, name, line, windows }) => send_later(outbox, to_page.cheat_file_opened(id, name, line, windows)));
   send_now(outbox, to_page.sizes(inputs.reduce((sum, file) => sum + file.size, 0)));
   const ahead = read_ahead(inputs);
   for (const [index, file] of inputs.entries()) {

@@ -8,6 +8,7 @@
 
 #include "platform.h"
 #include "utf8.h"
+#include "windows_names.h"
 
 const FindingRecord& finding(const AccountResult& account, Finding kind) {
   return account.findings[static_cast<std::size_t>(kind)];
@@ -230,12 +231,7 @@ std::uint64_t remember_open_section(ConversionAccount& account, std::string_view
 
 namespace {
 
-bool has_control_character(std::string_view name) {
-  return std::any_of(name.begin(), name.end(), [](char byte) {
-    const auto code = static_cast<unsigned char>(byte);
-    return code < 0x20 || code == 0x7F;
-  });
-}
+bool has_control_character(std::string_view name) { return std::any_of(name.begin(), name.end(), is_control_byte); }
 
 void note_unclosed(ConversionAccount& account, Finding kind, std::uint64_t line, std::string_view line_text,
                    const LineResult& result) {
@@ -245,26 +241,6 @@ void note_unclosed(ConversionAccount& account, Finding kind, std::uint64_t line,
   }
 }
 
-// Windows refuses a file whose name holds one of these, a control
-// character, or, before its first dot and trailing blanks, a device's name.
-bool windows_refuses_name(std::string_view name) {
-  constexpr std::string_view refused = "<>:\"|?*";
-  if (has_control_character(name) || name.find_first_of(refused) != std::string_view::npos) {
-    return true;
-  }
-  std::string base(name.substr(0, name.find('.')));
-  while (base.ends_with(' ')) {
-    base.pop_back();
-  }
-  std::transform(base.begin(), base.end(), base.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  constexpr std::string_view devices[] = {"con", "prn", "aux", "nul", "conin$", "conout$"};
-  if (std::find(std::begin(devices), std::end(devices), base) != std::end(devices)) {
-    return true;
-  }
-  return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '0' && base[3] <= '9';
-}
-
 // Where this system tells apart names that Windows would not: said, so that
 // a collection made here can be mended before it reaches Windows.
 void judge_name_for_windows(ConversionAccount& account, std::string_view name, std::string_view line_text,
@@ -272,13 +248,11 @@ void judge_name_for_windows(ConversionAccount& account, std::string_view name, s
   if (platform::names_files_by_code_page) {
     return;  // Windows itself made the file, or said why not
   }
-  if (windows_refuses_name(name)) {
+  if (windows_verdict(name).refusal != WindowsRefusal::none) {
     note_finding(account, Finding::section_name_not_on_windows, line, blanks, line_text);
   }
-  std::string folded(name);
-  std::transform(folded.begin(), folded.end(), folded.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  const std::uint64_t earlier_line = remember_form(account, account.names_on_windows, folded, line).line;
+  const std::uint64_t earlier_line =
+      remember_form(account, account.names_on_windows, windows_folded(name), line).line;
   if (earlier_line != 0 && !replaced) {
     Occurrence* kept = note_finding(account, Finding::section_name_case_twin, line, blanks, line_text);
     if (kept != nullptr) {

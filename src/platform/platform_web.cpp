@@ -9,17 +9,26 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "crc32.h"
 #include "platform.h"
 #include "utf8.h"
+#include "vocabulary.h"
+#include "windows_names.h"
 
 // Emscripten's EM_JS bodies are JavaScript, not C++: the names below are the
 // worker's.
 // NOLINTBEGIN
-EM_JS(int, web_create_output, (const char* path, std::size_t length, double line), {
-  return Module.platform.create_output(HEAPU8.subarray(path >>> 0, (path >>> 0) + length), line);
+EM_JS(int, web_create_output, (const char* path, std::size_t length, double line, const char* refusal,
+                               std::size_t refusal_length, const char* part, std::size_t part_length,
+                               const char* folded, std::size_t folded_length), {
+  const bytes = (at, size) => HEAPU8.subarray(at >>> 0, (at >>> 0) + size);
+  return Module.platform.create_output(bytes(path, length), line, { refusal: bytes(refusal, refusal_length),
+    part: bytes(part, part_length), folded: bytes(folded, folded_length) });
 });
 EM_JS(int, web_write_file, (int file, const char* data, std::size_t size), {
   return Module.platform.write_file(file, HEAPU8.subarray(data >>> 0, (data >>> 0) + size)) ? 1 : 0;
@@ -59,9 +68,17 @@ double as_number(std::uint64_t count) { return static_cast<double>(count); }
 
 void set_read_so_far(ReadSoFar (*read_so_far)()) { read_so_far_now = read_so_far != nullptr ? read_so_far : nothing_read; }
 
+// The page judges a whole batch's names for Windows, each file's by the
+// judgement the account makes of a section's.
 int create_output(const char* path) {
   const ReadSoFar opened = read_so_far_now();
-  const int file = web_create_output(path, std::string_view(path).size(), as_number(opened.lines));
+  const std::string_view whole(path);
+  const std::string_view name = whole.substr(std::min(whole.size(), sizeof output_folder));
+  const WindowsVerdict verdict = windows_verdict(name);
+  const std::string_view refusal = name_in(windows_refusal_table, verdict.refusal);
+  const std::string folded = windows_folded(name);
+  const int file = web_create_output(path, whole.size(), as_number(opened.lines), refusal.data(), refusal.size(),
+                                     verdict.part.data(), verdict.part.size(), folded.data(), folded.size());
   if (file < 0) {
     return no_file;
   }

@@ -5,6 +5,7 @@
 #include "account.h"
 #include "not_created_cause.h"
 #include "vocabulary.h"
+#include "windows_names.h"
 
 namespace {
 
@@ -33,5 +34,6 @@ void write_vocabulary_json(std::string& json) {
   put_names(json, "causes", not_created_cause_table);
   put_names(json, "outcomes", outcome_table);
   put_names(json, "action_forms", action_form_table);
+  put_names(json, "windows_refusals", windows_refusal_table);
   json += '}';
 }

@@ -18,6 +18,7 @@ import { catalogue_faults } from './catalogue/parity.mjs';
 import { planted, planting } from './catalogue/planted.mjs';
 import { plural_faults, plural_samples } from './catalogue/plurals.mjs';
 import { read_real_catalogues, real_catalogues } from './catalogue/reading.mjs';
+import { typography_faults } from './catalogue/typography.mjs';
 import { catalogue_file, fluent, load_page_languages } from '../fixtures/languages.mjs';
 import {
   first_language,
@@ -40,6 +41,30 @@ test('every message formats in every language with plausible variables', () => {
 
 test('every plural message formats in each plural category of each language', () => {
   assert.deepEqual(plural_faults(real_catalogues()).faults, []);
+});
+
+test('every language keeps each number with its word, and quotes names with its own marks', () => {
+  assert.deepEqual(typography_faults(real_catalogues()), []);
+});
+
+test('a number that may part from its word, or a name quoted in ASCII, is a fault', () => {
+  const table = [
+    ['en', 'a = { $count ->\n    [one] { $count }\u00a0file\n   *[other] { $count }\u00a0files\n  }\n' +
+      'b = line\u00a0{ $line }, (exit status\u00a0{ $status })\n', []],
+    ['en', 'a = { $count ->\n    [one] { $count } file\n   *[other] { $count }\u00a0files\n  }\n',
+      ['en: a: a space that breaks stands after $count']],
+    ['en', 'b = see line { $line }.\nc = { $name } files\nd = { NUMBER($size) } MB\n',
+      ['en: b: a space that breaks stands before $line', 'en: d: a space that breaks stands after $size']],
+    // Where no space is set, a word joiner keeps them together.
+    ['ja', 'a = { $count }\u2060件、{ $line }\u2060行目\nb = 第{ $line }\u2060行\n',
+      ['ja: b: nothing joins $line to the 第 before it']],
+    ['ja', 'a = セクションごとに1\u2060つずつ\nb = 2つのセクション\n', ['ja: b: nothing joins the number in 2つ']],
+    ['fr', 'quoted-name = «\u00a0{ $name }\u00a0»\n', []],
+    ['de', 'quoted-name = "{ $name }"\n', ['de: quoted-name quotes with ASCII marks: ""']],
+  ];
+  for (const [code, text, faults] of table) {
+    assert.deepEqual(typography_faults({ [code]: text }), faults, text);
+  }
 });
 
 test('the page loads every catalogue and puts each language in use', () => {
@@ -177,8 +202,13 @@ test('first_language chooses the first language the page speaks', () => {
     [['ja-JP'], 'ja'],
     [['zh-CN'], 'zh-Hans'],
     [['zh'], 'zh-Hans'],
-    [['zh-TW', 'fr'], 'fr'],
-    [['zh-Hant'], 'en'],
+    [['zh-TW', 'fr'], 'zh-Hant'],
+    [['zh-HK'], 'zh-Hant'],
+    [['zh-Hant'], 'zh-Hant'],
+    [['zh-Hans-HK'], 'zh-Hans'],
+    [['ko-KR'], 'ko'],
+    [['ru-UA'], 'ru'],
+    [['it-CH'], 'it'],
     [['pt-PT'], 'pt-BR'],
     [['de-AT', 'en'], 'de'],
     [['en-GB'], 'en'],

@@ -14,7 +14,7 @@ import { test } from 'node:test';
 import { folder_note } from '../choosing.js';
 import { convert_input, create_batch, create_web_converter } from '../platform_feed.js';
 import { cheat_file_words, state_counts, state_heading } from '../file_words.js';
-import { settled_outcomes, state_names } from '../ledger.js';
+import { settled_outcomes, state_names, windows_taken } from '../ledger.js';
 import { cause_text, describe_account, outcome_text }
   from '../findings.js';
 import { languages, names_text, said, say, say_said, sentences, use_language } from '../language.js';
@@ -23,6 +23,7 @@ import { next_step_text, result_for_text, summary_text } from '../summary.js';
 import { state_of_case } from '../fixtures/account_states.mjs';
 import { load_page_languages } from '../fixtures/languages.mjs';
 import { run_batch } from '../fixtures/page_run.mjs';
+import { plain_spaces } from '../fixtures/plain_spaces.mjs';
 
 const [web_folder, cases_program] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
@@ -50,19 +51,22 @@ async function account_of(input) {
 }
 
 // The core's names, as its module gives them to the page.
-const { findings: finding_kinds, causes, outcomes: outcome_names, action_forms } = converter.vocabulary;
+const { findings: finding_kinds, causes, outcomes: outcome_names, action_forms, windows_refusals } = converter.vocabulary;
 
 test('every name of the core has words, and no words stand for a name it lacks', () => {
   // The cause 'none' is said by nothing.
   const cause_names = causes.filter((cause) => cause !== 'none');
   const messages = [...finding_kinds.map((kind) => `finding-${kind}`), ...cause_names.map((cause) => `cause-${cause}`),
-    ...outcome_names.map((outcome) => `outcome-${outcome}`), ...state_names.map((state) => `state-counted-${state}`)];
+    ...outcome_names.map((outcome) => `outcome-${outcome}`), ...state_names.map((state) => `state-counted-${state}`),
+    ...windows_refusals.filter((refusal) => refusal !== windows_taken).map((refusal) => `windows-refused-${refusal}`)];
   for (const id of messages) {
     assert.notEqual(say(id, { count: 2 }), id, `English has no message ${id}`);
   }
   const catalogue = fs.readFileSync(new URL('../locales/en.ftl', import.meta.url), 'utf8');
-  const named = { finding: finding_kinds, cause: cause_names, outcome: outcome_names };
-  for (const [, group, name] of catalogue.matchAll(/^(finding|cause|outcome)-([a-z_]+)(?:-[a-z-]+)? =/gm)) {
+  assert.ok(windows_refusals.includes(windows_taken));
+  const named = { finding: finding_kinds, cause: cause_names, outcome: outcome_names,
+    'windows-refused': windows_refusals.filter((refusal) => refusal !== windows_taken) };
+  for (const [, group, name] of catalogue.matchAll(/^(finding|cause|outcome|windows-refused)-([a-z_]+)(?:-[a-z-]+)? =/gm)) {
     assert.ok(named[group].includes(name) || (group === 'finding' && name === 'names_unchecked') ||
       (group === 'cause' && ['on', 'name', 'input_not_read', 'input_not_opened'].includes(name)),
     `${group}-${name} stands for no name of the core`);
@@ -97,7 +101,7 @@ test('the account table: each file\'s findings, examples, look and cause as it h
         if (expected.line === 0) {
           assert.deepEqual(finding.examples, [], `${finding.kind}: a finding of the whole file names no line`);
         } else {
-          assert.match(finding.examples[0].where, new RegExp(`^line ${expected.line}\\b`), finding.kind);
+          assert.match(plain_spaces(finding.examples[0].where), new RegExp(`^line ${expected.line}\\b`), finding.kind);
         }
         assert.ok(!/undefined|NaN|\[object/.test(finding.text), `${finding.kind}: ${finding.text}`);
         // A sentence that begins with a count gives the file's: of lines, or
@@ -105,7 +109,8 @@ test('the account table: each file\'s findings, examples, look and cause as it h
         const counted = finding.kind === 'cheat_line_before_section' && account.cheats_before_section > 0
           ? account.cheats_before_section : expected.count;
         if (/^\d/.test(finding.text)) {
-          assert.ok(finding.text.startsWith(`${counted.toLocaleString('en-US')} `), `${finding.kind}: ${finding.text}`);
+          assert.ok(plain_spaces(finding.text).startsWith(`${counted.toLocaleString('en-US')} `),
+            `${finding.kind}: ${finding.text}`);
         }
       }
       // The core's facts say which kinds need a look.
@@ -125,7 +130,7 @@ test('the account table: each file\'s findings, examples, look and cause as it h
       assert.equal(described.cause !== '', Boolean(not_created), 'a cause exactly when a section\'s file was not made');
       if (not_created) {
         assert.ok(described.cause.includes(cause_text(not_created.cause)), described.cause);
-        assert.ok(described.cause.includes('No folder will help'), described.cause);
+        assert.ok(plain_spaces(described.cause).includes('No folder will help'), described.cause);
       }
       assert.equal(described.outcome, outcome_text(exit_status === 0 ? 'converted' : 'section_not_created'));
       assert.equal(described.program_note !== '', Boolean(not_created), 'the program\'s advice is qualified where ' +
@@ -138,11 +143,12 @@ test('the account table: each file\'s findings, examples, look and cause as it h
       const { state, kept } = outcome;
       assert.equal(state, state_of_case[account_case.name]);
       const heading = state_heading(outcome);
-      assert.match(heading, { ready: /^Ready$/, ended_early: /^Ended early: a section's cheat file could not be made$/,
+      const plain_heading = plain_spaces(heading);
+      assert.match(plain_heading, { ready: /^Ready$/, ended_early: /^Ended early: a section's cheat file could not be made$/,
         nothing_made: /^Nothing made: /, cheats_do_nothing: /^Made, but /, part_kept: /^Part kept: / }[state]);
       const idle = account_case.findings.cheat_without_pair?.count ?? 0;
       if (state === 'cheats_do_nothing') {
-        assert.ok(account_case.cheats === 0 ? heading.endsWith('no cheat is in it') : heading.includes(idle ===
+        assert.ok(account_case.cheats === 0 ? plain_heading.endsWith('no cheat is in it') : plain_heading.includes(idle ===
           account_case.cheats ? `its ${account_case.cheats === 1 ? 'cheat does' : `${idle} cheats do`} nothing in Pelagon`
           : `${idle} of ${account_case.cheats} cheats`), heading);
       }
@@ -150,23 +156,28 @@ test('the account table: each file\'s findings, examples, look and cause as it h
       if (state === 'ready' || state === 'cheats_do_nothing') {
         assert.deepEqual([kept.files_kept, kept.cheats_kept], [account_case.files, account_case.cheats]);
       }
-      assert.equal(state_counts(outcome), state === 'ended_early' ? `${account_case.lines} line${account_case.lines === 1 ?
+      assert.equal(plain_spaces(state_counts(outcome)), state === 'ended_early' ? `${account_case.lines} line${account_case.lines === 1 ?
         ' was' : 's were'} read before it ended early; ${account_case.files} cheat file${account_case.files === 1 ? '' : 's'} kept`
         : state === 'nothing_made' ? `${account_case.lines} line${account_case.lines === 1 ? '' : 's'}`
           : `${kept.files_kept} cheat file${kept.files_kept === 1 ? '' : 's'}, ${kept.cheats_kept} ` +
             `cheat${kept.cheats_kept === 1 ? '' : 's'}${state === 'part_kept' ? ' kept' : ''}`);
       const top = summary_text(page.result);
+      // A file that made nothing, or kept a part, is said by its heading
+      // first, as the heading stands; what follows is the ending's.
+      const heading_first = ['nothing_made', 'part_kept'].includes(state) ? heading : '';
+      assert.ok(top.startsWith(heading_first), `${heading_first}: ${top}`);
       const ending = {
         ended_early: /^The conversion of input\.xml ended early, at line \d+: the section name /,
-        nothing_made: new RegExp(`^${heading.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\. `),
-        part_kept: new RegExp(`^${heading.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\. Ready: `),
+        nothing_made: /^\. /,
+        part_kept: /^\. Ready: /,
         cheats_do_nothing: new RegExp(`^Made ${account_case.files} cheat files?, but `),
         ready: new RegExp(`^Ready: ${account_case.files} cheat files?, ${account_case.cheats} cheats?\\. `),
       }[state];
-      assert.match(top, ending);
-      assert.ok(top.endsWith(outcome.needs_look ? ' See below what needs a look.' : ' Nothing needs a look.'), top);
+      assert.match(plain_spaces(top.slice(heading_first.length)), ending);
+      assert.ok(plain_spaces(top).endsWith(outcome.needs_look ? ' See below what needs a look.' : ' Nothing needs a look.'),
+        top);
       assert.equal(outcome.needs_look, described.needs_look || exit_status !== 0 || state !== 'ready');
-      assert.ok(!/exit status|command-line|converted|undefined|NaN/.test(top), top);
+      assert.ok(!/exit status|command-line|converted|undefined|NaN/.test(plain_spaces(top)), top);
     });
   }
 });
@@ -204,8 +215,8 @@ test('each plain state, of every outcome a batch has, and a cheat file\'s cheats
     assert.ok(state_names.includes(state));
     const [settled] = settled_outcomes({ outcomes: [{ name: 'a.xml', messages: '', account: null, read: null,
       unfinished: null, ...outcome }, other], files });
-    assert.deepEqual([settled.state, state_heading(settled), state_counts(settled)], [state, heading, counts],
-      JSON.stringify(outcome).slice(0, 80));
+    assert.deepEqual([settled.state, plain_spaces(state_heading(settled)), plain_spaces(state_counts(settled))],
+      [state, heading, counts], JSON.stringify(outcome).slice(0, 80));
   }
   assert.deepEqual([...state_names].sort(), [...new Set(outcomes.map(([, , state]) => state))].sort(),
     'every state is named once');
@@ -217,7 +228,8 @@ test('each plain state, of every outcome a batch has, and a cheat file\'s cheats
     [{ cheats: 0, idle_cheats: 0 }, { cheats: '0 cheats', idle: 'no cheat is in it' }],
   ];
   for (const [file, words] of files) {
-    assert.deepEqual(cheat_file_words(file), words);
+    const said_of_file = Object.entries(cheat_file_words(file)).map(([part, text]) => [part, plain_spaces(text)]);
+    assert.deepEqual(Object.fromEntries(said_of_file), words);
   }
 });
 
@@ -242,12 +254,12 @@ test('a file that could not be read is said not to have been read, and never emp
     const described = describe_account(account);
     assert.deepEqual(described.findings, []);
     if (failing_read === 1) {
-      assert.equal(described.outcome, 'the file could not be opened');
-      assert.match(described.cause, /^The file could not be opened: it may have been moved, renamed or deleted since it was chosen\. Choose it again\.$/);
+      assert.equal(plain_spaces(described.outcome), 'the file could not be opened');
+      assert.match(plain_spaces(described.cause), /^The file could not be opened: it may have been moved, renamed or deleted since it was chosen\. Choose it again\.$/);
       assert.equal(account.lines, 0);
       assert.equal(account.stopped_at, null);
     } else {
-      assert.match(described.cause, /moved, renamed or changed since it was chosen\. Choose it again\.$/);
+      assert.match(plain_spaces(described.cause), /moved, renamed or changed since it was chosen\. Choose it again\.$/);
     }
     assert.ok(!/empty/i.test(JSON.stringify(described)), JSON.stringify(described));
   }
@@ -296,7 +308,7 @@ test('actions without a pair are advised by the forms of their first occurrences
     return finding.advice;
   };
   for (const [forms, other_dialect, skipped] of table) {
-    const advice = advice_of(forms);
+    const advice = plain_spaces(advice_of(forms));
     assert.equal(/form maincpu\.pb@ADDRESS=VALUE/.test(advice), other_dialect, `${forms}: ${advice}`);
     assert.equal(/within the first 8 characters after <action>, which are passed over/.test(advice), skipped,
       `${forms}: ${advice}`);
@@ -323,7 +335,8 @@ test('an example names its earlier line where the core gives one, and never a li
     for (const [earlier_line, cheat_line] of [[3, 9], [3, 0], [0, 9]]) {
       const first = [hand_made_occurrence(17, { earlier_line, cheat_line, cause: 'disk_full' })];
       const described = describe_account(hand_made_account({ [kind]: { count: 1, first } }));
-      const { text, examples: [{ where }] } = described.findings.find((finding) => finding.kind === kind);
+      const said_of_kind = described.findings.find((finding) => finding.kind === kind);
+      const [text, where] = [said_of_kind.text, said_of_kind.examples[0].where].map(plain_spaces);
       const named = earlier_line > 0 && naming_earlier.includes(kind);
       assert.match(where, /^line 17\b/, kind);
       assert.equal(/\bline 3\b/.test(where), named, `${kind}: ${where}`);
@@ -392,7 +405,7 @@ test('the summary line, one sentence for each ending', async (t) => {
     await t.test(expected.slice(0, 50), async () => {
       const { state } = await run_batch(converter, given, stop_when ?? undefined);
       assert.equal(state.status, null, 'a result\'s status line is its summary');
-      assert.equal(summary_text(state.result), expected);
+      assert.equal(plain_spaces(summary_text(state.result)), expected);
     });
   }
   // What only a large result says, and a note of what a choice left out.
@@ -400,34 +413,36 @@ test('the summary line, one sentence for each ending', async (t) => {
   const note = said('folder-skipped', { count: 1, names: ['n\u00f6tes.txt'] });
   // A file past what a plain zip holds.
   const files = state.result.files.map((file) => ({ ...file, size: 2 ** 32 }));
-  assert.equal(summary_text({ ...state.result, files, note }), 'Ready: 1 cheat file, 1 cheat. ' +
+  assert.equal(plain_spaces(summary_text({ ...state.result, files, note })), 'Ready: 1 cheat file, 1 cheat. ' +
     'Nothing needs a look. Cheats.zip is not offered: a plain zip holds at most 65,535 files and 4 GiB. Download the ' +
     'files alone. 1 file that is not .xml was skipped: n\u00f6tes.txt.');
 });
 
 test('which files a result is for, and where its files go', () => {
-  assert.equal(result_for_text(['classic-games.xml']), 'For classic-games.xml.');
-  assert.equal(result_for_text(['a/x.xml', 'a/y.xml']), 'For 2 files: a/x.xml, a/y.xml.');
-  assert.equal(result_for_text(Array.from({ length: 1003 }, (_, index) => `${index}.xml`)),
+  const result_for = (names) => plain_spaces(result_for_text(names));
+  assert.equal(result_for(['classic-games.xml']), 'For classic-games.xml.');
+  assert.equal(result_for(['a/x.xml', 'a/y.xml']), 'For 2 files: a/x.xml, a/y.xml.');
+  assert.equal(result_for(Array.from({ length: 1003 }, (_, index) => `${index}.xml`)),
     'For 1,003 files: 0.xml, 1.xml, 2.xml and 1,000 more.');
   assert.equal(names_text([]), '');
 
   const folder = converter.vocabulary.output_folder;
-  const both = next_step_text({ zip_offered: true, save_offered: true, folder, example_file: 'Space Raiders.dat',
+  const next_step = (given) => plain_spaces(next_step_text(given));
+  const both = next_step({ zip_offered: true, save_offered: true, folder, example_file: 'Space Raiders.dat',
     separator: '\\' });
   assert.equal(both, 'Pelagon reads its cheat files from a folder named Cheats in its own folder: for example, ' +
     '\u2026\\Pelagon\\Cheats\\Space Raiders.dat. Cheats.zip holds such a folder: unzip it into Pelagon\'s folder ' +
     '(the one that holds Cheats, or will), and its files join the others there. Not inside Cheats itself: that ' +
     'makes Cheats\\Cheats, which Pelagon does not read. "Save into a folder…" asks for Pelagon\'s folder, or for ' +
     'Cheats itself, and puts the files into its Cheats.');
-  const zip_only = next_step_text({ zip_offered: true, save_offered: false, folder });
+  const zip_only = next_step({ zip_offered: true, save_offered: false, folder });
   assert.ok(zip_only.includes('unzip it') && !zip_only.includes('Save into') && !zip_only.includes('for example'),
     zip_only);
-  const save_only = next_step_text({ zip_offered: false, save_offered: true, folder, example_file: 'A.dat',
+  const save_only = next_step({ zip_offered: false, save_offered: true, folder, example_file: 'A.dat',
     separator: '/' });
   assert.ok(!save_only.includes('Cheats.zip') && save_only.includes('\u2026/Pelagon/Cheats/A.dat.') &&
     save_only.endsWith('; or download the files one by one below.'), save_only);
-  assert.equal(next_step_text({ zip_offered: false, save_offered: false, folder }), '');
+  assert.equal(next_step({ zip_offered: false, save_offered: false, folder }), '');
 });
 
 test('a folder\'s skipped files named, the first few and then a count', () => {
@@ -442,6 +457,6 @@ test('a folder\'s skipped files named, the first few and then a count', () => {
       'The folder holds no .xml file (2 other files skipped: R\u00e9sum\u00e9.txt, x.dat); nothing was converted.'],
   ];
   for (const [given, expected] of cases) {
-    assert.equal(say_said(folder_note(...given)), expected, JSON.stringify(given));
+    assert.equal(plain_spaces(say_said(folder_note(...given))), expected, JSON.stringify(given));
   }
 });

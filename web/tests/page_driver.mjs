@@ -20,6 +20,7 @@
 //     `action` runs, inject(source), set_scheme(scheme), screenshot(file),
 //     requests (the URLs it asked for, with `request_log`) }
 // and is closed when the test `t` ends.
+import { no_break_spaces } from '../fixtures/plain_spaces.mjs';
 
 // What a browser can do beyond the plain interface, by name: the scenarios
 // that need one say so, and run only where it is.
@@ -52,6 +53,19 @@ export async function wait_until(page, predicate, what, limit_ms = 60000, ...arg
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
 }
+
+// Run in the page: whether the text of the element `id` matches the
+// pattern of `source` and `flags` once each no-break space in it (the
+// pattern of `spaces`) is made plain, as plain_spaces makes the page's
+// text where a test's English meets it.
+export function text_matches(id, source, flags, spaces) {
+  return new RegExp(source, flags).test(document.getElementById(id).textContent.replace(new RegExp(spaces, 'gu'), ' '));
+}
+
+// Waits until the element `id` shows a text that `pattern`, written with
+// plain spaces, matches.
+export const wait_for_text = (page, id, pattern, what, limit_ms = 60000) =>
+  wait_until(page, text_matches, what, limit_ms, id, pattern.source, pattern.flags, no_break_spaces.source);
 
 // Chooses in the field `css` by `choose()`, and resolves once the page has
 // taken the files: its change event has fired, after the page's own

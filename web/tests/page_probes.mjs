@@ -119,3 +119,73 @@ export async function visible_words(page, code, names) {
     .filter(({ segment, isWordLike }) => isWordLike && /\p{L}/u.test(segment)).map(({ segment }) => segment.toLowerCase());
   return { words, letters: [...left].filter((character) => /\p{L}/u.test(character)) };
 }
+
+// Run in the page: where its own text is set against the language's rules,
+// of every line of every visible block but what is shown as it stands
+// (code, the program's messages, a file's lines, file names on buttons,
+// the language picker). `forbidden` holds the characters no line may
+// begin with. A line that begins with one of them is a fault, and so is a
+// line break between a number and the word it counts or names, with or
+// without a space between them: "12 / files", "3 / 件", and, where
+// `word_before_number` (the language names a line as "line 12", not
+// "12번째 줄"), "line / 12".
+export function typography_faults(forbidden, word_before_number) {
+  const as_is = 'code, pre, button.file';
+  const unseen = 'select, option, script, style, noscript, [hidden]';
+  const block_of = (element) => {
+    for (let at = element; at; at = at.parentElement) {
+      if (!getComputedStyle(at).display.startsWith('inline') || at.tagName === 'BUTTON') {
+        return at;
+      }
+    }
+    return document.body;
+  };
+  const number = /\p{Nd}/u;
+  const word = /[\p{L}\p{Script=Han}]/u;
+  const faults = [];
+  const range = document.createRange();
+  // The last character seen in each block: its box and what it was.
+  const last_in = new Map();
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const parent = node.parentElement;
+    if (!parent || parent.closest(unseen)) {
+      continue;
+    }
+    const block = block_of(parent);
+    // Text shown as it stands is passed over, but ends a line as any text.
+    const judged = !parent.closest(as_is);
+    const text = node.data;
+    // Digits right behind a letter are part of a name (COM1, x86), no count.
+    let in_name = false;
+    for (let at = 0; at < text.length; at += 1) {
+      const character = text[at];
+      in_name = number.test(character) && at > 0 && (word.test(text[at - 1]) || (in_name && number.test(text[at - 1])));
+      if (/\s/u.test(character)) {
+        continue;
+      }
+      range.setStart(node, at);
+      range.setEnd(node, at + 1);
+      // WebKit gives a character that begins a line the empty box of the
+      // line before it, then its own.
+      const box = [...range.getClientRects()].filter(({ width, height }) => width > 0 && height > 0).at(-1);
+      if (!box) {
+        continue;
+      }
+      const last = last_in.get(block);
+      if (judged && last && box.top >= last.bottom - 1) {
+        const around = `${last.character}|${character}: ${text.slice(Math.max(0, at - 20), at)}|${text.slice(at, at + 20)}`;
+        if (forbidden.includes(character)) {
+          faults.push(`a line begins with ${character}: ${around}`);
+        }
+        if ((last.count && word.test(character))
+          || (word_before_number && word.test(last.character) && number.test(character))) {
+          faults.push(`a number is parted from its word: ${around}`);
+        }
+      }
+      last_in.set(block, { bottom: box.bottom, character: judged ? character : '',
+        count: judged && number.test(character) && !in_name });
+    }
+  }
+  return faults;
+}

@@ -20,6 +20,7 @@ import { language_scenarios } from './scenarios/languages.mjs';
 import { lists_and_keyboard_scenarios } from './scenarios/lists_and_keyboard.mjs';
 import { saving_scenarios } from './scenarios/saving.mjs';
 import { stop_scenarios } from './scenarios/stop.mjs';
+import { typography_scenarios } from './scenarios/typography.mjs';
 import { what_files_held_scenarios } from './scenarios/what_files_held.mjs';
 
 export { create_scenario_context } from './scenario_context.mjs';
@@ -35,6 +36,7 @@ export const scenarios = [
   ...choosing_and_dropping_scenarios,
   ...browser_and_screen_scenarios,
   ...language_scenarios,
+  ...typography_scenarios,
 ];
 
 // Registers each scenario of the table as a test of its own, in each of

@@ -17,7 +17,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { create_web_converter } from '../platform_feed.js';
 import { said_of_outcome, state_counts, state_heading } from '../file_words.js';
-import { kept_files, listed_outcomes, settled_outcomes } from '../ledger.js';
+import { kept_files, listed_outcomes, settled_outcomes, windows_troubles } from '../ledger.js';
 import { say } from '../language.js';
 import { folder_note } from '../choosing.js';
 import { effect, entries_a_page, from_effects, from_person, update } from '../page_state.js';
@@ -28,6 +28,7 @@ import { kept_in_zip, kept_sentences, read_zip_checked, run_native_batch, same_f
   from '../fixtures/page_inputs.mjs';
 import { cheat, meeting_batches, section, shared } from '../fixtures/meeting_batches.mjs';
 import { create_page_run, run_batch } from '../fixtures/page_run.mjs';
+import { plain_spaces } from '../fixtures/plain_spaces.mjs';
 
 const [web_folder, native_program] = process.argv.slice(2);
 const createConverter = createRequire(import.meta.url)(path.resolve(web_folder, 'mess2pelagon.js'));
@@ -83,15 +84,19 @@ test('every number the page says is the zip\'s, for batches whose files meet', a
       assert.ok(same_files(zip, native_of(batch.inputs).files), 'the zip is the native program\'s run');
       assert.deepEqual((batch.zip_names ?? []).filter((name) => zip[name] === undefined), [], 'the zip holds its names');
       assert_numbers_are_the_zips(state, zip);
-      assert.equal(status_text(state), batch.top);
+      assert.equal(plain_spaces(status_text(state)), batch.top);
       const outcomes = settled_outcomes(state.result);
       const names = outcomes.map(({ name }) => name);
-      assert.deepEqual(outcomes.map((outcome) => [outcome.name, outcome.state, state_heading(outcome),
-        state_counts(outcome)]), batch.files);
+      assert.deepEqual(outcomes.map((outcome) => [outcome.name, outcome.state, plain_spaces(state_heading(outcome)),
+        plain_spaces(state_counts(outcome))]), batch.files);
+      const made = ({ name, line, input }) => ({ name, line, input: names[input] });
+      assert.deepEqual(windows_troubles(state.result.files).map(({ record, refusal, part, twin_of }) =>
+        (twin_of ? { ...made(record), twin_of: made(twin_of) } : { ...made(record), refusal, part })),
+      batch.windows ?? []);
       for (const [name, pattern] of Object.entries(batch.said ?? {})) {
         const outcome = outcomes.find((of) => of.name === name);
         const said = said_of_outcome(outcome, names).findings.map(finding_words);
-        assert.ok(said.some((words) => pattern.test(words)), `${name}: ${said.join('\n')}`);
+        assert.ok(said.some((words) => pattern.test(plain_spaces(words))), `${name}: ${said.join('\n')}`);
         assert.equal(outcome.needs_look, true, `${name} needs a look`);
       }
     });
@@ -117,7 +122,7 @@ test('Stop in a file of many sections, then the rest into the same result', asyn
   const stopped_zip = await zip_of(page_run);
   assert_numbers_are_the_zips(state, stopped_zip);
   assert.equal(Object.keys(stopped_zip).length, 2 + 50);
-  assert.equal(status_text(state), 'Stopped while converting many.xml (file 2 of 3). The 52 cheat files completed before ' +
+  assert.equal(plain_spaces(status_text(state)), 'Stopped while converting many.xml (file 2 of 3). The 52 cheat files completed before ' +
     'Stop are kept. 3 files: 1 stopped, 1 with cheats left out, 1 not converted. 52 cheat files, 152 cheats (50 of ' +
     'them will do nothing in Pelagon). 2 files need a look: many.xml, a.xml.');
   const stopped = settled_outcomes(state.result)[1];
@@ -128,7 +133,7 @@ test('Stop in a file of many sections, then the rest into the same result', asyn
     'each file completed before Stop is whole');
 
   page_run.act(from_person.convert_rest());
-  assert.equal(status_text(page_run.state), 'Converting the 2 files from many.xml on…');
+  assert.equal(plain_spaces(status_text(page_run.state)), 'Converting the 2 files from many.xml on…');
   await page_run.settled();
   ({ state } = page_run);
   const whole = await zip_of(page_run);
@@ -139,7 +144,7 @@ test('Stop in a file of many sections, then the rest into the same result', asyn
   assert.equal(state.result.stopped_at, null);
   // Which file replaced which is said as when the batch ran whole.
   const said = (outcome) => said_of_outcome({ ...outcome, account: null }, outcomes.map(({ name }) => name)).findings
-    .map(({ kind, examples }) => [kind, examples.map(({ where }) => where)]);
+    .map(({ kind, examples }) => [kind, examples.map(({ where }) => plain_spaces(where))]);
   assert.deepEqual(outcomes.map(said), [
     [['replaced_by_later', ['Shared Game.dat of line 1, replaced by many.xml, line 1']]],
     [['replaced_earlier', ['line 1 (Shared Game.dat) replaced the file of a.xml, line 1']]], []]);
@@ -185,7 +190,7 @@ test('a choice that holds nothing, after a result, says so; the result stays', a
     'The folder holds no .xml file (1 other file skipped: Ordner/Notizen \u00e4\u6f22.txt); nothing was converted.'],
   [null, 'Nothing to convert: choose or drop cheat files (.xml), or a folder that holds them.']]) {
     const { state, effects } = step(done, from_person.nothing_chosen(note));
-    assert.equal(status_text(state), said);
+    assert.equal(plain_spaces(status_text(state)), said);
     assert.deepEqual({ ...state, status: null }, done, 'nothing else changes: the result is still there');
     assert.deepEqual(effects, []);
   }

@@ -26,6 +26,13 @@ export function plural_samples(code, count = 2) {
       }
     }
   }
+  // Russian's "other" is of fractions alone, such as a size of 1.5 MB.
+  for (const number of [0.5, 1.5, 2.5]) {
+    const list = samples.get(rules.select(number));
+    if (list.length === 0) {
+      list.push(number);
+    }
+  }
   return samples;
 }
 

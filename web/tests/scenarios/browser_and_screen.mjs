@@ -5,6 +5,7 @@ import path from 'node:path';
 import { capability, wait_until } from '../page_driver.mjs';
 import { axe_violations, convert, status_of } from '../page_probes.mjs';
 import { disk } from '../scenario_context.mjs';
+import { plain_spaces } from '../../fixtures/plain_spaces.mjs';
 
 export const browser_and_screen_scenarios = [
   { name: 'without WebAssembly: a sentence instead of a dead page', openings: disk,
@@ -14,7 +15,7 @@ export const browser_and_screen_scenarios = [
     } },
     run: async ({ page }) => {
       await wait_until(page, () => document.body.dataset.state === 'unsupported', 'the page to say it is unsupported');
-      assert.match(await status_of(page), /^This page needs a browser with WebAssembly/);
+      assert.match(plain_spaces(await status_of(page)), /^This page needs a browser with WebAssembly/);
     } },
 
   { name: 'at a phone\'s width: nothing wider than the screen, ready and done', openings: disk, open: { phone: true },

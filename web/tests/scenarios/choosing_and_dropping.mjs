@@ -1,10 +1,11 @@
 // Files given otherwise than by the file field: a folder chosen, files and
 // folders dropped as the operating system drops them, a drop of text.
 import assert from 'node:assert/strict';
-import { capability, wait_until } from '../page_driver.mjs';
+import { capability, wait_for_text } from '../page_driver.mjs';
 import { assert_native } from '../page_checks.mjs';
 import { convert, result_after, status_of } from '../page_probes.mjs';
 import { both } from '../scenario_context.mjs';
+import { plain_spaces } from '../../fixtures/plain_spaces.mjs';
 
 export const choosing_and_dropping_scenarios = [
   { name: 'a folder chosen: its .xml files in path order, what was skipped said', openings: both,
@@ -14,7 +15,7 @@ export const choosing_and_dropping_scenarios = [
       const from_folder = await result_after(page, () => page.choose_folder(context.folder), 'the folder to convert');
       assert.deepEqual(from_folder.files.map(({ name }) => name), ['folder/sub/c.XML', 'folder/a.xml', 'folder/b.xml']);
       assert.deepEqual(from_folder.files.map(({ status }) => Number(status)), folder_native.runs.map((run) => run.status));
-      assert.match(from_folder.status, /1 file that is not \.xml was skipped: folder\/notes\.txt\./);
+      assert.match(plain_spaces(from_folder.status), /1 file that is not \.xml was skipped: folder\/notes\.txt\./);
     } },
 
   // Walked when served; from disk Chromium cannot, and the page says what
@@ -24,16 +25,15 @@ export const choosing_and_dropping_scenarios = [
       if (opening === 'served') {
         const dropped = await result_after(page, () => page.drop([context.folder]), 'the dropped folder to convert');
         assert.deepEqual(dropped.files.map(({ name }) => name), ['c.XML', 'a.xml', 'b.xml']);
-        assert.match(dropped.status, /1 file that is not \.xml was skipped: folder\/notes\.txt\./);
+        assert.match(plain_spaces(dropped.status), /1 file that is not \.xml was skipped: folder\/notes\.txt\./);
         await page.drop([context.folder_without_xml]);
-        await wait_until(page, () => /^The folder holds no/.test(document.getElementById('status').textContent),
-          'the page to say the folder holds no .xml file');
-        assert.equal(await status_of(page),
+        await wait_for_text(page, 'status', /^The folder holds no/, 'the page to say the folder holds no .xml file');
+        assert.equal(plain_spaces(await status_of(page)),
           'The folder holds no .xml file (1 other file skipped: no-xml/notes.txt); nothing was converted.');
       } else {
         await page.drop([context.folder]);
-        await wait_until(page, () => /can be chosen with "Choose a folder…" instead/.test(
-          document.getElementById('status').textContent), 'the page to point to the folder field');
+        await wait_for_text(page, 'status', /can be chosen with "Choose a folder…" instead/,
+          'the page to point to the folder field');
       }
     } },
 
@@ -52,8 +52,7 @@ export const choosing_and_dropping_scenarios = [
         document.getElementById('choose').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true,
           cancelable: true }));
       });
-      await wait_until(page, () => /^Nothing to convert/.test(document.getElementById('status').textContent),
-        'the page to say there is nothing to convert');
+      await wait_for_text(page, 'status', /^Nothing to convert/, 'the page to say there is nothing to convert');
       assert_native(await convert(page, context, [context.example]), context.native_batch([context.example]));
     } },
 ];

@@ -9,6 +9,7 @@ import { assert_native, escaped, runs_of } from '../page_checks.mjs';
 import { axe_violations, convert } from '../page_probes.mjs';
 import { both } from '../scenario_context.mjs';
 import { same_files } from '../../fixtures/page_inputs.mjs';
+import { plain_spaces } from '../../fixtures/plain_spaces.mjs';
 
 // Run in the page: what it posts to its worker is held, in order, until
 // window.test_release() posts it.
@@ -38,10 +39,12 @@ export const converting_scenarios = [
       assert.deepEqual(await axe_violations(page, browser, context), [], 'axe finds no violation when ready');
       const on_page = await convert(page, context, [context.example]);
       assert_native(on_page, context.native_batch([context.example]));
-      assert.match(on_page.status, /^Ready: \d+ cheat files, \d+ cheats\. Nothing needs a look\.$/);
+      assert.match(plain_spaces(on_page.status), /^Ready: \d+ cheat files, \d+ cheats\. Nothing needs a look\.$/);
       // What the result is for, where its files go, and what a new choice does.
-      const around = await page.run(() => Object.fromEntries(['choose-files', 'choose-folder', 'result-for', 'next-step',
-        'replaces'].map((id) => [id, document.getElementById(id).hidden ? null : document.getElementById(id).textContent])));
+      const shown_around = await page.run(() => Object.fromEntries(['choose-files', 'choose-folder', 'result-for',
+        'next-step', 'replaces'].map((id) => [id, document.getElementById(id).hidden ? null
+        : document.getElementById(id).textContent])));
+      const around = Object.fromEntries(Object.entries(shown_around).map(([id, text]) => [id, text && plain_spaces(text)]));
       assert.deepEqual(around, { 'choose-files': 'Choose files…', 'choose-folder': 'Choose a folder…',
         'result-for': `For ${path.basename(context.example)}.`, 'next-step': around['next-step'],
         replaces: 'A new choice replaces the result below.' });
@@ -63,8 +66,9 @@ export const converting_scenarios = [
       assert_native(on_page, context.native_batch(context.batch_inputs));
       // two.xml's section "Shared" replaces one.xml's: one cheat is not kept.
       // What three.xml lost comes first, then the counts.
-      assert.match(on_page.status, /^The conversion of three\.xml ended early, at line \d+: /);
-      assert.ok(on_page.status.endsWith(`3 files: 1 ended early, 1 with cheats left out, 1 ready. ` +
+      const status = plain_spaces(on_page.status);
+      assert.match(status, /^The conversion of three\.xml ended early, at line \d+: /);
+      assert.ok(status.endsWith(`3 files: 1 ended early, 1 with cheats left out, 1 ready. ` +
         `${Object.keys(on_page.zip).length} cheat files, 4 cheats. 3 files need a look: three.xml, one.xml, two.xml.`),
       on_page.status);
       assert.deepEqual(await axe_violations(page, browser, context), [], 'axe finds no violation showing an error');
@@ -101,7 +105,7 @@ export const converting_scenarios = [
       // Said not to have been opened, and why it may be; never called empty.
       const said = await page.run((name) => [...document.querySelectorAll('#batch > li')]
         .find((item) => item.querySelector('strong').textContent === name).textContent, path.basename(gone));
-      assert.match(said, /Ended early: the file could not be opened.*The file could not be opened: it may have been moved, renamed or deleted since it was chosen\. Choose it again\./);
+      assert.match(plain_spaces(said), /Ended early: the file could not be opened.*The file could not be opened: it may have been moved, renamed or deleted since it was chosen\. Choose it again\./);
       assert.doesNotMatch(said, /empty/i);
     } },
 

@@ -85,6 +85,16 @@ function names_of(inputs, zip) {
     ...descriptions];
 }
 
+// The languages not written in Latin letters, each in its own script.
+const han_or_kana = { name: 'Han or kana', letters: /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u };
+const own_scripts = {
+  'ja': han_or_kana,
+  'zh-Hans': { name: 'Han', letters: /\p{Script=Han}/u },
+  'zh-Hant': { name: 'Han', letters: /\p{Script=Han}/u },
+  'ko': { name: 'Hangul', letters: /\p{Script=Hangul}/u },
+  'ru': { name: 'Cyrillic', letters: /\p{Script=Cyrillic}/u },
+};
+
 export const language_scenarios = [
   // The page in the browser's language (WebKit's cannot be set from here:
   // there it is chosen), at a phone's width: the result is the English
@@ -197,7 +207,7 @@ export const language_scenarios = [
 
   // Each language's page after a batch, chosen in turn: of its words (names
   // of files, sections and products left out), at most a fifth are words
-  // of the English page; Japanese and Chinese are written in their scripts.
+  // of the English page; those of other scripts are written in them.
   { name: 'each language\'s own words: few of the English page\'s', openings: disk,
     run: async ({ page, browser, context }) => {
       try {
@@ -218,12 +228,12 @@ export const language_scenarios = [
           if (words.length === 0 || share > 0.2) {
             faults.push(`${code}: ${(100 * share).toFixed(1)}% of its words are English: ${[...new Set(of_english)].join(' ')}`);
           }
-          if (code === 'ja' || code === 'zh-Hans') {
-            const in_script = letters.filter((letter) => /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u
-              .test(letter)).length / letters.length;
-            console.log(`${browser.name}, ${code}: ${(100 * in_script).toFixed(1)}% of its letters are Han or kana`);
+          const script = own_scripts[code];
+          if (script) {
+            const in_script = letters.filter((letter) => script.letters.test(letter)).length / letters.length;
+            console.log(`${browser.name}, ${code}: ${(100 * in_script).toFixed(1)}% of its letters are ${script.name}`);
             if (!(in_script >= 0.6)) {
-              faults.push(`${code}: ${(100 * in_script).toFixed(1)}% of its letters are Han or kana`);
+              faults.push(`${code}: ${(100 * in_script).toFixed(1)}% of its letters are ${script.name}`);
             }
           }
         }

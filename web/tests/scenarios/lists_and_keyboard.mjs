@@ -5,6 +5,7 @@ import path from 'node:path';
 import { wait_until } from '../page_driver.mjs';
 import { axe_violations, convert, focused_of } from '../page_probes.mjs';
 import { both, disk } from '../scenario_context.mjs';
+import { plain_spaces } from '../../fixtures/plain_spaces.mjs';
 
 export const lists_and_keyboard_scenarios = [
   // Tab reaches the file field and the zip button, Enter downloads; then
@@ -25,8 +26,8 @@ export const lists_and_keyboard_scenarios = [
       assert.equal(Object.keys(zip_by_keyboard).length, listed.length, 'Enter on the zip button downloads Cheats.zip');
       const folded = await page.run(() => [document.getElementById('files-area').open,
         document.getElementById('files-summary').textContent]);
-      assert.deepEqual(folded, [false, `Cheat files made (${listed.length}): choose one to see it`],
-        'the long list is folded, its count in view');
+      assert.deepEqual([folded[0], plain_spaces(folded[1])],
+        [false, `Cheat files made (${listed.length}): choose one to see it`], 'the long list is folded, its count in view');
       for (let press = 0; press < 100 && await focused_of(page) !== 'files-summary'; press += 1) {
         await page.key('Tab');
       }
@@ -62,8 +63,8 @@ export const lists_and_keyboard_scenarios = [
       const on_page = await convert(page, context, context.paged_inputs);
       const zipped = Object.keys(on_page.zip).map((name) => name.slice('Cheats/'.length)).sort();
       assert.equal(zipped.length, context.paged_inputs.length);
-      assert.deepEqual([on_page.batch_summary, on_page.files_summary], ['What each file held (1,001 files, 1 stopped ' +
-        'before the end, listed first)', 'Cheat files made (1,001): choose one to see it']);
+      assert.deepEqual([on_page.batch_summary, on_page.files_summary].map(plain_spaces), ['What each file held (1,001 ' +
+        'files, 1 stopped before the end, listed first)', 'Cheat files made (1,001): choose one to see it']);
       const pages = [];
       const keyboard_at = [];
       for (let turned = 0; turned < 5; turned += 1) {
@@ -89,7 +90,7 @@ export const lists_and_keyboard_scenarios = [
           'Enter on "Next page" to turn the page', 60000, start);
         keyboard_at.push(await page.run(() => document.activeElement?.id || document.activeElement?.tagName));
       }
-      assert.deepEqual(pages.map(({ start, shown, disabled }) => ({ start, shown, disabled })), [
+      assert.deepEqual(pages.map(({ start, shown, disabled }) => ({ start, shown: shown.map(plain_spaces), disabled })), [
         { start: 1, shown: ['Files 1\u2013500 of 1,001', 'Files 1\u2013500 of 1,001'], disabled: [true, false, true, false] },
         { start: 501, shown: ['Files 501\u20131,000 of 1,001', 'Files 501\u20131,000 of 1,001'],
           disabled: [false, false, false, false] },

@@ -2,10 +2,11 @@
 // the files there already listed, replaced when agreed to, and a question
 // left open settled by whatever comes next.
 import assert from 'node:assert/strict';
-import { capability, wait_until } from '../page_driver.mjs';
+import { capability, wait_for_text, wait_until } from '../page_driver.mjs';
 import { escaped } from '../page_checks.mjs';
 import { axe_violations, convert } from '../page_probes.mjs';
 import { both } from '../scenario_context.mjs';
+import { plain_spaces } from '../../fixtures/plain_spaces.mjs';
 
 // The origin-private file system stands in for the folder the user picks:
 // a file there already is listed and replaced when agreed to, a folder in a
@@ -41,18 +42,16 @@ async function save_into_opfs(page, browser, context) {
     return files;
   });
   const asking = () => wait_until(page, () => !document.getElementById('save-confirm').hidden, 'the question about replacing');
-  const saved = () => wait_until(page, () => /^Saved /.test(document.getElementById('save-status').textContent),
-    'the files to be saved');
+  const saved = () => wait_for_text(page, 'save-status', /^Saved /, 'the files to be saved');
 
   // Cancelled: nothing written, the old file as it was.
   await page.press('save');
   await asking();
   const asked = await saving_state();
   assert.deepEqual(asked.replaced, [kept_old, blocked].sort(), 'the files there already are listed');
-  assert.match(asked.status, /^2 files are already in Cheats and would be replaced:$/);
+  assert.match(plain_spaces(asked.status), /^2 files are already in Cheats and would be replaced:$/);
   await page.press('save-cancel');
-  await wait_until(page, () => /^Nothing was saved/.test(document.getElementById('save-status').textContent),
-    'nothing to be saved');
+  await wait_for_text(page, 'save-status', /^Nothing was saved/, 'nothing to be saved');
   assert.deepEqual(Object.keys(await read_back()).sort(), [kept_old, blocked].sort());
   assert.deepEqual((await read_back())[kept_old], [...Buffer.from('old')]);
 
@@ -62,9 +61,10 @@ async function save_into_opfs(page, browser, context) {
   await page.press('save-replace');
   await saved();
   const result = await saving_state();
-  assert.equal(result.status, `Saved ${names.length - 1} of ${names.length} files into Cheats; 1 file was not saved:`);
+  assert.equal(plain_spaces(result.status),
+    `Saved ${names.length - 1} of ${names.length} files into Cheats; 1 file was not saved:`);
   assert.equal(result.failures.length, 1);
-  assert.match(result.failures[0], new RegExp(`^${escaped(blocked)}: not saved \\(TypeMismatchError`));
+  assert.match(plain_spaces(result.failures[0]), new RegExp(`^${escaped(blocked)}: not saved \\(TypeMismatchError`));
   const back = await read_back();
   assert.equal(back[blocked], 'folder');
   for (const name of names.filter((name) => name !== blocked)) {
@@ -80,8 +80,8 @@ async function save_into_opfs(page, browser, context) {
     };
   });
   await page.press('save');
-  await wait_until(page, () => document.getElementById('save-status').textContent ===
-    'No folder was chosen; nothing was saved.', 'the page to say no folder was chosen');
+  await wait_for_text(page, 'save-status', /^No folder was chosen; nothing was saved\.$/,
+    'the page to say no folder was chosen');
 }
 
 export const saving_scenarios = [
@@ -111,8 +111,11 @@ export const saving_scenarios = [
           return root;
         };
       });
-      const saved_after = (picked) => wait_until(page, (count) => window.picked === count &&
-        /^Saved /.test(document.getElementById('save-status').textContent), `save ${picked} to end`, 60000, picked);
+      // Save number `picked` has asked the picker, and then says it saved.
+      const saved_after = async (picked) => {
+        await wait_until(page, (count) => window.picked === count, `save ${picked} to ask the picker`, 60000, picked);
+        await wait_for_text(page, 'save-status', /^Saved /, `save ${picked} to end`);
+      };
       const asked_after = (picked) => wait_until(page, (count) => window.picked === count &&
         !document.getElementById('save-confirm').hidden, `save ${picked} to ask about replacing`, 60000, picked);
       await convert(page, context, [context.example]);

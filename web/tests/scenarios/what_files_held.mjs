@@ -5,11 +5,12 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { read_shown, wait_until } from '../page_driver.mjs';
 import { assert_counts_are_the_zips, assert_native } from '../page_checks.mjs';
-import { axe_violations, convert, focused_of } from '../page_probes.mjs';
+import { axe_violations, convert, focused_of, open_every_fold } from '../page_probes.mjs';
 import { both, disk, write_batch } from '../scenario_context.mjs';
 import { meeting_batches } from '../../fixtures/meeting_batches.mjs';
-import { said_of_outcome, state_counts, state_heading } from '../../file_words.js';
-import { listed_outcomes, settled_outcomes, state_names } from '../../ledger.js';
+import { plain_spaces } from '../../fixtures/plain_spaces.mjs';
+import { said_of_outcome, state_counts, state_heading, windows_trouble_words } from '../../file_words.js';
+import { listed_outcomes, settled_outcomes, state_names, windows_troubles } from '../../ledger.js';
 import { say } from '../../language.js';
 import { status_text } from '../../summary.js';
 
@@ -33,21 +34,25 @@ export const what_files_held_scenarios = [
           return box.top >= 0 && box.bottom <= innerHeight;
         })(),
       }));
-      assert.deepEqual(on_page.files.map(({ name, state, heading, counts }) => [name, state, heading, counts]), [
+      assert.deepEqual(on_page.files.map(({ name, state, heading, counts }) => [name, state, plain_spaces(heading),
+        plain_spaces(counts)]), [
         ['good.xml', 'ready', 'Ready', '1 cheat file, 1 cheat'],
         ['dialect.xml', 'cheats_do_nothing', 'Made, but its cheat does nothing in Pelagon', '1 cheat file, 1 cheat'],
         ['cheats.xml', 'nothing_made', 'Nothing made: it is a web page, not a cheat file', '3 lines'],
         ['empty.xml', 'nothing_made', 'Nothing made: the file is empty', '0 lines'],
       ]);
-      assert.equal(on_page.status, '4 files: 2 with nothing made, 1 with cheats that do nothing, 1 ready. 2 cheat ' +
-        'files, 2 cheats (1 of them will do nothing in Pelagon). 3 files need a look: dialect.xml, cheats.xml, empty.xml.');
+      assert.equal(plain_spaces(on_page.status), '4 files: 2 with nothing made, 1 with cheats that do nothing, 1 ' +
+        'ready. 2 cheat files, 2 cheats (1 of them will do nothing in Pelagon). 3 files need a look: dialect.xml, ' +
+        'cheats.xml, empty.xml.');
       assert_counts_are_the_zips(on_page.status, on_page.files, on_page.zip);
       assert.doesNotMatch(JSON.stringify(on_page.files.map(({ heading, counts }) => [heading, counts])) + on_page.status,
         /convert/i);
-      assert.match(shown.web_page, /^This file is a web page .* save that\.$/);
-      assert.deepEqual(shown.dats, [['G\u00e4me.dat', 'its cheat does nothing in Pelagon'], ['Space Raiders.dat', '']]);
-      assert.match(shown.next_step, /for example, \u2026\/Pelagon\/Cheats\/Space Raiders\.dat\./);
-      assert.match(shown.next_step, /Not inside Cheats itself: that makes Cheats\/Cheats/);
+      assert.match(plain_spaces(shown.web_page), /^This file is a web page .* save that\.$/);
+      assert.deepEqual(shown.dats.map(([name, idle]) => [name, plain_spaces(idle)]),
+        [['G\u00e4me.dat', 'its cheat does nothing in Pelagon'], ['Space Raiders.dat', '']]);
+      const next_step = plain_spaces(shown.next_step);
+      assert.match(next_step, /for example, \u2026\/Pelagon\/Cheats\/Space Raiders\.dat\./);
+      assert.match(next_step, /Not inside Cheats itself: that makes Cheats\/Cheats/);
       assert.deepEqual([on_page.focused, shown.summary_in_view], ['summary', true], 'the result\'s first line is in ' +
         'view, with the keyboard');
       assert.deepEqual(await axe_violations(page, browser, context), [], 'axe finds no violation showing each state');
@@ -71,10 +76,10 @@ export const what_files_held_scenarios = [
     run: async ({ page, context }) => {
       const on_page = await convert(page, context, context.odd_inputs);
       assert_native(on_page, context.native_batch(context.odd_inputs));
-      assert.equal(on_page.status, '3 files: 3 with nothing made. 0 cheat files, 0 cheats. 3 files need a look: ' +
-        'empty.xml, not-xml.xml, end-of-text.xml.');
+      assert.equal(plain_spaces(on_page.status), '3 files: 3 with nothing made. 0 cheat files, 0 cheats. 3 files need ' +
+        'a look: empty.xml, not-xml.xml, end-of-text.xml.');
       const said = Object.fromEntries(on_page.files.map(({ name, findings }) =>
-        [name, findings.map(({ text }) => text).join(' ')]));
+        [name, plain_spaces(findings.map(({ text }) => text).join(' '))]));
       assert.match(said['empty.xml'], /The file is empty/);
       assert.match(said['not-xml.xml'], /The file holds no cheats/);
       assert.match(said['end-of-text.xml'],
@@ -112,14 +117,15 @@ export const what_files_held_scenarios = [
         assert.deepEqual(kinds.sort(), Object.keys(account_case.findings).sort(), account_case.name);
         for (const [kind, expected] of Object.entries(account_case.findings)) {
           // What concerns the whole file (line 0) has no example.
-          assert.match(file.findings[kind].text, expected.line === 0 ? /^(?!.*For example)/s
+          assert.match(plain_spaces(file.findings[kind].text), expected.line === 0 ? /^(?!.*For example)/s
             : new RegExp(`For example, line ${expected.line}\\b`), `${account_case.name}, ${kind}`);
         }
         assert.equal(file.open, expected_file.needs_look, `${account_case.name} is open exactly when it needs a look`);
       }
-      assert.match(files['ActionsOfAnotherForm.xml'].findings.action_without_pair.text,
+      assert.match(plain_spaces(files['ActionsOfAnotherForm.xml'].findings.action_without_pair.text),
         /^4 of 5 actions that run while a cheat is on gave no address and value and were left out\. For example, line 4: <action>maincpu\.pb@1F0123=05<\/action>; line 6: .* Such actions give their address in the form maincpu\.pb@ADDRESS=VALUE, which Pelagon's cheat files cannot hold: an action converts when its address and value stand after the first 8 characters, as in <action>XXXXXXXX1F0123=05<\/action>\.$/);
-      assert.match(files['SectionNameWithASlash.xml'].cause, /^The cause: on line 2, the section name holds a "\/"/);
+      assert.match(plain_spaces(files['SectionNameWithASlash.xml'].cause),
+        /^The cause: on line 2, the section name holds a "\/"/);
       // Shown by the core's rule, as the command line shows it.
       assert.equal(files['markup.xml'].findings.action_without_pair.codes[0],
         '<action>maincpu.pb@<img src=x onerror=alert(1)>\\xFF\\x00</action>');
@@ -131,8 +137,12 @@ export const what_files_held_scenarios = [
       const states = shown.files.map((file) => file.state);
       const counted = state_names.map((state) => [state, states.filter((of) => of === state).length])
         .filter(([, count]) => count > 0).map(([state, count]) => say(`state-counted-${state}`, { count })).join(', ');
-      assert.ok(shown.status.includes(`. ${inputs.length} files: ${counted}. `), `${counted}: ${shown.status}`);
-      assert.match(shown.status, / \d+ files need a look: SectionNameWithASlash\.xml, SectionNameWithABackslash\.xml, SectionNameWithANul\.xml and \d+ more\.$/);
+      // The states as the state's words say them, exactly; the sentence
+      // around them as written here.
+      assert.ok(shown.status.includes(counted), `${counted}: ${shown.status}`);
+      const status = plain_spaces(shown.status);
+      assert.ok(status.includes(`. ${inputs.length} files: ${plain_spaces(counted)}. `), `${counted}: ${shown.status}`);
+      assert.match(status, / \d+ files need a look: SectionNameWithASlash\.xml, SectionNameWithABackslash\.xml, SectionNameWithANul\.xml and \d+ more\.$/);
       assert.deepEqual(await axe_violations(page, browser, context), [], 'axe finds no violation showing findings');
       if (opening === 'disk') {
         await page.screenshot(path.join(context.web_folder, `findings-${browser.name}.png`));
@@ -169,23 +179,32 @@ export const what_files_held_scenarios = [
         `the zip holds ${batch.zip_names}`);
       const node = await context.node_state_of(inputs);
       assert.equal(on_page.status, status_text(node), 'the top line is the state\'s');
-      assert.equal(on_page.status, batch.top);
+      assert.equal(plain_spaces(on_page.status), batch.top);
       assert_counts_are_the_zips(on_page.status, on_page.files, on_page.zip);
       assert.deepEqual(on_page.files.map(({ name, state, heading, counts, open }) => [name, state, heading, counts, open]),
         listed_outcomes(node.result).map((outcome) => [outcome.name, outcome.state, state_heading(outcome), state_counts(outcome),
           outcome.needs_look]), 'each file\'s heading is the state\'s');
-      assert.deepEqual(on_page.files.map(({ findings }) => findings.map(({ kind }) => kind)),
+      // What each file held, every file opened, those that need no look too.
+      await open_every_fold(page);
+      const opened = await page.run(read_shown);
+      assert.deepEqual(opened.files.map(({ findings }) => findings.map(({ kind }) => kind)),
         listed_outcomes(node.result).map((outcome) => said_of_outcome(outcome, node.result.outcomes.map(({ name }) => name)).findings
           .map(({ kind }) => kind)), 'each file\'s findings are the state\'s');
+      // Each cheat file Windows will not take is said, as the state says it.
+      assert.deepEqual(await page.run(() => [...document.querySelectorAll('#windows > li')].map((item) => item.textContent)),
+        windows_troubles(node.result.files).map((trouble) => windows_trouble_words(trouble,
+          node.result.outcomes.map(({ name }) => name))), 'what Windows will not take');
+      assert.equal((batch.windows ?? []).length, windows_troubles(node.result.files).length);
       for (const [name, pattern] of Object.entries(batch.said ?? {})) {
         const { findings: said, open } = on_page.files.find((file) => file.name === name);
         assert.equal(open, true, `${name} needs a look, and is open`);
-        assert.ok(said.some(({ text }) => pattern.test(text)), `${name} says ${pattern}: ${said.map(({ text }) => text)
-          .join('\n')}`);
+        assert.ok(said.some(({ text }) => pattern.test(plain_spaces(text))),
+          `${name} says ${pattern}: ${said.map(({ text }) => text).join('\n')}`);
       }
       for (const file of on_page.files.filter(({ open }) => open)) {
-        assert.ok(file.whole_heading.endsWith('. Needs a look.'), `${file.name}'s heading: ${file.whole_heading}`);
-        assert.doesNotMatch(file.whole_heading, /[^.] Needs a look|needs a look/, `${file.name}'s heading`);
+        const heading = plain_spaces(file.whole_heading);
+        assert.ok(heading.endsWith('. Needs a look.'), `${file.name}'s heading: ${file.whole_heading}`);
+        assert.doesNotMatch(heading, /[^.] Needs a look|needs a look/, `${file.name}'s heading`);
       }
     } })),
 ];
