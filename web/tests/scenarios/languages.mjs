@@ -7,23 +7,13 @@ import { assert_native } from '../page_checks.mjs';
 import { axe_violations, convert, drawn_language, open_every_fold, status_of, visible_words, wider_than_screen }
   from '../page_probes.mjs';
 import { disk, write_batch } from '../scenario_context.mjs';
+import { in_language } from '../../fixtures/languages.mjs';
 import { meeting_batches } from '../../fixtures/meeting_batches.mjs';
 import { same_files } from '../../fixtures/page_inputs.mjs';
 import { state_counts, state_heading } from '../../file_words.js';
 import { listed_outcomes } from '../../ledger.js';
-import { languages, say, source_language, use_language } from '../../language.js';
+import { languages, say, source_language } from '../../language.js';
 import { status_text } from '../../summary.js';
-
-// What the page says under node in the language `code`, said by `say_it`;
-// English again after, as every other scenario expects.
-function in_language(code, say_it) {
-  use_language(code);
-  try {
-    return say_it();
-  } finally {
-    use_language(source_language);
-  }
-}
 
 // Where page.js keeps the language chosen.
 const language_key = 'mess2pelagon.language';

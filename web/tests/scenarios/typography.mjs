@@ -7,19 +7,11 @@ import assert from 'node:assert/strict';
 import { assert_native } from '../page_checks.mjs';
 import { convert, open_every_fold, typography_faults } from '../page_probes.mjs';
 import { disk, write_batch } from '../scenario_context.mjs';
+import { in_language } from '../../fixtures/languages.mjs';
 import { meeting_batches } from '../../fixtures/meeting_batches.mjs';
 import { windows_trouble_words } from '../../file_words.js';
-import { languages, quoted, say, source_language, use_language } from '../../language.js';
+import { languages, quoted, say } from '../../language.js';
 import { wait_until } from '../page_driver.mjs';
-
-function in_language(code, say_it) {
-  use_language(code);
-  try {
-    return say_it();
-  } finally {
-    use_language(source_language);
-  }
-}
 
 // What no line may begin with: closing marks and stops of every script,
 // and Japanese's small kana, long-vowel and iteration marks.
