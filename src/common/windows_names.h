@@ -61,8 +61,8 @@ inline std::string_view device_part(std::string_view name) {
              : std::string_view{};
 }
 
-// The first reason in the name's order of bytes; a device's name first, as
-// it is the whole reason.
+// A device's name is said first, as it is the whole name's fault; else the
+// first byte Windows refuses.
 inline WindowsVerdict windows_verdict(std::string_view name) {
   const std::string_view device = device_part(name);
   if (!device.empty()) {

@@ -73,6 +73,8 @@ void set_read_so_far(ReadSoFar (*read_so_far)()) { read_so_far_now = read_so_far
 int create_output(const char* path) {
   const ReadSoFar opened = read_so_far_now();
   const std::string_view whole(path);
+  // Past "<folder>/": the folder's name and its separator are as long as
+  // the folder's array with its NUL.
   const std::string_view name = whole.substr(std::min(whole.size(), sizeof output_folder));
   const WindowsVerdict verdict = windows_verdict(name);
   const std::string_view refusal = name_in(windows_refusal_table, verdict.refusal);

@@ -1,6 +1,7 @@
 // What the page's worker is told of each cheat file besides its bytes, so
 // that it never calls back into the module while the module calls it: the
-// line of the section that opened the file; at its close, its CRC-32, its
+// line of the section that opened the file, and how Windows would take its
+// name (windows_names.h); at its close, its CRC-32, its
 // cheats and those of them that write nothing, and what the conversion had
 // read by then. The counts are the account's, above this layer: the web
 // entry, which keeps the account, answers for them.
