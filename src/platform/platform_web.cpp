@@ -26,9 +26,10 @@
 EM_JS(int, web_create_output, (const char* path, std::size_t length, double line, const char* refusal,
                                std::size_t refusal_length, const char* part, std::size_t part_length,
                                const char* folded, std::size_t folded_length), {
-  const bytes = (at, size) => HEAPU8.subarray(at >>> 0, (at >>> 0) + size);
-  return Module.platform.create_output(bytes(path, length), line, { refusal: bytes(refusal, refusal_length),
-    part: bytes(part, part_length), folded: bytes(folded, folded_length) });
+  return Module.platform.create_output(HEAPU8.subarray(path >>> 0, (path >>> 0) + length), line, {
+    refusal: HEAPU8.subarray(refusal >>> 0, (refusal >>> 0) + refusal_length),
+    part: HEAPU8.subarray(part >>> 0, (part >>> 0) + part_length),
+    folded: HEAPU8.subarray(folded >>> 0, (folded >>> 0) + folded_length) });
 });
 EM_JS(int, web_write_file, (int file, const char* data, std::size_t size), {
   return Module.platform.write_file(file, HEAPU8.subarray(data >>> 0, (data >>> 0) + size)) ? 1 : 0;
