@@ -17,9 +17,10 @@ export const state_names = ['ended_early', 'stopped', 'nothing_made', 'nothing_k
 // An input's status beside its exit status: the one Stop ended, and those
 // whose turn never came.
 export const stopped_status = 'stopped';
-// The core's name for a name Windows takes.
-export const windows_taken = 'none';
 export const not_converted_status = 'not_converted';
+
+// The core's name for why Windows refuses a name that it takes.
+export const windows_taken = 'none';
 
 const worked_out = new WeakMap();
 
