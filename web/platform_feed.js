@@ -84,8 +84,9 @@ export function take_back_chunk(converter, chunk) {
 // converter opens it, `line` its section separator's, `windows` how Windows
 // would take its name: { refusal, part, key }, by the core's names for why
 // Windows refuses a name ('none' when it takes it), the part of the name
-// that makes it refuse, and the name as Windows compares names; `on_closed({ id, name, chunks, size,
-// crc, read, cheats, idle_cheats })` receives each as it is closed:
+// that makes it refuse, and the name as Windows compares names;
+// `on_closed({ id, name, chunks, size, crc, read, cheats, idle_cheats })`
+// receives each as it is closed:
 // `cheats` how many it holds and `idle_cheats` how many of them write
 // nothing. With `on_chunk(id, chunk)`, each full chunk of a file goes there
 // while the file is written, and `chunks` holds only the rest: the page
